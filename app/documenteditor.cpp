@@ -1,0 +1,481 @@
+#include "documenteditor.h"
+
+#include "documentfile.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QSet>
+
+// The editing component's headers use Qt's bare signal and slot keywords.
+#define signals Q_SIGNALS
+#define slots Q_SLOTS
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+#include <Qsci/qscilexerhtml.h>
+#include <Qsci/qsciscintilla.h>
+#undef signals
+#undef slots
+
+#include <algorithm>
+
+using Sci = QsciScintillaBase;
+
+// The editing component itself, with the conversions between its UTF-8 byte positions and the
+// character offsets the rest of the program speaks in, and an Italian context menu.
+class ScintillaView : public QsciScintilla
+{
+public:
+    using QsciScintilla::QsciScintilla;
+
+    long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const
+    {
+        return SendScintilla(message, wParam, lParam);
+    }
+
+    long length() const { return send(SCI_GETLENGTH); }
+
+    // Character offsets go through the UTF-16 line index, so that each conversion costs the
+    // length of one line, not the distance from the start of the document.
+    void ensureCharacterIndex()
+    {
+        if (!characterIndexAllocated) {
+            send(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
+            characterIndexAllocated = true;
+        }
+    }
+
+    int offsetAt(long position)
+    {
+        ensureCharacterIndex();
+        const long line = send(SCI_LINEFROMPOSITION, position);
+        const long lineStart = send(SCI_POSITIONFROMLINE, line);
+        return int(send(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16)
+                   + send(SCI_COUNTCODEUNITS, lineStart, position));
+    }
+
+    long positionAt(int offset)
+    {
+        ensureCharacterIndex();
+        if (offset <= 0)
+            return 0;
+        if (offset >= characterCount())
+            return length();
+        const long line = send(SCI_LINEFROMINDEXPOSITION, offset, SC_LINECHARACTERINDEX_UTF16);
+        const long lineOffset = send(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16);
+        const long lineStart = send(SCI_POSITIONFROMLINE, line);
+        return send(SCI_POSITIONRELATIVECODEUNITS, lineStart, offset - lineOffset);
+    }
+
+    int characterCount()
+    {
+        ensureCharacterIndex();
+        const long lastLine = send(SCI_GETLINECOUNT) - 1;
+        const long lastLineStart = send(SCI_POSITIONFROMLINE, lastLine);
+        return int(send(SCI_INDEXPOSITIONFROMLINE, lastLine, SC_LINECHARACTERINDEX_UTF16)
+                   + send(SCI_COUNTCODEUNITS, lastLineStart, length()));
+    }
+
+    QString textRange(long start, long end) const
+    {
+        if (end <= start)
+            return {};
+        const auto *data = reinterpret_cast<const char *>(send(SCI_GETRANGEPOINTER, start, end - start));
+        return QString::fromUtf8(data, end - start);
+    }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override
+    {
+        QMenu menu(this);
+        const bool editable = !isReadOnly();
+        menu.addAction(QStringLiteral("Annulla"), this, &QsciScintilla::undo)
+            ->setEnabled(editable && isUndoAvailable());
+        menu.addAction(QStringLiteral("Ripeti"), this, &QsciScintilla::redo)
+            ->setEnabled(editable && isRedoAvailable());
+        menu.addSeparator();
+        menu.addAction(QStringLiteral("Taglia"), this, &QsciScintilla::cut)
+            ->setEnabled(editable && hasSelectedText());
+        menu.addAction(QStringLiteral("Copia"), this, &QsciScintilla::copy)
+            ->setEnabled(hasSelectedText());
+        menu.addAction(QStringLiteral("Incolla"), this, &QsciScintilla::paste)
+            ->setEnabled(editable && send(SCI_CANPASTE));
+        menu.addAction(QStringLiteral("Elimina"), this, &QsciScintilla::removeSelectedText)
+            ->setEnabled(editable && hasSelectedText());
+        menu.addSeparator();
+        menu.addAction(QStringLiteral("Seleziona tutto"), this, [this] { selectAll(true); })
+            ->setEnabled(length() > 0);
+        menu.exec(event->globalPos());
+    }
+
+private:
+    bool characterIndexAllocated = false;
+};
+
+namespace {
+
+// Screen readers reach the text through this accessible. The component's own one counts
+// characters from the start of the document on every caret move and every edit, which makes
+// typing in a large document slow; this one uses the line index instead.
+class EditorAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit EditorAccessible(ScintillaView *view)
+        : QAccessibleWidget(view, QAccessible::EditableText), view(view)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !view->isReadOnly();
+        s.multiLine = true;
+        s.selectableText = true;
+        return s;
+    }
+
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0 || selectionCount() == 0)
+            return;
+        *startOffset = view->offsetAt(view->send(Sci::SCI_GETSELECTIONSTART));
+        *endOffset = view->offsetAt(view->send(Sci::SCI_GETSELECTIONEND));
+    }
+    int selectionCount() const override
+    {
+        return view->send(Sci::SCI_GETSELECTIONSTART) != view->send(Sci::SCI_GETSELECTIONEND);
+    }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int) override { view->send(Sci::SCI_SETEMPTYSELECTION, view->send(Sci::SCI_GETCURRENTPOS)); }
+    void setSelection(int, int startOffset, int endOffset) override
+    {
+        view->send(Sci::SCI_SETSEL, view->positionAt(startOffset), view->positionAt(endOffset));
+    }
+    int cursorPosition() const override { return view->offsetAt(view->send(Sci::SCI_GETCURRENTPOS)); }
+    void setCursorPosition(int position) override { view->send(Sci::SCI_GOTOPOS, view->positionAt(position)); }
+    QString text(int startOffset, int endOffset) const override
+    {
+        return view->textRange(view->positionAt(startOffset), view->positionAt(endOffset));
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return QStringLiteral("Documento HTML");
+        return QAccessibleWidget::text(t);
+    }
+    int characterCount() const override { return view->characterCount(); }
+    QRect characterRect(int offset) const override
+    {
+        const long position = view->positionAt(offset);
+        const int x = int(view->send(Sci::SCI_POINTXFROMPOSITION, 0, position));
+        const int y = int(view->send(Sci::SCI_POINTYFROMPOSITION, 0, position));
+        const int height = int(view->send(Sci::SCI_TEXTHEIGHT, view->send(Sci::SCI_LINEFROMPOSITION, position)));
+        const QPoint topLeft = view->viewport()->mapToGlobal(QPoint(x, y));
+        return QRect(topLeft, QSize(1, height));
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        const QPoint local = view->viewport()->mapFromGlobal(point);
+        const long position = view->send(Sci::SCI_POSITIONFROMPOINTCLOSE, local.x(), local.y());
+        return position < 0 ? -1 : view->offsetAt(position);
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        view->send(Sci::SCI_SCROLLRANGE, view->positionAt(endIndex), view->positionAt(startIndex));
+    }
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    ScintillaView *view;
+};
+
+QAccessibleInterface *editorAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("QsciScintilla"))
+        if (auto *view = dynamic_cast<ScintillaView *>(object))
+            return new EditorAccessible(view);
+    return nullptr;
+}
+
+void installAccessibleFactory()
+{
+    // Installed after the first component exists, so that it is asked before the
+    // component's own factory.
+    static const bool installed = [] {
+        QAccessible::installFactory(editorAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+QByteArray withLineBreaks(const QString &text, TextCodec::LineBreak lineBreak)
+{
+    const QByteArray eol = lineBreak == TextCodec::LineBreak::CrLf ? QByteArrayLiteral("\r\n")
+                         : lineBreak == TextCodec::LineBreak::Lf   ? QByteArrayLiteral("\n")
+                                                                   : QByteArrayLiteral("\r");
+    const QByteArray utf8 = text.toUtf8();
+    if (!utf8.contains('\n') && !utf8.contains('\r'))
+        return utf8;
+    QByteArray out;
+    out.reserve(utf8.size() + utf8.size() / 16);
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const char c = utf8.at(i);
+        if (c == '\r') {
+            if (i + 1 < utf8.size() && utf8.at(i + 1) == '\n')
+                ++i;
+            out.append(eol);
+        } else if (c == '\n') {
+            out.append(eol);
+        } else {
+            out.append(c);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+DocumentEditor::DocumentEditor(QWidget *parent)
+    : QWidget(parent), view(new ScintillaView(this))
+{
+    installAccessibleFactory();
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+    setFocusProxy(view);
+
+    view->setUtf8(true);
+    // Without the text insertion and deletion notifications the component stops building an
+    // accessibility event per edit, which counts from the start of the document.
+    view->send(Sci::SCI_SETMODEVENTMASK, 0);
+    view->setWrapMode(QsciScintilla::WrapNone);
+    view->send(Sci::SCI_SETSCROLLWIDTH, 1);
+    view->send(Sci::SCI_SETSCROLLWIDTHTRACKING, 1);
+    // Styling of a long document goes on in idle time; the screen is drawn first.
+    view->send(Sci::SCI_SETIDLESTYLING, Sci::SC_IDLESTYLING_ALL);
+
+    auto *lexer = new QsciLexerHTML(view);
+    lexer->setCaseSensitiveTags(false);
+    lexer->setFoldCompact(false);
+    view->setLexer(lexer);
+
+    view->setMarginType(0, QsciScintilla::NumberMargin);
+    view->setMarginLineNumbers(0, true);
+    view->setMarginWidth(1, 0);
+
+    font_ = QApplication::font();
+    applyFont();
+    applyLineBreak();
+
+    connect(view, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (updated & Sci::SC_UPDATE_CONTENT)
+            updateMarginWidth();
+    });
+}
+
+DocumentEditor::~DocumentEditor() = default;
+
+QString DocumentEditor::text() const
+{
+    return QString::fromUtf8(utf8());
+}
+
+void DocumentEditor::setText(const QString &text)
+{
+    setUtf8(text.toUtf8());
+}
+
+QByteArrayView DocumentEditor::utf8() const
+{
+    const long length = view->length();
+    if (length == 0)
+        return {};
+    const auto *data = reinterpret_cast<const char *>(view->send(Sci::SCI_GETCHARACTERPOINTER));
+    return QByteArrayView(data, length);
+}
+
+void DocumentEditor::setUtf8(QByteArrayView text)
+{
+    view->send(Sci::SCI_SETUNDOCOLLECTION, 0);
+    view->send(Sci::SCI_CLEARALL);
+    view->send(Sci::SCI_ALLOCATE, text.size() + 1);
+    if (!text.isEmpty())   // taken with its length: a NUL in the text does not cut it short
+        view->SendScintilla(Sci::SCI_APPENDTEXT, text.size(), text.data());
+    view->send(Sci::SCI_EMPTYUNDOBUFFER);
+    view->send(Sci::SCI_SETUNDOCOLLECTION, 1);
+    view->send(Sci::SCI_GOTOPOS, 0);
+    // Emptying the undo history also moves the component's save point here, but this text is
+    // not known to be the stored one until the caller says so.
+    savePointKnown = false;
+    updateMarginWidth();
+}
+
+QString DocumentEditor::selText() const
+{
+    return view->textRange(view->send(Sci::SCI_GETSELECTIONSTART), view->send(Sci::SCI_GETSELECTIONEND));
+}
+
+void DocumentEditor::setSelText(const QString &text)
+{
+    const QByteArray bytes = withLineBreaks(text, lineBreak_);
+    view->send(Sci::SCI_BEGINUNDOACTION);
+    view->send(Sci::SCI_TARGETFROMSELECTION);
+    view->SendScintilla(Sci::SCI_REPLACETARGET, bytes.size(), bytes.constData());
+    view->send(Sci::SCI_GOTOPOS, view->send(Sci::SCI_GETTARGETEND));
+    view->send(Sci::SCI_ENDUNDOACTION);
+}
+
+void DocumentEditor::giveFocus()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+int DocumentEditor::selStart() const
+{
+    return view->offsetAt(view->send(Sci::SCI_GETSELECTIONSTART));
+}
+
+void DocumentEditor::setSelStart(int start)
+{
+    view->send(Sci::SCI_SETEMPTYSELECTION, view->positionAt(start));
+}
+
+int DocumentEditor::selLength() const
+{
+    const long start = view->send(Sci::SCI_GETSELECTIONSTART);
+    const long end = view->send(Sci::SCI_GETSELECTIONEND);
+    return start == end ? 0 : view->offsetAt(end) - view->offsetAt(start);
+}
+
+void DocumentEditor::setSelLength(int length)
+{
+    const int start = selStart();
+    const int end = int(std::min<qint64>(qint64(start) + std::max(length, 0), view->characterCount()));
+    view->send(Sci::SCI_SETSEL, view->positionAt(start), view->positionAt(end));
+}
+
+QString DocumentEditor::fontName() const { return font_.family(); }
+
+void DocumentEditor::setFontName(const QString &name)
+{
+    if (name == font_.family())
+        return;
+    font_.setFamily(name);
+    applyFont();
+}
+
+double DocumentEditor::fontSize() const { return font_.pointSizeF(); }
+
+void DocumentEditor::setFontSize(double points)
+{
+    if (points > 0 && points != font_.pointSizeF()) {
+        font_.setPointSizeF(points);
+        applyFont();
+    }
+}
+
+void DocumentEditor::applyFont()
+{
+    // One font for every style: the document carries no formatting of its own.
+    QsciLexer *lexer = view->lexer();
+    lexer->setDefaultFont(font_);
+    lexer->setFont(font_, -1);
+    view->setFont(font_);
+    view->setMarginsFont(font_);
+    marginDigits = 0;
+    updateMarginWidth();
+}
+
+void DocumentEditor::applyLineBreak()
+{
+    using LB = TextCodec::LineBreak;
+    view->setEolMode(lineBreak_ == LB::CrLf ? QsciScintilla::EolWindows
+                     : lineBreak_ == LB::Lf ? QsciScintilla::EolUnix
+                                            : QsciScintilla::EolMac);
+}
+
+void DocumentEditor::updateMarginWidth()
+{
+    const int digits = int(QString::number(view->send(Sci::SCI_GETLINECOUNT)).size());
+    if (digits == marginDigits)
+        return;
+    marginDigits = digits;
+    view->setMarginWidth(0, QString(std::max(digits, 3) + 1, u'9'));
+}
+
+std::optional<QString> DocumentEditor::loadFile(const QString &path)
+{
+    DocumentFile::ReadResult read = DocumentFile::read(path);
+    if (!read.content)
+        return read.reason;
+    load(*read.content, path);
+    return std::nullopt;
+}
+
+void DocumentEditor::load(const TextCodec::Decoded &content, const QString &path)
+{
+    encoding_ = content.encoding;
+    lineBreak_ = content.lineBreak;
+    applyLineBreak();
+    setUtf8(content.utf8);
+    fileName_ = path;
+}
+
+DocumentEditor::SaveOutcome DocumentEditor::saveFile(const QString &path,
+                                                     std::optional<TextCodec::Encoding> encoding)
+{
+    const TextCodec::Encoding target = encoding.value_or(encoding_);
+    std::optional<QString> failure;
+    if (target == TextCodec::Encoding::Utf8) {
+        failure = DocumentFile::write(path, utf8());   // straight from the editor's buffer
+    } else {
+        const auto bytes = TextCodec::encode(utf8().toByteArray(), target);
+        if (!bytes)
+            return {SaveStatus::Unencodable, {}};
+        failure = DocumentFile::write(path, *bytes);
+    }
+    if (failure)
+        return {SaveStatus::Failed, *failure};
+    encoding_ = target;
+    return {};
+}
+
+void DocumentEditor::setSavePoint()
+{
+    view->send(Sci::SCI_SETSAVEPOINT);
+    savePointKnown = true;
+}
+
+bool DocumentEditor::isAtSavePoint() const
+{
+    return savePointKnown && !view->send(Sci::SCI_GETMODIFY);
+}
+
+void DocumentEditor::reserveShortcuts(std::span<const QKeyCombination> keys)
+{
+    QSet<int> reserved;
+    for (const QKeyCombination key : keys)
+        reserved.insert(key.toCombined());
+    for (QsciCommand *command : view->standardCommands()->commands()) {
+        if (reserved.contains(command->key()))
+            command->setKey(0);
+        if (reserved.contains(command->alternateKey()))
+            command->setAlternateKey(0);
+    }
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "snippettarget.h"
+#include "textcodec.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QFont>
+#include <QKeyCombination>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+#include <span>
+
+class ScintillaView;
+
+// One document editor: plain HTML source with syntax highlighting and line numbers, in one
+// display font. It holds the text as UTF-8 and remembers the file's encoding and line-break
+// style, so that a file read and written back unchanged keeps its bytes. This is the only
+// class that talks to the editing component.
+class DocumentEditor : public QWidget, public SnippetTarget
+{
+    Q_OBJECT
+public:
+    // Selecting this many characters from position 0 selects the whole of any ordinary text.
+    static constexpr int selectAllLength = 20000000;
+
+    explicit DocumentEditor(QWidget *parent = nullptr);
+    ~DocumentEditor() override;
+
+    // The whole text, with the document's own line breaks (CR LF for new documents).
+    QString text() const;
+    // Replaces the whole text; the undo history starts afresh.
+    void setText(const QString &text);
+    // The text as UTF-8, without a copy; valid until the text next changes.
+    QByteArrayView utf8() const;
+    // Replaces the whole text with UTF-8 bytes, which are taken as they are.
+    void setUtf8(QByteArrayView text);
+
+    QString selText() const;
+    void setSelText(const QString &text) override;
+    void giveFocus() override;
+
+    // Selection in characters (UTF-16 code units). Setting the start puts the caret there with
+    // nothing selected; setting the length selects from the start onwards, clipped at the end.
+    int selStart() const;
+    void setSelStart(int start);
+    int selLength() const;
+    void setSelLength(int length);
+
+    QString fontName() const;
+    void setFontName(const QString &name);
+    double fontSize() const;   // points, fractions kept
+    void setFontSize(double points);
+
+    // Reads the file and shows its text; records path as fileName(). Returns the reason, in
+    // Italian, when the file cannot be read; then nothing changes.
+    std::optional<QString> loadFile(const QString &path);
+    // Shows text already read from path.
+    void load(const TextCodec::Decoded &content, const QString &path);
+
+    enum class SaveStatus { Saved, Unencodable, Failed };
+    struct SaveOutcome
+    {
+        SaveStatus status = SaveStatus::Saved;
+        QString reason;   // for Failed: why, in Italian
+    };
+    // Writes the whole text to path atomically, in the document's encoding or in the one
+    // given (which the document then keeps). Unencodable: the text holds characters the
+    // encoding cannot write; nothing was written.
+    SaveOutcome saveFile(const QString &path,
+                         std::optional<TextCodec::Encoding> encoding = std::nullopt);
+
+    QString fileName() const { return fileName_; }
+    void setFileName(const QString &path) { fileName_ = path; }
+    TextCodec::Encoding encoding() const { return encoding_; }
+    TextCodec::LineBreak lineBreak() const { return lineBreak_; }
+
+    // The save point marks the text that was last stored: while the editor is at it, the text
+    // is known to be unchanged without comparing it.
+    void setSavePoint();
+    bool isAtSavePoint() const;
+
+    // Keys the program's menus use: the editor gives up its own bindings of them.
+    void reserveShortcuts(std::span<const QKeyCombination> keys);
+
+private:
+    void applyFont();
+    void applyLineBreak();
+    void updateMarginWidth();
+
+    ScintillaView *view;
+    QFont font_;
+    QString fileName_;
+    TextCodec::Encoding encoding_ = TextCodec::Encoding::Utf8;
+    TextCodec::LineBreak lineBreak_ = TextCodec::LineBreak::CrLf;
+    int marginDigits = 0;
+    bool savePointKnown = true;   // false after the whole text was replaced from outside
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "documentdialogs.h"
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+class Workspace;
+
+// New, Open, Save, Save As and the save walk of quitting, on the workspace's slots. Messages
+// and dialogs are shown over the given window.
+class FileCommands : public QObject
+{
+    Q_OBJECT
+public:
+    FileCommands(Workspace &workspace, QWidget &window);
+
+    void newDocument();
+    void open();
+    // Reads path into the next slot, like Open without a dialog. A file that cannot be read
+    // gets no slot: the reason is shown and the workspace stays as it was.
+    bool openPath(const QString &path);
+    void save();
+    void saveAs();
+
+    // Offers to save every changed document in slot order. False when the user called it off
+    // (or a save failed, which stops the walk in the same way).
+    bool saveWalk();
+
+    // With every slot in use: shows the limit message and answers true.
+    bool refuseWhenFull();
+
+Q_SIGNALS:
+    // Save As wrote the active document to path.
+    void savedAs(const QString &path);
+
+private:
+    enum class Write { Written, NotWritten };
+    // Writes a slot's editor to path, asking about the encoding when needed and showing why a
+    // save failed. Nothing changes in the workspace here.
+    Write writeDocument(int slot, const QString &path);
+
+    Workspace &workspace;
+    QWidget &window;
+    DocumentDialogs CommonDialog1;
+};

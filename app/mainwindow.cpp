@@ -1,0 +1,179 @@
+#include "mainwindow.h"
+
+#include "artwork.h"
+#include "browserpathsdialog.h"
+#include "deferredinsertion.h"
+#include "documenteditor.h"
+#include "filecommands.h"
+#include "menutables.h"
+#include "optionsdialog.h"
+#include "programinfo.h"
+#include "settingsfile.h"
+#include "snippet.h"
+#include "workspace.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QSessionManager>
+#include <QTabBar>
+
+#include <functional>
+#include <vector>
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(Quillora::mainCaption);
+    setWindowIcon(Artwork::programIcon());
+    resize(792, 553);
+
+    auto *central = new QWidget(this);
+    workspace_ = new Workspace(central);
+    auto *columns = new QHBoxLayout(central);
+    columns->setContentsMargins(4, 4, 4, 4);
+    columns->addWidget(workspace_, 1);
+    setCentralWidget(central);
+
+    files = new FileCommands(*workspace_, *this);
+    deferred = new DeferredInsertion([this] { return workspace_->activeEditor(); }, this);
+    Form2 = new BrowserPathsDialog(this);
+    Form4 = new OptionsDialog(Form2, this);
+
+    buildMenus();
+    load();
+
+    connect(files, &FileCommands::savedAs, this, [this](const QString &path) {
+        setWindowTitle(Quillora::versionCaption + u"  " + path);
+    });
+    connect(Form4, &OptionsDialog::fontChosen, this, &MainWindow::applyFontToSelectedTab);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::commitData);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::load()
+{
+    // Slot 1 exists with its "Nuovo documento" tab from the workspace's construction, and the
+    // file dialog's type list from the file commands'.
+    const QString fontName =
+        SettingsFiles::read(SettingsFiles::fontNameFile).value_or(SettingsFiles::defaultFontName);
+    QString fontSize =
+        SettingsFiles::read(SettingsFiles::fontSizeFile).value_or(SettingsFiles::defaultFontSize);
+    if (!SettingsFiles::parseFontSize(fontSize))
+        fontSize = SettingsFiles::defaultFontSize;
+    Form4->setStoredFont(fontName, fontSize);
+    if (const auto path = SettingsFiles::read(SettingsFiles::explorerFile))
+        Form2->setExplorerPath(*path);
+    if (const auto path = SettingsFiles::read(SettingsFiles::navigatorFile))
+        Form2->setNavigatorPath(*path);
+
+    DocumentEditor *editor = workspace_->activeEditor();
+    editor->setFontName(Form4->storedFontName());
+    editor->setSelStart(0);
+    editor->setSelLength(DocumentEditor::selectAllLength);
+    editor->setFontSize(*SettingsFiles::parseFontSize(Form4->storedFontSize()));
+}
+
+void MainWindow::buildMenus()
+{
+    const std::vector<std::pair<const char *, std::function<void()>>> commands = {
+        {"new", [this] { files->newDocument(); }},
+        {"open", [this] { files->open(); }},
+        {"save", [this] { files->save(); }},
+        {"saveas", [this] { files->saveAs(); }},
+        {"exit", [this] { exitProgram(); }},
+        {"option", [this] { Form4->showOptions(); }},
+    };
+    const auto commandFor = [&](const char *name) -> std::function<void()> {
+        for (const auto &[key, command] : commands)
+            if (qstrcmp(key, name) == 0)
+                return command;
+        for (const InsertCommand &row : insertCommands)
+            if (!row.item.isSeparator() && qstrcmp(row.item.name, name) == 0)
+                return [this, &row] { deferred->run(row); };
+        return {};
+    };
+
+    std::vector<QKeyCombination> shortcuts;
+    for (const MenuSpec &spec : menuBarMenus) {
+        QMenu *menu = menuBar()->addMenu(QString::fromLatin1(spec.caption));
+        menu->setObjectName(QString::fromLatin1(spec.name));
+        for (const MenuCommand &item : spec.items) {
+            if (item.isSeparator()) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction *action = menu->addAction(QString::fromUtf8(item.caption));
+            action->setObjectName(QString::fromLatin1(item.name));
+            if (item.hasShortcut()) {
+                action->setShortcut(item.shortcut);
+                shortcuts.push_back(item.shortcut);
+            }
+            if (const auto command = commandFor(item.name))
+                connect(action, &QAction::triggered, this, command);
+            else if (qstrcmp(item.name, "keystrokes") != 0)
+                action->setEnabled(false);   // not available in this version yet
+        }
+    }
+    workspace_->reserveShortcuts(shortcuts);
+}
+
+void MainWindow::insertSnippet(const QString &text, int caretBack, bool focus)
+{
+    ::insertSnippet(workspace_->activeEditor(), text, caretBack, focus);
+}
+
+void MainWindow::applyFontToSelectedTab(const QString &name, double pointSize)
+{
+    DocumentEditor *editor = workspace_->codice(workspace_->selectedTab());
+    editor->setFontName(name);
+    editor->setSelStart(0);
+    editor->setSelLength(DocumentEditor::selectAllLength);
+    editor->setFontSize(pointSize);
+}
+
+void MainWindow::exitProgram()
+{
+    if (files->saveWalk())
+        endProgram();
+}
+
+void MainWindow::endProgram()
+{
+    ending = true;
+    Q_EMIT programEnding();
+    // Not quit(): that would close the windows again and ask a second time.
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (ending || files->saveWalk()) {
+        event->accept();
+        if (!ending)
+            endProgram();
+    } else {
+        event->ignore();
+    }
+}
+
+void MainWindow::commitData(QSessionManager &manager)
+{
+    // Logging out closes the window like the user would, with the same questions.
+    if (!workspace_->anyChanged()) {
+        manager.release();
+    } else if (!manager.allowsInteraction()) {
+        manager.cancel();   // no way to ask: keep the session, and the documents, open
+        return;
+    } else if (!files->saveWalk()) {
+        manager.cancel();
+        return;
+    } else {
+        manager.release();
+    }
+    endProgram();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+class BrowserPathsDialog;
+class DeferredInsertion;
+class FileCommands;
+class OptionsDialog;
+class QAction;
+class QSessionManager;
+class Workspace;
+struct MenuSpec;
+
+// Form1: composes the document workspace, the menus and the settings dialogs. Constructing it
+// runs the load step: slot 1 prepared, the settings files read into the dialogs that own them,
+// and the configured font given to the first editor.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    Workspace *workspace() const { return workspace_; }
+    FileCommands *fileCommands() const { return files; }
+    OptionsDialog *optionsDialog() const { return Form4; }
+    BrowserPathsDialog *browserPathsDialog() const { return Form2; }
+
+    // The insertion primitive on the editor of the active slot.
+    void insertSnippet(const QString &text, int caretBack, bool focus);
+
+    // "Esci": the save walk, then the end of the program unless the user called it off.
+    void exitProgram();
+
+Q_SIGNALS:
+    // The program ends right after this: every document was saved or let go.
+    void programEnding();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void load();
+    void buildMenus();
+    void commitData(QSessionManager &manager);
+    void applyFontToSelectedTab(const QString &name, double pointSize);
+    void endProgram();
+
+    Workspace *workspace_;
+    FileCommands *files;
+    DeferredInsertion *deferred;
+    BrowserPathsDialog *Form2;
+    OptionsDialog *Form4;
+    bool ending = false;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <optional>
+
+// How a document file is stored: the editor always works on UTF-8, and a file keeps its own
+// encoding and line breaks when it is written back.
+namespace TextCodec {
+
+enum class Encoding {
+    Utf8,           // valid UTF-8 without a byte order mark
+    Utf8WithBom,    // valid UTF-8 after a byte order mark
+    Windows1252,    // anything else; all 256 byte values round-trip
+};
+
+enum class LineBreak { CrLf, Lf, Cr };
+
+struct Decoded
+{
+    QByteArray utf8;      // the text as the editor holds it
+    Encoding encoding = Encoding::Utf8;
+    LineBreak lineBreak = LineBreak::CrLf;   // the style new line breaks take
+};
+
+Decoded decode(const QByteArray &fileBytes);
+
+// The file bytes for the given text, or nothing when the text holds a character the encoding
+// cannot write (only possible for Windows-1252).
+std::optional<QByteArray> encode(const QByteArray &utf8, Encoding encoding);
+
+// The style of the first line break in the text; CR LF when there is none.
+LineBreak detectLineBreak(QByteArrayView text);
+
+QByteArray windows1252ToUtf8(QByteArrayView bytes);
+std::optional<QByteArray> utf8ToWindows1252(QByteArrayView utf8);
+
+} // namespace TextCodec

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QKeyCombination>
+#include <QLatin1StringView>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <span>
+
+class DocumentEditor;
+class QTabBar;
+
+// The fourteen document slots: the editors codice(1..14), their saved copies and the tab strip.
+// Slots 1..docCount are in use, each with its tab; no slot is ever released. Exactly one editor
+// is visible, the one of the active slot, which is always the selected tab.
+class Workspace : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int slotCount = 14;
+    static constexpr QLatin1StringView newDocumentCaption{"Nuovo documento"};
+
+    explicit Workspace(QWidget *parent = nullptr);
+
+    int docCount() const { return docCount_; }
+    int activeDoc() const { return activeDoc_; }
+    bool isFull() const { return docCount_ >= slotCount; }
+
+    DocumentEditor *codice(int slot) const { return editors.at(slot - 1); }
+    DocumentEditor *activeEditor() const { return codice(activeDoc_); }
+    QTabBar *tabStrip() const { return TabStrip1; }
+    // Index of the selected tab, from 1.
+    int selectedTab() const;
+
+    // A tab's caption is the document's path, or "Nuovo documento" for a document without a file.
+    QString caption(int slot) const;
+    void setCaption(int slot, const QString &caption);
+
+    // Takes slot docCount + 1 with an empty editor and an empty tab; the active slot, the
+    // selected tab and the visible editor stay as they were. The caller checks isFull() first.
+    int takeNextSlot();
+
+    // Runs whenever the user selects a tab (also the one already selected): slot 1's font goes
+    // to the slot at docCount, the selected slot's editor is shown and becomes the active one.
+    void tabSwitch();
+
+    // The saved copy is the text as last loaded or saved; a slot is changed when its editor's
+    // text differs from it.
+    QByteArray savedCopy(int slot) const { return savedCopies.at(slot - 1); }
+    void setSavedCopy(int slot, const QByteArray &text);   // the editor holds text right now
+    void refreshSavedCopy(int slot);                       // saved copy := the editor's text
+    bool isChanged(int slot) const;
+    bool anyChanged() const;
+
+    void reserveShortcuts(std::span<const QKeyCombination> keys);
+
+private:
+    QTabBar *TabStrip1;
+    std::array<DocumentEditor *, slotCount> editors{};
+    std::array<QByteArray, slotCount> savedCopies;
+    int docCount_ = 1;
+    int activeDoc_ = 1;
+};

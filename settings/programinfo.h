@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QLatin1StringView>
+
+namespace Quillora {
+
+// Every message box of the program carries this title.
+inline constexpr QLatin1StringView programTitle{"Quillora"};
+// Caption of the main window at start; Save As replaces it with versionCaption + "  " + path.
+inline constexpr QLatin1StringView mainCaption{"Quillora v1.00 by Dantrow"};
+inline constexpr QLatin1StringView versionCaption{"Quillora v1.00"};
+
+} // namespace Quillora
