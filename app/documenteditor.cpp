@@ -68,7 +68,13 @@ public:
         const long line = send(SCI_LINEFROMINDEXPOSITION, offset, SC_LINECHARACTERINDEX_UTF16);
         const long lineOffset = send(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16);
         const long lineStart = send(SCI_POSITIONFROMLINE, line);
-        return send(SCI_POSITIONRELATIVECODEUNITS, lineStart, offset - lineOffset);
+        const long within = offset - lineOffset;
+        const long position = send(SCI_POSITIONRELATIVECODEUNITS, lineStart, within);
+        // An offset between the two halves of a surrogate pair names no position: it is taken
+        // as the start of that character.
+        if (position == 0 && within > 0)
+            return send(SCI_POSITIONRELATIVECODEUNITS, lineStart, within - 1);
+        return position;
     }
 
     int characterCount()

@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,7 +82,7 @@ public:
             auto *dialog = qobject_cast<QFileDialog *>(w);
             QVERIFY2(dialog, qPrintable(QStringLiteral("expected a file dialog, got ") + w->metaObject()->className()));
             dialog->selectFile(path);
-            dialog->accept();
+            static_cast<QDialog *>(dialog)->accept();   // QFileDialog hides its override
         });
     }
     ModalAnswers &cancel()

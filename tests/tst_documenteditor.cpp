@@ -1,0 +1,293 @@
+#include "documenteditor.h"
+#include "testsupport.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#define signals Q_SIGNALS
+#define slots Q_SLOTS
+#include <Qsci/qscilexer.h>
+#include <Qsci/qsciscintilla.h>
+#undef signals
+#undef slots
+
+using TestSupport::readBytes;
+using TestSupport::writeBytes;
+
+class DocumentEditorTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void selTextUsesTheDocumentsLineBreaks_data();
+    void selTextUsesTheDocumentsLineBreaks();
+    void selectionCountsCharacters();
+    void selectAllClipsAtTheEnd();
+    void fileRoundTrip_data();
+    void fileRoundTrip();
+    void unreadableFile_data();
+    void unreadableFile();
+    void unwritableTarget();
+    void windows1252DocumentWithNewCharacters();
+    void savePointAndUndo();
+    void fontAppliesToEveryStyle();
+    void reservedKeysReachTheWindow();
+    void accessibleReadsTheText();
+
+private:
+    std::unique_ptr<QTemporaryDir> config;
+    QTemporaryDir files;
+};
+
+void DocumentEditorTest::initTestCase()
+{
+    config = TestSupport::isolateConfiguration();
+}
+
+void DocumentEditorTest::selTextUsesTheDocumentsLineBreaks_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("expected");
+    // The snippet "<A>\r\nB" goes in after the first character.
+    QTest::newRow("crlf") << QByteArray("x\r\ny") << QByteArray("x<A>\r\nB\r\ny");
+    QTest::newRow("lf") << QByteArray("x\ny") << QByteArray("x<A>\nB\ny");
+    QTest::newRow("cr") << QByteArray("x\ry") << QByteArray("x<A>\rB\ry");
+    QTest::newRow("none") << QByteArray("xy") << QByteArray("x<A>\r\nBy");
+}
+
+void DocumentEditorTest::selTextUsesTheDocumentsLineBreaks()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, expected);
+    const QString path = files.filePath(QStringLiteral("breaks.htm"));
+    writeBytes(path, file);
+    DocumentEditor editor;
+    QVERIFY(!editor.loadFile(path));
+    editor.setSelStart(1);
+    editor.setSelText(QStringLiteral("<A>\r\nB"));
+    QCOMPARE(editor.utf8().toByteArray(), expected);
+    QCOMPARE(editor.selLength(), 0);
+    QCOMPARE(editor.selStart(), QString::fromUtf8(expected).indexOf(u'B') + 1);
+}
+
+void DocumentEditorTest::selectionCountsCharacters()
+{
+    DocumentEditor editor;
+    // "è" takes two bytes, the emoji four bytes and two UTF-16 code units.
+    editor.setText(QStringLiteral("aè\U0001F600b\r\ncè"));
+    editor.setSelStart(1);
+    editor.setSelLength(4);
+    QCOMPARE(editor.selText(), QStringLiteral("è\U0001F600b"));
+    QCOMPARE(editor.selStart(), 1);
+    QCOMPARE(editor.selLength(), 4);
+    editor.setSelStart(7);
+    editor.setSelLength(1);
+    QCOMPARE(editor.selText(), QStringLiteral("c"));
+    editor.setSelText(QStringLiteral("«X»"));
+    QCOMPARE(editor.text(), QStringLiteral("aè\U0001F600b\r\n«X»è"));
+    QCOMPARE(editor.selStart(), 10);
+}
+
+void DocumentEditorTest::selectAllClipsAtTheEnd()
+{
+    DocumentEditor editor;
+    editor.setSelStart(0);
+    editor.setSelLength(DocumentEditor::selectAllLength);
+    QCOMPARE(editor.selLength(), 0);
+    QCOMPARE(editor.selText(), QString());
+
+    editor.setText(QStringLiteral("<HTML>\r\nciào\r\n</HTML>"));
+    editor.setSelStart(3);
+    editor.setSelStart(0);
+    editor.setSelLength(DocumentEditor::selectAllLength);
+    QCOMPARE(editor.selText(), editor.text());
+    QCOMPARE(editor.selLength(), editor.text().size());
+}
+
+void DocumentEditorTest::fileRoundTrip_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<TextCodec::Encoding>("encoding");
+    QTest::newRow("utf8 crlf") << QByteArray("<P>città</P>\r\n<P>più</P>\r\n") << TextCodec::Encoding::Utf8;
+    QTest::newRow("utf8 bom lf") << QByteArray("\xEF\xBB\xBF<P>\xC3\xA8</P>\n") << TextCodec::Encoding::Utf8WithBom;
+    QTest::newRow("mixed") << QByteArray("a\r\nb\nc\rd") << TextCodec::Encoding::Utf8;
+    QTest::newRow("1252") << QByteArray("<P>citt\xE0 \x80 \x81\x8D\x8F\x90\x9D</P>\r\n") << TextCodec::Encoding::Windows1252;
+    QTest::newRow("nul") << QByteArray("a\0b", 3) << TextCodec::Encoding::Utf8;
+    QTest::newRow("empty") << QByteArray() << TextCodec::Encoding::Utf8;
+}
+
+void DocumentEditorTest::fileRoundTrip()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(TextCodec::Encoding, encoding);
+    const QString in = files.filePath(QStringLiteral("in.htm"));
+    const QString out = files.filePath(QStringLiteral("out.htm"));
+    writeBytes(in, file);
+    DocumentEditor editor;
+    QCOMPARE(editor.loadFile(in), std::nullopt);
+    QCOMPARE(editor.fileName(), in);
+    QCOMPARE(editor.encoding(), encoding);
+    QCOMPARE(editor.saveFile(out).status, DocumentEditor::SaveStatus::Saved);
+    QCOMPARE(readBytes(out), file);
+}
+
+void DocumentEditorTest::unreadableFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << QStringLiteral("missing.htm") << QStringLiteral("Il file non esiste.");
+    QTest::newRow("folder") << QStringLiteral("folder.htm") << QStringLiteral("Il percorso indica una cartella, non un file.");
+}
+
+void DocumentEditorTest::unreadableFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QDir(files.path()).mkdir(QStringLiteral("folder.htm"));
+    DocumentEditor editor;
+    editor.setText(QStringLiteral("keep"));
+    QCOMPARE(editor.loadFile(files.filePath(name)), std::optional<QString>(reason));
+    QCOMPARE(editor.text(), QStringLiteral("keep"));
+    QCOMPARE(editor.fileName(), QString());
+}
+
+void DocumentEditorTest::unwritableTarget()
+{
+    const QString existing = files.filePath(QStringLiteral("kept.htm"));
+    writeBytes(existing, "old content");
+    DocumentEditor editor;
+    editor.setText(QStringLiteral("new"));
+    const auto outcome = editor.saveFile(files.filePath(QStringLiteral("no-such-folder/x.htm")));
+    QCOMPARE(outcome.status, DocumentEditor::SaveStatus::Failed);
+    QCOMPARE(outcome.reason, QStringLiteral("La cartella non esiste."));
+    QDir(files.path()).mkdir(QStringLiteral("adir"));
+    QCOMPARE(editor.saveFile(files.filePath(QStringLiteral("adir"))).status, DocumentEditor::SaveStatus::Failed);
+    QCOMPARE(readBytes(existing), QByteArray("old content"));
+}
+
+void DocumentEditorTest::windows1252DocumentWithNewCharacters()
+{
+    const QString path = files.filePath(QStringLiteral("latin.htm"));
+    writeBytes(path, "caff\xE8\r\n");
+    DocumentEditor editor;
+    QVERIFY(!editor.loadFile(path));
+    editor.setSelStart(editor.text().size());
+    editor.setSelText(QStringLiteral("łódź"));
+    QCOMPARE(editor.saveFile(path).status, DocumentEditor::SaveStatus::Unencodable);
+    QCOMPARE(readBytes(path), QByteArray("caff\xE8\r\n"));   // nothing written
+    QCOMPARE(editor.saveFile(path, TextCodec::Encoding::Utf8).status, DocumentEditor::SaveStatus::Saved);
+    QCOMPARE(readBytes(path), QByteArray("caff\xC3\xA8\r\n\xC5\x82\xC3\xB3\x64\xC5\xBA"));
+    QCOMPARE(editor.encoding(), TextCodec::Encoding::Utf8);
+}
+
+void DocumentEditorTest::savePointAndUndo()
+{
+    DocumentEditor editor;
+    editor.setText(QStringLiteral("abc"));
+    QVERIFY(!editor.isAtSavePoint());   // replaced from outside: not known to be stored
+    editor.setSavePoint();
+    QVERIFY(editor.isAtSavePoint());
+    editor.setSelStart(3);
+    editor.setSelText(QStringLiteral("d"));
+    QVERIFY(!editor.isAtSavePoint());
+    QTest::keyClick(editor.focusProxy(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(editor.text(), QStringLiteral("abc"));
+    QVERIFY(editor.isAtSavePoint());
+    QTest::keyClick(editor.focusProxy(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(editor.text(), QStringLiteral("abcd"));
+}
+
+void DocumentEditorTest::fontAppliesToEveryStyle()
+{
+    DocumentEditor editor;
+    editor.setText(QStringLiteral("<HTML><!-- c --><SCRIPT>var x = 1;</SCRIPT></HTML>"));
+    editor.setFontName(QStringLiteral("DejaVu Sans Mono"));
+    editor.setFontSize(10.5);
+    QCOMPARE(editor.fontName(), QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(editor.fontSize(), 10.5);
+    // Every style of the highlighter draws in that one font.
+    auto *view = editor.findChild<QsciScintilla *>();
+    QVERIFY(view && view->lexer());
+    for (int style = 0; style < 128; ++style) {
+        if (view->lexer()->description(style).isEmpty())
+            continue;
+        const QFont font = view->lexer()->font(style);
+        QCOMPARE(font.family(), QStringLiteral("DejaVu Sans Mono"));
+        QCOMPARE(font.pointSizeF(), 10.5);
+        QVERIFY(!font.bold() && !font.italic());
+    }
+}
+
+void DocumentEditorTest::reservedKeysReachTheWindow()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *editor = new DocumentEditor(&window);
+    layout->addWidget(editor);
+    const QKeyCombination open = Qt::CTRL | Qt::Key_A;
+    const QKeyCombination paste = Qt::CTRL | Qt::Key_L;
+    auto *openAction = new QAction(&window);
+    openAction->setShortcut(open);
+    window.addAction(openAction);
+    auto *pasteAction = new QAction(&window);
+    pasteAction->setShortcut(paste);
+    window.addAction(pasteAction);
+    const QKeyCombination keys[] = {open, paste};
+    editor->reserveShortcuts(keys);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    editor->setText(QStringLiteral("line one\r\nline two"));
+    editor->setFocus();
+    QTRY_VERIFY(editor->hasFocus());
+
+    QSignalSpy opened(openAction, &QAction::triggered);
+    QSignalSpy pasted(pasteAction, &QAction::triggered);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(pasted.count(), 1);
+    QCOMPARE(editor->selLength(), 0);                                 // Ctrl+A selected nothing
+    QCOMPARE(editor->text(), QStringLiteral("line one\r\nline two"));  // Ctrl+L cut no line
+    // The usual editing keys still work.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("!"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(editor->selText(), QStringLiteral("e"));
+    QCOMPARE(editor->text(), QStringLiteral("line one!\r\nline two"));
+}
+
+void DocumentEditorTest::accessibleReadsTheText()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *editor = new DocumentEditor(&window);
+    layout->addWidget(editor);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    editor->setText(QStringLiteral("uno\r\ndùe\U0001F600 tre"));
+    editor->setSelStart(6);
+    editor->setSelLength(3);
+
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(editor->focusProxy());
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QAccessibleTextInterface *text = accessible->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), editor->text().size());
+    QCOMPARE(text->text(0, text->characterCount()), editor->text());
+    QCOMPARE(text->text(5, 10), QStringLiteral("dùe\U0001F600"));
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(start, 6);
+    QCOMPARE(end, 8);
+    QCOMPARE(text->cursorPosition(), 8);   // the emoji is not split
+    text->setCursorPosition(2);
+    QCOMPARE(editor->selStart(), 2);
+}
+
+QTEST_MAIN(DocumentEditorTest)
+#include "tst_documenteditor.moc"
