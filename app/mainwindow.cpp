@@ -145,9 +145,8 @@ void MainWindow::exitProgram()
 void MainWindow::endProgram()
 {
     ending = true;
-    Q_EMIT programEnding();
     // Not quit(): that would close the windows again and ask a second time.
-    QCoreApplication::exit(0);
+    endOfProgram();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QString>
+
+#include <functional>
 
 class BrowserPathsDialog;
 class DeferredInsertion;
@@ -33,9 +36,9 @@ public:
     // "Esci": the save walk, then the end of the program unless the user called it off.
     void exitProgram();
 
-Q_SIGNALS:
-    // The program ends right after this: every document was saved or let go.
-    void programEnding();
+    // What ending the program does; by default it leaves the event loop at once, without
+    // closing the windows again. Tests put something observable in its place.
+    void setEndOfProgram(std::function<void()> end) { endOfProgram = std::move(end); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -53,4 +56,5 @@ private:
     BrowserPathsDialog *Form2;
     OptionsDialog *Form4;
     bool ending = false;
+    std::function<void()> endOfProgram = [] { QCoreApplication::exit(0); };
 };

@@ -1,0 +1,451 @@
+#include "documenteditor.h"
+#include "filecommands.h"
+#include "mainwindow.h"
+#include "testsupport.h"
+#include "workspace.h"
+
+#include <QAction>
+#include <QSignalSpy>
+#include <QTabBar>
+
+using TestSupport::ModalAnswers;
+using TestSupport::readBytes;
+using TestSupport::writeBytes;
+
+class FileCommandsTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void openTakesTheNextSlot();
+    void openCancelled();
+    void unreadableFileGetsNoSlot_data();
+    void unreadableFileGetsNoSlot();
+    void saveRoundTrip_data();
+    void saveRoundTrip();
+    void saveWritesToTheTabsPath();
+    void saveNewDocumentAsksOnce();
+    void saveNewDocumentCancelled();
+    void saveAsKeepsTabAndSavedCopy();
+    void saveDialogAsksBeforeReplacing();
+    void failedSaveChangesNothing();
+    void unencodableTextAsksForUtf8();
+
+    void walkWithNothingChanged();
+    void walkAsksAboutTypedNewDocument();
+    void walkNoThenCancel();
+    void walkYesSavesAndEnds();
+    void walkNewDocumentDialogCancelledGoesOn();
+    void walkAfterSaveAsAsksForAName();
+    void walkStopsWhenASaveFails();
+    void closingTheWindow();
+
+private:
+    QString fixture(const QString &name, const QByteArray &bytes);
+    void trigger(const char *name) { window->findChild<QAction *>(QString::fromLatin1(name))->trigger(); }
+    void clickTab(int slot)
+    {
+        QTabBar *tabs = workspace()->tabStrip();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(slot - 1).center());
+    }
+    void type(int slot, const QString &text)
+    {
+        DocumentEditor *editor = workspace()->codice(slot);
+        editor->setSelStart(editor->text().size());
+        editor->setSelText(text);
+    }
+    Workspace *workspace() const { return window->workspace(); }
+
+    std::unique_ptr<QTemporaryDir> config;
+    std::unique_ptr<QTemporaryDir> files;
+    std::unique_ptr<MainWindow> window;
+    int endings = 0;   // how often the program would have ended
+};
+
+void FileCommandsTest::initTestCase()
+{
+    config = TestSupport::isolateConfiguration();
+}
+
+void FileCommandsTest::init()
+{
+    files = std::make_unique<QTemporaryDir>();
+    window = std::make_unique<MainWindow>();
+    endings = 0;
+    window->setEndOfProgram([this] { ++endings; });
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void FileCommandsTest::cleanup()
+{
+    window.reset();
+    files.reset();
+}
+
+QString FileCommandsTest::fixture(const QString &name, const QByteArray &bytes)
+{
+    const QString path = files->filePath(name);
+    writeBytes(path, bytes);
+    return path;
+}
+
+void FileCommandsTest::openTakesTheNextSlot()
+{
+    const QString path = fixture(QStringLiteral("pagina.htm"), "<HTML>\r\n<BODY>ciao</BODY>\r\n</HTML>\r\n");
+    type(1, QStringLiteral("prima"));
+    ModalAnswers answers;
+    answers.chooseFile(path);
+    trigger("open");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(workspace()->docCount(), 2);
+    QCOMPARE(workspace()->caption(2), path);
+    QCOMPARE(workspace()->codice(2)->text(), QStringLiteral("<HTML>\r\n<BODY>ciao</BODY>\r\n</HTML>\r\n"));
+    QCOMPARE(workspace()->codice(2)->fileName(), path);
+    QVERIFY(!workspace()->isChanged(2));
+    QVERIFY(workspace()->codice(2)->isHidden());
+    QCOMPARE(workspace()->activeDoc(), 1);
+    // Typing after Open still goes into the document that was active.
+    type(1, QStringLiteral(" dopo"));
+    QCOMPARE(workspace()->codice(1)->text(), QStringLiteral("prima dopo"));
+    QVERIFY(!workspace()->isChanged(2));
+}
+
+void FileCommandsTest::openCancelled()
+{
+    const QString path = fixture(QStringLiteral("a.htm"), "a");
+    ModalAnswers answers;
+    answers.chooseFile(path).cancel();
+    trigger("open");
+    trigger("open");   // starts with the earlier name, cancelled: nothing opens
+    QVERIFY(answers.allUsed());
+    QCOMPARE(workspace()->docCount(), 2);
+}
+
+void FileCommandsTest::unreadableFileGetsNoSlot_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << QStringLiteral("sparito.htm") << QStringLiteral("Il file non esiste.");
+    QTest::newRow("folder") << QStringLiteral("cartella") << QStringLiteral("Il percorso indica una cartella, non un file.");
+}
+
+void FileCommandsTest::unreadableFileGetsNoSlot()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QDir(files->path()).mkdir(QStringLiteral("cartella"));
+    const QString path = files->filePath(name);
+    ModalAnswers answers;
+    answers.press(QMessageBox::Ok);
+    QVERIFY(!window->fileCommands()->openPath(path));
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.messages, QStringList{u"Impossibile aprire il file:\n" + path + u"\n\n" + reason});
+    QCOMPARE(workspace()->docCount(), 1);
+    QCOMPARE(workspace()->tabStrip()->count(), 1);
+}
+
+void FileCommandsTest::saveRoundTrip_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("utf8 crlf") << QByteArray("<P>perch\xC3\xA9</P>\r\n<P>\xE2\x82\xAC</P>\r\n");
+    QTest::newRow("utf8 bom") << QByteArray("\xEF\xBB\xBF<P>gi\xC3\xA0</P>\r\n");
+    QTest::newRow("lf") << QByteArray("<P>uno</P>\n<P>due</P>\n");
+    QTest::newRow("mixed") << QByteArray("uno\r\ndue\ntre");
+    QTest::newRow("1252") << QByteArray("<P>perch\xE9 \x93\x80\x94 \x81\x8D\x8F\x90\x9D</P>\r\n");
+}
+
+void FileCommandsTest::saveRoundTrip()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = fixture(QStringLiteral("giro.htm"), bytes);
+    ModalAnswers answers;
+    answers.chooseFile(path);
+    trigger("open");
+    clickTab(2);
+    QFile::remove(path);
+    trigger("save");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(readBytes(path), bytes);
+}
+
+void FileCommandsTest::saveWritesToTheTabsPath()
+{
+    const QString path = fixture(QStringLiteral("doc.htm"), "<P></P>\r\n");
+    const QString other = files->filePath(QStringLiteral("altro.htm"));
+    ModalAnswers answers;
+    answers.chooseFile(path).chooseFile(other);
+    trigger("open");
+    clickTab(2);
+    type(2, QStringLiteral("<BR>"));
+    QVERIFY(workspace()->isChanged(2));
+    trigger("saveas");   // the dialog's last name is now another file
+    QVERIFY(workspace()->isChanged(2));
+    trigger("save");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(readBytes(path), QByteArray("<P></P>\r\n<BR>"));
+    QCOMPARE(workspace()->caption(2), path);
+    QVERIFY(!workspace()->isChanged(2));
+}
+
+void FileCommandsTest::saveNewDocumentAsksOnce()
+{
+    const QString path = files->filePath(QStringLiteral("nuovo.html"));
+    type(1, QStringLiteral("<H1>Titolo</H1>"));
+    ModalAnswers answers;
+    answers.chooseFile(path);
+    trigger("save");
+    QCOMPARE(workspace()->caption(1), path);
+    QCOMPARE(workspace()->codice(1)->fileName(), path);
+    QVERIFY(!workspace()->isChanged(1));
+    QCOMPARE(readBytes(path), QByteArray("<H1>Titolo</H1>"));
+    type(1, QStringLiteral("\r\n"));
+    trigger("save");   // no dialog this time
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(readBytes(path), QByteArray("<H1>Titolo</H1>\r\n"));
+}
+
+void FileCommandsTest::saveNewDocumentCancelled()
+{
+    type(1, QStringLiteral("testo"));
+    ModalAnswers answers;
+    answers.cancel();
+    trigger("save");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(workspace()->caption(1), QStringLiteral("Nuovo documento"));
+    QVERIFY(workspace()->isChanged(1));
+    QCOMPARE(QDir(files->path()).entryList(QDir::Files), QStringList());
+}
+
+void FileCommandsTest::saveAsKeepsTabAndSavedCopy()
+{
+    const QString path = files->filePath(QStringLiteral("copia.htm"));
+    type(1, QStringLiteral("<B>x</B>"));
+    ModalAnswers answers;
+    answers.chooseFile(path);
+    trigger("saveas");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(readBytes(path), QByteArray("<B>x</B>"));
+    QCOMPARE(window->windowTitle(), u"Quillora v1.00  " + path);
+    QCOMPARE(workspace()->caption(1), QStringLiteral("Nuovo documento"));
+    QVERIFY(workspace()->isChanged(1));
+    trigger("new");
+    clickTab(2);
+    QCOMPARE(window->windowTitle(), u"Quillora v1.00  " + path);   // the caption stays
+}
+
+void FileCommandsTest::saveDialogAsksBeforeReplacing()
+{
+    const QString path = fixture(QStringLiteral("esiste.htm"), "vecchio");
+    type(1, QStringLiteral("nuovo"));
+    ModalAnswers answers;
+    answers.chooseFile(path).then([](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        QVERIFY(box);
+        auto *dialog = qobject_cast<QFileDialog *>(box->parentWidget());
+        box->button(QMessageBox::No)->click();
+        // The save dialog is still open after No; give up there.
+        QVERIFY(dialog);
+        QTimer::singleShot(0, dialog, &QDialog::reject);
+    });
+    trigger("saveas");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.messages.size(), 1);   // the question about replacing the file
+    QVERIFY(answers.messages.constFirst().contains(QStringLiteral("esiste.htm")));
+    QCOMPARE(readBytes(path), QByteArray("vecchio"));
+}
+
+void FileCommandsTest::failedSaveChangesNothing()
+{
+    QDir(files->path()).mkdir(QStringLiteral("sub"));
+    const QString path = fixture(QStringLiteral("sub/doc.htm"), "originale");
+    ModalAnswers answers;
+    answers.chooseFile(path);
+    trigger("open");
+    clickTab(2);
+    type(2, QStringLiteral(" modificato"));
+    QVERIFY(QDir(files->filePath(QStringLiteral("sub"))).removeRecursively());
+    answers.press(QMessageBox::Ok);
+    trigger("save");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.messages, QStringList{u"Impossibile salvare il file:\n" + path + u"\n\nLa cartella non esiste."});
+    QCOMPARE(workspace()->caption(2), path);
+    QVERIFY(workspace()->isChanged(2));
+    QCOMPARE(workspace()->savedCopy(2), QByteArray("originale"));
+}
+
+void FileCommandsTest::unencodableTextAsksForUtf8()
+{
+    const QString path = fixture(QStringLiteral("latino.htm"), "caff\xE8");
+    ModalAnswers answers;
+    answers.chooseFile(path);
+    trigger("open");
+    clickTab(2);
+    type(2, QStringLiteral(" Łódź"));
+    answers.press(QMessageBox::No);
+    trigger("save");
+    QCOMPARE(readBytes(path), QByteArray("caff\xE8"));
+    QVERIFY(workspace()->isChanged(2));
+    answers.press(QMessageBox::Yes);
+    trigger("save");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(readBytes(path), QByteArray("caff\xC3\xA8 \xC5\x81\xC3\xB3\x64\xC5\xBA"));
+    QVERIFY(!workspace()->isChanged(2));
+}
+
+void FileCommandsTest::walkWithNothingChanged()
+{
+    const QString path = fixture(QStringLiteral("p.htm"), "x");
+    ModalAnswers answers;
+    answers.chooseFile(path);
+    trigger("open");
+    trigger("new");   // empty new documents are not changed
+    trigger("exit");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(endings, 1);
+}
+
+void FileCommandsTest::walkAsksAboutTypedNewDocument()
+{
+    trigger("new");
+    clickTab(2);
+    type(2, QStringLiteral("<P>"));
+    ModalAnswers answers;
+    answers.then([](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        QVERIFY(box);
+        QCOMPARE(box->icon(), QMessageBox::Question);
+        QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box->button(QMessageBox::No)->click();
+    });
+    trigger("exit");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.messages, QStringList{"Il documento Nuovo documento è stato modificato, si desidera salvarlo ?"});
+    QCOMPARE(answers.titles, QStringList{"Quillora"});
+    QCOMPARE(endings, 1);
+}
+
+void FileCommandsTest::walkNoThenCancel()
+{
+    QStringList paths;
+    ModalAnswers answers;
+    for (int i = 1; i <= 3; ++i) {
+        paths << fixture(QStringLiteral("d%1.htm").arg(i), "orig");
+        answers.chooseFile(paths.last());
+        trigger("open");
+    }
+    for (int slot = 2; slot <= 4; ++slot)
+        type(slot, QStringLiteral("+"));
+    answers.press(QMessageBox::No).press(QMessageBox::Cancel);
+    trigger("exit");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(answers.messages, (QStringList{u"Il documento " + paths[0] + u" è stato modificato, si desidera salvarlo ?",
+                                            u"Il documento " + paths[1] + u" è stato modificato, si desidera salvarlo ?"}));
+    QCOMPARE(endings, 0);
+    for (int slot = 2; slot <= 4; ++slot) {
+        QVERIFY(workspace()->isChanged(slot));
+        QCOMPARE(readBytes(paths[slot - 2]), QByteArray("orig"));
+    }
+}
+
+void FileCommandsTest::walkYesSavesAndEnds()
+{
+    const QString opened = fixture(QStringLiteral("aperto.htm"), "a");
+    const QString chosen = files->filePath(QStringLiteral("scelto.htm"));
+    ModalAnswers answers;
+    answers.chooseFile(opened);
+    trigger("open");
+    type(1, QStringLiteral("nuovo"));
+    type(2, QStringLiteral("b"));
+    answers.press(QMessageBox::Yes).chooseFile(chosen).press(QMessageBox::Yes);
+    trigger("exit");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(readBytes(chosen), QByteArray("nuovo"));
+    QCOMPARE(readBytes(opened), QByteArray("ab"));
+    QCOMPARE(workspace()->caption(1), chosen);
+    QVERIFY(!workspace()->anyChanged());
+    QCOMPARE(endings, 1);
+}
+
+void FileCommandsTest::walkNewDocumentDialogCancelledGoesOn()
+{
+    const QString earlier = files->filePath(QStringLiteral("prima.htm"));
+    ModalAnswers answers;
+    type(1, QStringLiteral("uno"));
+    answers.chooseFile(earlier);
+    trigger("saveas");   // leaves a name in the dialog
+    trigger("new");
+    type(2, QStringLiteral("due"));
+    QFile::remove(earlier);
+    answers.press(QMessageBox::Yes).cancel().press(QMessageBox::No);
+    trigger("exit");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.messages.size(), 2);
+    QVERIFY(!QFile::exists(earlier));
+    QVERIFY(workspace()->isChanged(1));
+    QCOMPARE(workspace()->caption(1), QStringLiteral("Nuovo documento"));
+    QCOMPARE(endings, 1);
+}
+
+void FileCommandsTest::walkAfterSaveAsAsksForAName()
+{
+    const QString copy = files->filePath(QStringLiteral("copia.htm"));
+    const QString final = files->filePath(QStringLiteral("finale.htm"));
+    type(1, QStringLiteral("testo"));
+    ModalAnswers answers;
+    answers.chooseFile(copy);
+    trigger("saveas");
+    answers.press(QMessageBox::Yes).chooseFile(final);
+    trigger("exit");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.messages, QStringList{"Il documento Nuovo documento è stato modificato, si desidera salvarlo ?"});
+    QCOMPARE(readBytes(final), QByteArray("testo"));
+    QCOMPARE(endings, 1);
+}
+
+void FileCommandsTest::walkStopsWhenASaveFails()
+{
+    QDir(files->path()).mkdir(QStringLiteral("via"));
+    const QString path = fixture(QStringLiteral("via/doc.htm"), "x");
+    ModalAnswers answers;
+    answers.chooseFile(path);
+    trigger("open");
+    type(2, QStringLiteral("y"));
+    type(1, QStringLiteral("z"));
+    QVERIFY(QDir(files->filePath(QStringLiteral("via"))).removeRecursively());
+    // Slot 1 is let go; the save of slot 2 fails and the walk stops there.
+    answers.press(QMessageBox::No).press(QMessageBox::Yes).press(QMessageBox::Ok);
+    trigger("exit");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.messages.size(), 3);
+    QVERIFY(answers.messages.last().startsWith(QStringLiteral("Impossibile salvare il file:\n")));
+    QCOMPARE(endings, 0);
+    QVERIFY(workspace()->isChanged(2));
+}
+
+void FileCommandsTest::closingTheWindow()
+{
+    type(1, QStringLiteral("testo"));
+    ModalAnswers answers;
+    answers.press(QMessageBox::Cancel);
+    QVERIFY(!window->close());
+    QVERIFY(window->isVisible());
+    QCOMPARE(endings, 0);
+    answers.press(QMessageBox::No);
+    QVERIFY(window->close());
+    QVERIFY(answers.allUsed());
+    QCOMPARE(endings, 1);
+}
+
+QTEST_MAIN(FileCommandsTest)
+#include "tst_filecommands.moc"
