@@ -1,0 +1,1 @@
+quillora_test(tst_tablewizard LIBS quillora_table quillora_app)
