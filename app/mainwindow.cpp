@@ -5,6 +5,7 @@
 #include "deferredinsertion.h"
 #include "documenteditor.h"
 #include "filecommands.h"
+#include "generatordialogs.h"
 #include "menutables.h"
 #include "optionsdialog.h"
 #include "programinfo.h"
@@ -40,6 +41,8 @@ MainWindow::MainWindow(QWidget *parent)
 
     files = new FileCommands(*workspace_, *this);
     deferred = new DeferredInsertion([this] { return workspace_->activeEditor(); }, this);
+    generators = new GeneratorDialogs(
+        [this]() -> SnippetTarget * { return workspace_->codice(workspace_->selectedTab()); }, *this);
     Form2 = new BrowserPathsDialog(this);
     Form4 = new OptionsDialog(Form2, this);
 
@@ -87,6 +90,13 @@ void MainWindow::buildMenus()
         {"saveas", [this] { files->saveAs(); }},
         {"exit", [this] { exitProgram(); }},
         {"option", [this] { Form4->showOptions(); }},
+        {"twizard", [this] { generators->showTableWizard(); }},
+        {"fwizard", [this] { generators->showFrameWizard(); }},
+        {"eliste", [this] { generators->showListEditor(); }},
+        {"ecomm", [this] { generators->showCommentEditor(); }},
+        {"js", [this] { generators->showJavaScriptEditor(); }},
+        {"vb", [this] { generators->showVBScriptEditor(); }},
+        {"css", [this] { generators->showStyleSheetEditor(); }},
     };
     const auto commandFor = [&](const char *name) -> std::function<void()> {
         for (const auto &[key, command] : commands)

@@ -9,6 +9,7 @@
 class BrowserPathsDialog;
 class DeferredInsertion;
 class FileCommands;
+class GeneratorDialogs;
 class OptionsDialog;
 class QAction;
 class QSessionManager;
@@ -52,6 +53,7 @@ private:
 
     Workspace *workspace_;
     FileCommands *files;
+    GeneratorDialogs *generators;
     DeferredInsertion *deferred;
     BrowserPathsDialog *Form2;
     OptionsDialog *Form4;

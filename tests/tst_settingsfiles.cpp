@@ -65,7 +65,7 @@ void SettingsFilesTest::unwritableFolder()
     QDir().mkpath(SettingsFiles::path(SettingsFiles::fontNameFile));
     const auto error = SettingsFiles::write(SettingsFiles::fontNameFile, QStringLiteral("Arial"));
     QVERIFY(error);
-    QCOMPARE(*error, u"Impossibile salvare le impostazioni:\n" + SettingsFiles::path(SettingsFiles::fontNameFile)
+    QCOMPARE(*error, QStringLiteral("Impossibile salvare le impostazioni:\n") + SettingsFiles::path(SettingsFiles::fontNameFile)
                          + u"\n\nIl percorso indica una cartella, non un file.");
 }
 
