@@ -2,6 +2,7 @@
 
 #include "artwork.h"
 #include "browserpathsdialog.h"
+#include "colourpalette.h"
 #include "deferredinsertion.h"
 #include "documenteditor.h"
 #include "filecommands.h"
@@ -11,12 +12,13 @@
 #include "programinfo.h"
 #include "settingsfile.h"
 #include "snippet.h"
+#include "tagtoolbar.h"
 #include "workspace.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QMenuBar>
 #include <QSessionManager>
 #include <QTabBar>
@@ -32,21 +34,28 @@ MainWindow::MainWindow(QWidget *parent)
     setWindowIcon(Artwork::programIcon());
     resize(792, 553);
 
+    const SnippetTargetLookup activeEditor = [this] { return workspace_->activeEditor(); };
     auto *central = new QWidget(this);
     workspace_ = new Workspace(central);
-    auto *columns = new QHBoxLayout(central);
-    columns->setContentsMargins(4, 4, 4, 4);
-    columns->addWidget(workspace_, 1);
+    auto *palette = new ColourPalette(activeEditor, central);
+    // The documents take the right of the window, the colour palette the row below them.
+    auto *grid = new QGridLayout(central);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->addWidget(workspace_, 0, 1);
+    grid->addWidget(palette, 1, 1, Qt::AlignLeft);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(0, 1);
     setCentralWidget(central);
 
     files = new FileCommands(*workspace_, *this);
-    deferred = new DeferredInsertion([this] { return workspace_->activeEditor(); }, this);
+    deferred = new DeferredInsertion(activeEditor, this);
     generators = new GeneratorDialogs(
         [this]() -> SnippetTarget * { return workspace_->codice(workspace_->selectedTab()); }, *this);
     Form2 = new BrowserPathsDialog(this);
     Form4 = new OptionsDialog(Form2, this);
 
     buildMenus();
+    buildTagToolbars(activeEditor);
     load();
 
     connect(files, &FileCommands::savedAs, this, [this](const QString &path) {
@@ -130,6 +139,20 @@ void MainWindow::buildMenus()
         }
     }
     workspace_->reserveShortcuts(shortcuts);
+}
+
+void MainWindow::buildTagToolbars(const SnippetTargetLookup &activeEditor)
+{
+    for (const ToolbarTable *table : tagToolbars) {
+        auto *toolbar = new TagToolBar(*table, activeEditor, this);
+        addToolBarBreak(Qt::TopToolBarArea);
+        addToolBar(Qt::TopToolBarArea, toolbar);
+        // Shown inside the popup's own answer, so that the editor gets the focus afterwards.
+        connect(toolbar, &TagToolBar::javaScriptEditorRequested, generators,
+                &GeneratorDialogs::showJavaScriptEditor);
+        connect(toolbar, &TagToolBar::vbScriptEditorRequested, generators,
+                &GeneratorDialogs::showVBScriptEditor);
+    }
 }
 
 void MainWindow::insertSnippet(const QString &text, int caretBack, bool focus)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "snippettarget.h"
+
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QString>
@@ -47,6 +49,7 @@ protected:
 private:
     void load();
     void buildMenus();
+    void buildTagToolbars(const SnippetTargetLookup &activeEditor);
     void commitData(QSessionManager &manager);
     void applyFontToSelectedTab(const QString &name, double pointSize);
     void endProgram();
