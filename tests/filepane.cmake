@@ -1,0 +1,1 @@
+quillora_test(tst_filepane LIBS quillora_app)
