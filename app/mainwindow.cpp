@@ -6,6 +6,7 @@
 #include "deferredinsertion.h"
 #include "documenteditor.h"
 #include "filecommands.h"
+#include "filepane.h"
 #include "generatordialogs.h"
 #include "menutables.h"
 #include "optionsdialog.h"
@@ -38,9 +39,12 @@ MainWindow::MainWindow(QWidget *parent)
     auto *central = new QWidget(this);
     workspace_ = new Workspace(central);
     auto *palette = new ColourPalette(activeEditor, central);
-    // The documents take the right of the window, the colour palette the row below them.
+    filePane = new FilePane(central);
+    // The file pane takes the left column, the documents the rest, the colour palette the row
+    // below the documents.
     auto *grid = new QGridLayout(central);
     grid->setContentsMargins(4, 4, 4, 4);
+    grid->addWidget(filePane, 0, 0, 2, 1);
     grid->addWidget(workspace_, 0, 1);
     grid->addWidget(palette, 1, 1, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
@@ -62,6 +66,10 @@ MainWindow::MainWindow(QWidget *parent)
         setWindowTitle(Quillora::versionCaption + u"  " + path);
     });
     connect(Form4, &OptionsDialog::fontChosen, this, &MainWindow::applyFontToSelectedTab);
+    connect(filePane, &FilePane::htmlFileChosen, files, &FileCommands::openPath);
+    connect(filePane, &FilePane::imageChosen, this, [this](const QString &fileName) {
+        insertSnippet(u"<IMG SRC=\"" + fileName + u"\">", 0, false);
+    });
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::commitData);
 }
 

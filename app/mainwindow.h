@@ -11,6 +11,7 @@
 class BrowserPathsDialog;
 class DeferredInsertion;
 class FileCommands;
+class FilePane;
 class GeneratorDialogs;
 class OptionsDialog;
 class QAction;
@@ -29,6 +30,7 @@ public:
     ~MainWindow() override;
 
     Workspace *workspace() const { return workspace_; }
+    FilePane *pane() const { return filePane; }
     FileCommands *fileCommands() const { return files; }
     OptionsDialog *optionsDialog() const { return Form4; }
     BrowserPathsDialog *browserPathsDialog() const { return Form2; }
@@ -56,6 +58,7 @@ private:
 
     Workspace *workspace_;
     FileCommands *files;
+    FilePane *filePane;
     GeneratorDialogs *generators;
     DeferredInsertion *deferred;
     BrowserPathsDialog *Form2;
