@@ -32,11 +32,18 @@ SplashWindow::SplashWindow(QWidget &mainWindow)
         activateWindow();
         setFocus(Qt::OtherFocusReason);
     });
-    Timer1->start();
-    Timer2->start();
-
     // Loading the splash shows the main window, which has already run its load step.
     mainWindow.showMaximized();
+}
+
+void SplashWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The timers run from the showing on, so that the first tick always finds the splash shown.
+    if (!Timer1->isActive() && !Timer2->isActive()) {
+        Timer1->start();
+        Timer2->start();
+    }
 }
 
 void SplashWindow::timer1Tick()

@@ -12,6 +12,9 @@ class SplashWindow : public QDialog
 public:
     explicit SplashWindow(QWidget &mainWindow);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void timer1Tick();
 

@@ -2,6 +2,8 @@
 
 #include "splashwindow.h"
 
+#include <QEventLoop>
+
 StartupWindow::StartupWindow()
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool)
 {
@@ -13,5 +15,12 @@ StartupWindow::StartupWindow()
 void StartupWindow::run(QWidget &mainWindow)
 {
     SplashWindow splash(mainWindow);
-    splash.exec();
+    splash.setWindowModality(Qt::ApplicationModal);
+    // Not QDialog::exec(): showing a window may already handle events, and a first tick that
+    // closes the splash before exec's own loop starts would leave that loop waiting for good.
+    QEventLoop wait;
+    connect(&splash, &QDialog::finished, &wait, &QEventLoop::quit);
+    splash.show();
+    if (splash.isVisible())
+        wait.exec();
 }
