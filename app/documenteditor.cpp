@@ -1,5 +1,6 @@
 #include "documenteditor.h"
 
+#include "csshighlight.h"
 #include "documentfile.h"
 
 #include <QAccessible>
@@ -255,6 +256,26 @@ QByteArray withLineBreaks(const QString &text, TextCodec::LineBreak lineBreak)
     return out;
 }
 
+// Indicators that colour the CSS of <style> elements, one per kind of span.
+constexpr int firstCssIndicator = Sci::INDIC_CONTAINER;
+constexpr unsigned cssColours[CssHighlight::kindCount] = {
+    0x7F0055,   // selector
+    0x0000C0,   // property
+    0x2A7F00,   // value
+    0x808080,   // comment
+    0xA05000,   // at-rule
+    0x9A2A9A,   // string
+};
+// How far before the screen a <style> tag is looked for, and how much of a very long line
+// is coloured at once.
+constexpr long cssLookBehind = 64 * 1024;
+constexpr long cssMaxRange = 256 * 1024;
+
+long bgr(unsigned rgb)
+{
+    return long(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
+}
+
 } // namespace
 
 DocumentEditor::DocumentEditor(QWidget *parent)
@@ -289,9 +310,16 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     applyFont();
     applyLineBreak();
 
+    for (int kind = 0; kind < CssHighlight::kindCount; ++kind) {
+        view->send(Sci::SCI_INDICSETSTYLE, firstCssIndicator + kind, Sci::INDIC_TEXTFORE);
+        view->send(Sci::SCI_INDICSETFORE, firstCssIndicator + kind, bgr(cssColours[kind]));
+    }
+
     connect(view, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
         if (updated & Sci::SC_UPDATE_CONTENT)
             updateMarginWidth();
+        if (updated & (Sci::SC_UPDATE_CONTENT | Sci::SC_UPDATE_V_SCROLL | Sci::SC_UPDATE_H_SCROLL))
+            colourVisibleCss();
     });
 }
 
@@ -423,6 +451,32 @@ void DocumentEditor::updateMarginWidth()
         return;
     marginDigits = digits;
     view->setMarginWidth(0, QString(std::max(digits, 3) + 1, u'9'));
+}
+
+void DocumentEditor::colourVisibleCss()
+{
+    // Only what is on screen is coloured, so the cost does not grow with the document.
+    const long lineCount = view->send(Sci::SCI_GETLINECOUNT);
+    const long firstLine = view->send(Sci::SCI_DOCLINEFROMVISIBLE, view->send(Sci::SCI_GETFIRSTVISIBLELINE));
+    const long lastLine = std::min(lineCount - 1, firstLine + view->send(Sci::SCI_LINESONSCREEN) + 1);
+    const long start = view->send(Sci::SCI_POSITIONFROMLINE, firstLine);
+    const long end = std::min(view->send(Sci::SCI_GETLINEENDPOSITION, lastLine), start + cssMaxRange);
+    const long from = std::max(0L, start - cssLookBehind);
+    for (int kind = 0; kind < CssHighlight::kindCount; ++kind) {
+        view->send(Sci::SCI_SETINDICATORCURRENT, firstCssIndicator + kind);
+        view->send(Sci::SCI_INDICATORCLEARRANGE, start, end - start);
+    }
+    if (end <= from)
+        return;
+    const auto *text = reinterpret_cast<const char *>(view->send(Sci::SCI_GETRANGEPOINTER, from, end - from));
+    for (const CssHighlight::Span &span : CssHighlight::spans(QByteArrayView(text, end - from))) {
+        const long spanStart = std::max(from + long(span.start), start);
+        const long spanEnd = std::min(from + long(span.start + span.length), end);
+        if (spanEnd <= spanStart)
+            continue;
+        view->send(Sci::SCI_SETINDICATORCURRENT, firstCssIndicator + int(span.kind));
+        view->send(Sci::SCI_INDICATORFILLRANGE, spanStart, spanEnd - spanStart);
+    }
 }
 
 std::optional<QString> DocumentEditor::loadFile(const QString &path)

@@ -89,6 +89,7 @@ private:
     void applyFont();
     void applyLineBreak();
     void updateMarginWidth();
+    void colourVisibleCss();
 
     ScintillaView *view;
     QFont font_;
