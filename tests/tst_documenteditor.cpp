@@ -3,7 +3,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -36,6 +38,7 @@ private Q_SLOTS:
     void fontAppliesToEveryStyle();
     void reservedKeysReachTheWindow();
     void accessibleReadsTheText();
+    void contextMenuIsItalian();
 
 private:
     std::unique_ptr<QTemporaryDir> config;
@@ -287,6 +290,35 @@ void DocumentEditorTest::accessibleReadsTheText()
     QCOMPARE(text->cursorPosition(), 8);   // the emoji is not split
     text->setCursorPosition(2);
     QCOMPARE(editor->selStart(), 2);
+}
+
+void DocumentEditorTest::contextMenuIsItalian()
+{
+    DocumentEditor editor;
+    editor.setText(QStringLiteral("uno due"));
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.setSelStart(0);
+    editor.setSelLength(3);
+    QStringList captions;
+    QTimer::singleShot(0, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *action : menu->actions())
+                captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            // "Taglia" does the cutting.
+            for (QAction *action : menu->actions())
+                if (action->text() == QLatin1String("Taglia"))
+                    action->trigger();
+            menu->close();
+        }
+    });
+    QWidget *view = editor.findChild<QsciScintilla *>()->viewport();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), view->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(view, &event);
+    QCOMPARE(captions, (QStringList{"Annulla", "Ripeti", "-", "Taglia", "Copia", "Incolla", "Elimina", "-",
+                                    "Seleziona tutto"}));
+    QCOMPARE(editor.text(), QStringLiteral(" due"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("uno"));
 }
 
 QTEST_MAIN(DocumentEditorTest)
