@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QMenuBar>
@@ -106,6 +107,10 @@ void MainWindow::buildMenus()
         {"save", [this] { files->save(); }},
         {"saveas", [this] { files->saveAs(); }},
         {"exit", [this] { exitProgram(); }},
+        {"selall", [this] { selectAll(); }},
+        {"cut", [this] { cut(); }},
+        {"copy", [this] { copy(); }},
+        {"paste", [this] { paste(); }},
         {"option", [this] { Form4->showOptions(); }},
         {"twizard", [this] { generators->showTableWizard(); }},
         {"fwizard", [this] { generators->showFrameWizard(); }},
@@ -166,6 +171,30 @@ void MainWindow::buildTagToolbars(const SnippetTargetLookup &activeEditor)
 void MainWindow::insertSnippet(const QString &text, int caretBack, bool focus)
 {
     ::insertSnippet(workspace_->activeEditor(), text, caretBack, focus);
+}
+
+void MainWindow::selectAll()
+{
+    DocumentEditor *editor = workspace_->activeEditor();
+    editor->setSelStart(0);
+    editor->setSelLength(DocumentEditor::selectAllLength);
+}
+
+void MainWindow::copy()
+{
+    // With nothing selected the clipboard gets an empty text, as asked.
+    QGuiApplication::clipboard()->setText(workspace_->activeEditor()->selText());
+}
+
+void MainWindow::cut()
+{
+    copy();
+    workspace_->activeEditor()->setSelText(QString());
+}
+
+void MainWindow::paste()
+{
+    workspace_->activeEditor()->setSelText(QGuiApplication::clipboard()->text());
 }
 
 void MainWindow::applyFontToSelectedTab(const QString &name, double pointSize)

@@ -53,6 +53,10 @@ private:
     void buildMenus();
     void buildTagToolbars(const SnippetTargetLookup &activeEditor);
     void commitData(QSessionManager &manager);
+    void selectAll();
+    void copy();
+    void cut();
+    void paste();
     void applyFontToSelectedTab(const QString &name, double pointSize);
     void endProgram();
 
