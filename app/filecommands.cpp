@@ -86,12 +86,24 @@ void FileCommands::save()
             workspace.refreshSavedCopy(a);
         return;
     }
+    saveNewDocument(a);
+}
+
+bool FileCommands::saveNewDocument(int slot)
+{
     const auto path = CommonDialog1.askSavePath(&window);
-    if (!path || writeDocument(a, *path) != Write::Written)
-        return;
-    workspace.refreshSavedCopy(a);
-    workspace.setCaption(a, *path);
-    workspace.codice(a)->setFileName(*path);
+    if (!path || writeDocument(slot, *path) != Write::Written)
+        return false;
+    adoptPath(slot, *path);
+    return true;
+}
+
+void FileCommands::adoptPath(int slot, const QString &path)
+{
+    // The document is stored there now: unchanged, captioned and recorded with that path.
+    workspace.refreshSavedCopy(slot);
+    workspace.setCaption(slot, path);
+    workspace.codice(slot)->setFileName(path);
 }
 
 void FileCommands::saveAs()
@@ -126,11 +138,10 @@ bool FileCommands::saveWalk()
         // A failed save stops the walk, so the program never ends with this text lost.
         if (writeDocument(i, path) != Write::Written)
             return false;
-        workspace.refreshSavedCopy(i);
-        if (caption == Workspace::newDocumentCaption) {
-            workspace.setCaption(i, path);
-            workspace.codice(i)->setFileName(path);
-        }
+        if (caption == Workspace::newDocumentCaption)
+            adoptPath(i, path);
+        else
+            workspace.refreshSavedCopy(i);
     }
     return true;
 }

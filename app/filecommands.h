@@ -23,6 +23,9 @@ public:
     bool openPath(const QString &path);
     void save();
     void saveAs();
+    // Asks for a path and saves the slot's document there, which becomes its file. False
+    // when the dialog was cancelled or the save failed (the reason has been shown).
+    bool saveNewDocument(int slot);
 
     // Offers to save every changed document in slot order. False when the user called it off
     // (or a save failed, which stops the walk in the same way).
@@ -40,6 +43,7 @@ private:
     // Writes a slot's editor to path, asking about the encoding when needed and showing why a
     // save failed. Nothing changes in the workspace here.
     Write writeDocument(int slot, const QString &path);
+    void adoptPath(int slot, const QString &path);
 
     Workspace &workspace;
     QWidget &window;
