@@ -1,0 +1,75 @@
+#include "externalpreview.h"
+
+#include "messages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QWidget>
+
+ExternalPreview::ExternalPreview(QWidget *window)
+    : QObject(window),
+      window(window)
+{
+}
+
+ExternalPreview::~ExternalPreview()
+{
+    removeTemporaryFile();
+}
+
+bool ExternalPreview::preview(const QString &program, const QByteArray &documentBytes)
+{
+    if (program.isEmpty())
+        return false;
+    removeTemporaryFile();
+
+    // Without a usable temporary folder the name would fall back to the root folder.
+    const QString folder = QDir::tempPath();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        Messages::error(window, QStringLiteral("Impossibile creare il file dell'anteprima:\n"
+                                               "la cartella dei file temporanei non è disponibile."));
+        return false;
+    }
+    QTemporaryFile file(folder + QStringLiteral("/quillora-anteprima-XXXXXX.htm"));
+    file.setAutoRemove(false);
+    if (!file.open()) {
+        Messages::error(window, Messages::fileProblem(
+                                    QStringLiteral("Impossibile creare il file dell'anteprima"),
+                                    folder, file.errorString()));
+        return false;
+    }
+    const QString path = file.fileName();
+    if (file.write(documentBytes) != documentBytes.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.remove();
+        Messages::error(window, Messages::fileProblem(
+                                    QStringLiteral("Impossibile scrivere il file dell'anteprima"),
+                                    path, reason));
+        return false;
+    }
+    file.close();
+
+    // The file goes to the browser as one argument, whatever its name holds: no shell.
+    QProcess browser;
+    browser.setProgram(program);
+    browser.setArguments({path});
+    if (!browser.startDetached()) {
+        QFile::remove(path);
+        Messages::error(window, Messages::fileProblem(QStringLiteral("Impossibile avviare il browser"),
+                                                      program, browser.errorString()));
+        return false;
+    }
+    temporaryPath = path;
+    return true;
+}
+
+void ExternalPreview::removeTemporaryFile()
+{
+    if (temporaryPath.isEmpty())
+        return;
+    QFile::remove(temporaryPath);
+    temporaryPath.clear();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QToolBar>
+
+class PreviewBrowser;
+class QAction;
+
+// tbToolBar: the six navigation buttons of the preview, each carrying its key as object name,
+// then the wide button "Ricomincia ad editare" (Command2) that takes most of the rest.
+class NavigationToolBar : public QToolBar
+{
+    Q_OBJECT
+public:
+    // The buttons act on browser, which must outlive the toolbar.
+    NavigationToolBar(PreviewBrowser &browser, QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    // "Ricomincia ad editare" was clicked.
+    void editingResumed();
+
+private:
+    void buttonClick(QAction *button);
+
+    PreviewBrowser &browser;
+};
