@@ -5,6 +5,10 @@
 #include "colourpalette.h"
 #include "deferredinsertion.h"
 #include "documenteditor.h"
+#include "externalpreview.h"
+#include "messages.h"
+#include "navigationtoolbar.h"
+#include "previewbrowser.h"
 #include "filecommands.h"
 #include "filepane.h"
 #include "generatordialogs.h"
@@ -24,6 +28,7 @@
 #include <QMenuBar>
 #include <QSessionManager>
 #include <QTabBar>
+#include <QToolBar>
 
 #include <functional>
 #include <vector>
@@ -47,6 +52,10 @@ MainWindow::MainWindow(QWidget *parent)
     grid->setContentsMargins(4, 4, 4, 4);
     grid->addWidget(filePane, 0, 0, 2, 1);
     grid->addWidget(workspace_, 0, 1);
+    // The embedded browser lies over the tab strip and the editors, above them.
+    WebBrowser1 = new PreviewBrowser(central);
+    grid->addWidget(WebBrowser1, 0, 1);
+    WebBrowser1->hide();
     grid->addWidget(palette, 1, 1, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(0, 1);
@@ -59,7 +68,12 @@ MainWindow::MainWindow(QWidget *parent)
     Form2 = new BrowserPathsDialog(this);
     Form4 = new OptionsDialog(Form2, this);
 
+    externalPreview = new ExternalPreview(this);
+    tbToolBar = new NavigationToolBar(*WebBrowser1, this);
+    tbToolBar->hide();
+
     buildMenus();
+    addToolBar(Qt::TopToolBarArea, tbToolBar);
     buildTagToolbars(activeEditor);
     load();
 
@@ -68,6 +82,8 @@ MainWindow::MainWindow(QWidget *parent)
     });
     connect(Form4, &OptionsDialog::fontChosen, this, &MainWindow::applyFontToSelectedTab);
     connect(filePane, &FilePane::htmlFileChosen, files, &FileCommands::openPath);
+    connect(tbToolBar, &NavigationToolBar::editingResumed, this, &MainWindow::resumeEditing);
+    connect(workspace_, &Workspace::switchingTab, externalPreview, &ExternalPreview::removeTemporaryFile);
     connect(filePane, &FilePane::imageChosen, this, [this](const QString &fileName) {
         insertSnippet(u"<IMG SRC=\"" + fileName + u"\">", 0, false);
     });
@@ -106,6 +122,9 @@ void MainWindow::buildMenus()
         {"open", [this] { files->open(); }},
         {"save", [this] { files->save(); }},
         {"saveas", [this] { files->saveAs(); }},
+        {"browse", [this] { preview(); }},
+        {"explorer", [this] { previewExternally(true); }},
+        {"navigator", [this] { previewExternally(false); }},
         {"exit", [this] { exitProgram(); }},
         {"selall", [this] { selectAll(); }},
         {"cut", [this] { cut(); }},
@@ -120,7 +139,8 @@ void MainWindow::buildMenus()
         {"vb", [this] { generators->showVBScriptEditor(); }},
         {"css", [this] { generators->showStyleSheetEditor(); }},
     };
-    const auto commandFor = [&](const char *name) -> std::function<void()> {
+    const std::function<std::function<void()>(const char *)> commandFor =
+        [&](const char *name) -> std::function<void()> {
         for (const auto &[key, command] : commands)
             if (qstrcmp(key, name) == 0)
                 return command;
@@ -134,24 +154,37 @@ void MainWindow::buildMenus()
     for (const MenuSpec &spec : menuBarMenus) {
         QMenu *menu = menuBar()->addMenu(QString::fromLatin1(spec.caption));
         menu->setObjectName(QString::fromLatin1(spec.name));
-        for (const MenuCommand &item : spec.items) {
-            if (item.isSeparator()) {
-                menu->addSeparator();
-                continue;
-            }
-            QAction *action = menu->addAction(QString::fromUtf8(item.caption));
-            action->setObjectName(QString::fromLatin1(item.name));
-            if (item.hasShortcut()) {
-                action->setShortcut(item.shortcut);
-                shortcuts.push_back(item.shortcut);
-            }
-            if (const auto command = commandFor(item.name))
-                connect(action, &QAction::triggered, this, command);
-            else if (qstrcmp(item.name, "keystrokes") != 0)
-                action->setEnabled(false);   // not available in this version yet
-        }
+        addMenuItems(menu, spec.items, commandFor, shortcuts);
     }
     workspace_->reserveShortcuts(shortcuts);
+}
+
+void MainWindow::addMenuItems(QMenu *menu, std::span<const MenuCommand> items,
+                              const std::function<std::function<void()>(const char *)> &commandFor,
+                              std::vector<QKeyCombination> &shortcuts)
+{
+    for (const MenuCommand &item : items) {
+        if (item.isSeparator()) {
+            menu->addSeparator();
+            continue;
+        }
+        if (!item.submenu.empty()) {
+            QMenu *submenu = menu->addMenu(QString::fromUtf8(item.caption));
+            submenu->setObjectName(QString::fromLatin1(item.name));
+            addMenuItems(submenu, item.submenu, commandFor, shortcuts);
+            continue;
+        }
+        QAction *action = menu->addAction(QString::fromUtf8(item.caption));
+        action->setObjectName(QString::fromLatin1(item.name));
+        if (item.hasShortcut()) {
+            action->setShortcut(item.shortcut);
+            shortcuts.push_back(item.shortcut);
+        }
+        if (const auto command = commandFor(item.name))
+            connect(action, &QAction::triggered, this, command);
+        else if (qstrcmp(item.name, "keystrokes") != 0)
+            action->setEnabled(false);   // not available in this version yet
+    }
 }
 
 void MainWindow::buildTagToolbars(const SnippetTargetLookup &activeEditor)
@@ -204,6 +237,61 @@ void MainWindow::applyFontToSelectedTab(const QString &name, double pointSize)
     editor->setSelStart(0);
     editor->setSelLength(DocumentEditor::selectAllLength);
     editor->setFontSize(pointSize);
+}
+
+void MainWindow::preview()
+{
+    const int a = workspace_->activeDoc();
+    if (workspace_->caption(a) == Workspace::newDocumentCaption) {
+        if (Messages::question(this, QStringLiteral("devi prima salvare il documento"),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning)
+            != QMessageBox::Yes)
+            return;
+        if (!files->saveNewDocument(a))
+            return;
+    }
+    setPreviewMode(true);
+    // The browser reads the file: what was last saved, not the edits since.
+    WebBrowser1->navigate(workspace_->codice(a)->fileName());
+}
+
+void MainWindow::resumeEditing()
+{
+    setPreviewMode(false);
+}
+
+bool MainWindow::isPreviewing() const
+{
+    return WebBrowser1->isVisible();
+}
+
+void MainWindow::setPreviewMode(bool on)
+{
+    for (QToolBar *toolbar : findChildren<QToolBar *>(Qt::FindDirectChildrenOnly))
+        toolbar->setVisible(toolbar == tbToolBar ? on : !on);
+    workspace_->tabStrip()->setVisible(!on);
+    filePane->setControlsEnabled(!on);
+    WebBrowser1->setVisible(on);
+    if (on)
+        WebBrowser1->raise();
+    // The menus and every command in them are out of reach, shortcuts included.
+    for (QAction *menu : menuBar()->actions())
+        menu->setEnabled(!on);
+}
+
+void MainWindow::previewExternally(bool explorer)
+{
+    const QString program = explorer ? Form2->explorerPath() : Form2->navigatorPath();
+    if (program.isEmpty()) {
+        Form2->exec();
+        return;
+    }
+    const DocumentEditor *editor = workspace_->activeEditor();
+    const QByteArray text = editor->utf8().toByteArray();
+    // A text its own encoding cannot hold is shown as UTF-8, marked so for the browser.
+    const QByteArray bytes = TextCodec::encode(text, editor->encoding())
+                                 .value_or(*TextCodec::encode(text, TextCodec::Encoding::Utf8WithBom));
+    externalPreview->preview(program, bytes);
 }
 
 void MainWindow::exitProgram()

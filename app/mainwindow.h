@@ -6,18 +6,26 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <QKeyCombination>
+
 #include <functional>
+#include <span>
+#include <vector>
 
 class BrowserPathsDialog;
+class ExternalPreview;
+class NavigationToolBar;
+class PreviewBrowser;
 class DeferredInsertion;
 class FileCommands;
 class FilePane;
 class GeneratorDialogs;
 class OptionsDialog;
 class QAction;
+class QMenu;
 class QSessionManager;
 class Workspace;
-struct MenuSpec;
+struct MenuCommand;
 
 // Form1: composes the document workspace, the menus and the settings dialogs. Constructing it
 // runs the load step: slot 1 prepared, the settings files read into the dialogs that own them,
@@ -41,6 +49,14 @@ public:
     // "Esci": the save walk, then the end of the program unless the user called it off.
     void exitProgram();
 
+    // "Anteprima": the active document's file in the embedded browser, after saving a new
+    // document if the user agrees.
+    void preview();
+    // "Ricomincia ad editare".
+    void resumeEditing();
+    bool isPreviewing() const;
+    PreviewBrowser *previewBrowser() const { return WebBrowser1; }
+
     // What ending the program does; by default it leaves the event loop at once, without
     // closing the windows again. Tests put something observable in its place.
     void setEndOfProgram(std::function<void()> end) { endOfProgram = std::move(end); }
@@ -51,6 +67,11 @@ protected:
 private:
     void load();
     void buildMenus();
+    void addMenuItems(QMenu *menu, std::span<const MenuCommand> items,
+                      const std::function<std::function<void()>(const char *)> &commandFor,
+                      std::vector<QKeyCombination> &shortcuts);
+    void setPreviewMode(bool on);
+    void previewExternally(bool explorer);
     void buildTagToolbars(const SnippetTargetLookup &activeEditor);
     void commitData(QSessionManager &manager);
     void selectAll();
@@ -67,6 +88,9 @@ private:
     DeferredInsertion *deferred;
     BrowserPathsDialog *Form2;
     OptionsDialog *Form4;
+    PreviewBrowser *WebBrowser1;
+    NavigationToolBar *tbToolBar;
+    ExternalPreview *externalPreview;
     bool ending = false;
     std::function<void()> endOfProgram = [] { QCoreApplication::exit(0); };
 };

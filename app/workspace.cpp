@@ -81,6 +81,7 @@ void Workspace::tabSwitch()
     const int selected = selectedTab();
     if (selected < 1)
         return;
+    Q_EMIT switchingTab();
     DocumentEditor *reference = codice(1);
     codice(docCount_)->setFontName(reference->fontName());
     codice(docCount_)->setFontSize(reference->fontSize());

@@ -56,6 +56,10 @@ public:
 
     void reserveShortcuts(std::span<const QKeyCombination> keys);
 
+Q_SIGNALS:
+    // A tab was selected; emitted before the switch does anything.
+    void switchingTab();
+
 private:
     QTabBar *TabStrip1;
     std::array<DocumentEditor *, slotCount> editors{};

@@ -16,6 +16,7 @@ struct MenuCommand
     const char *name = nullptr;      // the item's object name, by which its command is found
     const char *caption = nullptr;
     QKeyCombination shortcut{};      // Qt::Key_unknown: no shortcut
+    std::span<const MenuCommand> submenu{};   // a submenu's items; empty for a command
 
     constexpr bool isSeparator() const { return name == nullptr; }
     constexpr bool hasShortcut() const { return shortcut.key() != Qt::Key_unknown; }
@@ -56,12 +57,19 @@ inline constexpr InsertCommand insertCommands[] = {
     {{"h6", "H6", Qt::SHIFT | Qt::Key_F6}, "<H6></H6>", InsertTiming::AtOnce, 5},
 };
 
+// The external preview commands: the current text shown in one of the configured browsers.
+inline constexpr MenuCommand externalPreviewItems[] = {
+    {"explorer", "Internet Explorer"},
+    {"navigator", "Netscape Navigator"},
+};
+
 inline constexpr MenuCommand fileMenuItems[] = {
     {"new", "Nuovo documento HTML", Qt::CTRL | Qt::Key_N},
     {"open", "Apri documento HTML", Qt::CTRL | Qt::Key_A},
     {"save", "Salva", Qt::CTRL | Qt::Key_S},
     {"saveas", "Salva con nome", QKeyCombination(Qt::Key_F12)},
     {"browse", "Anteprima", QKeyCombination(Qt::Key_F11)},
+    {"browser", "Anteprima nel browser esterno", {}, externalPreviewItems},
     separator,
     {"print", "Stampa", Qt::CTRL | Qt::Key_P},
     separator,
