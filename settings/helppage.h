@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The program's help page, "sommario.htm", shown in the configured Internet Explorer.
+namespace HelpPage {
+
+// The absolute path of the help page: "help/sommario.htm" beside the executable (the build
+// folder), else "../share/quillora/help/sommario.htm" from it (an installed program). When
+// neither exists, the first; nothing else depends on the page being there.
+QString helpPagePath();
+
+// Starts explorerPath with the help page's absolute path as its one argument, without a
+// shell. An empty path does nothing. False when nothing was started: an empty path, or a path
+// that names no program that can be run (the caller decides what to tell the user).
+bool launchHelp(const QString &explorerPath);
+
+// What to tell the user when launchHelp could not start a program from explorerPath.
+QString launchFailureMessage(const QString &explorerPath);
+
+} // namespace HelpPage

@@ -1,0 +1,193 @@
+#include "mainbar.h"
+#include "testsupport.h"
+#include "toolbaricons.h"
+#include "toolbartables.h"
+
+#include <QAction>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+// Toolbar1 as the user sees it, written out apart from the program's table. "|": a separator.
+const std::pair<const char *, const char *> expectedButtons[] = {
+    {"new", "Nuovo documento HTML"},
+    {"open", "Apri documento HTML"},
+    {"save", "Salva documento"},
+    {"print", "Stampa codice HTML"},
+    {"browse", "Anteprima"},
+    {"|", nullptr},
+    {"cut", "Taglia"},
+    {"copy", "Copia"},
+    {"paste", "Incolla"},
+    {"|", nullptr},
+    {"help", "Help on line"},
+    {"about", "Informazioni su..."},
+};
+
+bool hasInk(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                return true;
+    return false;
+}
+
+} // namespace
+
+class MainBarTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void layout();
+    void iconsDistinct();
+    void click_data();
+    void click();
+    void unknownKey_data();
+    void unknownKey();
+
+private:
+    QToolButton *buttonFor(QAction *action) const;
+
+    std::unique_ptr<QTemporaryDir> config;
+    std::unique_ptr<QWidget> window;
+    MainToolBar *bar = nullptr;
+};
+
+void MainBarTest::initTestCase()
+{
+    config = TestSupport::isolateConfiguration();
+}
+
+// Every test gets a toolbar of its own, as the main window builds it.
+void MainBarTest::init()
+{
+    window = std::make_unique<QWidget>();
+    auto *column = new QVBoxLayout(window.get());
+    bar = new MainToolBar(window.get());
+    column->addWidget(bar);
+    column->addStretch(1);
+    window->resize(700, 120);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void MainBarTest::cleanup()
+{
+    window.reset();
+    bar = nullptr;
+}
+
+QToolButton *MainBarTest::buttonFor(QAction *action) const
+{
+    return qobject_cast<QToolButton *>(bar->widgetForAction(action));
+}
+
+void MainBarTest::layout()
+{
+    QCOMPARE(bar->objectName(), QStringLiteral("Toolbar1"));
+    QCOMPARE(bar->iconSize(), QSize(24, 24));
+    const QList<QAction *> actions = bar->actions();
+    QCOMPARE(actions.size(), qsizetype(std::size(expectedButtons)));
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        const auto &[key, tooltip] = expectedButtons[i];
+        QAction *action = actions.at(i);
+        if (qstrcmp(key, "|") == 0) {
+            QVERIFY2(action->isSeparator(), key);
+            continue;
+        }
+        QVERIFY2(!action->isSeparator(), key);
+        QCOMPARE(action->objectName(), QString::fromLatin1(key));
+        QCOMPARE(action->toolTip(), QString::fromUtf8(tooltip));
+        QToolButton *button = buttonFor(action);
+        QVERIFY(button && button->isVisible());
+        QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    }
+}
+
+void MainBarTest::iconsDistinct()
+{
+    QList<QImage> seen;
+    QStringList names;
+    for (QAction *action : bar->actions()) {
+        if (action->isSeparator())
+            continue;
+        QVERIFY(!action->icon().isNull());
+        const QImage image = action->icon().pixmap(QSize(24, 24)).toImage();
+        QCOMPARE(image.size(), QSize(24, 24));
+        QVERIFY2(hasInk(image), qPrintable(action->objectName()));
+        const QImage dense = action->icon().pixmap(QSize(48, 48)).toImage();
+        QCOMPARE(dense.size(), QSize(48, 48));
+        const qsizetype twin = seen.indexOf(image);
+        QVERIFY2(twin < 0, qPrintable(action->objectName() + u" looks like " + names.value(twin)));
+        seen << image;
+        names << action->objectName();
+    }
+    QCOMPARE(seen.size(), 10);
+    // Nor does any of them look like a tag button.
+    for (const ToolbarTable *table : tagToolbars) {
+        for (const ToolbarButton &button : table->buttons) {
+            if (button.isSeparator())
+                continue;
+            const QImage tag = ToolbarIcons::icon(button.icon).pixmap(QSize(24, 24)).toImage();
+            const qsizetype twin = seen.indexOf(tag);
+            QVERIFY2(twin < 0, qPrintable(names.value(twin) + u" looks like " + QString::fromLatin1(button.key)));
+        }
+    }
+}
+
+void MainBarTest::click_data()
+{
+    QTest::addColumn<QString>("key");
+    for (const auto &[key, tooltip] : expectedButtons)
+        if (tooltip)
+            QTest::newRow(key) << QString::fromLatin1(key);
+}
+
+void MainBarTest::click()
+{
+    QFETCH(QString, key);
+    QAction *action = bar->findChild<QAction *>(key, Qt::FindDirectChildrenOnly);
+    QVERIFY(action);
+    QSignalSpy requested(bar, &MainToolBar::commandRequested);
+    QTest::mouseClick(buttonFor(action), Qt::LeftButton);
+    QCOMPARE(requested.size(), 1);
+    QCOMPARE(requested.at(0).at(0).toString(), key);
+}
+
+void MainBarTest::unknownKey_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("no such key") << "salvatutto";
+    QTest::newRow("other case") << "New";
+    QTest::newRow("trailing space") << "about ";
+    QTest::newRow("empty") << "";
+}
+
+void MainBarTest::unknownKey()
+{
+    QFETCH(QString, key);
+    QAction *stranger = bar->addAction(QStringLiteral("?"));
+    stranger->setData(key);
+    QSignalSpy requested(bar, &MainToolBar::commandRequested);
+    QToolButton *button = buttonFor(stranger);
+    QTRY_VERIFY(button && button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(requested.size(), 0);
+    // The toolbar still answers its own buttons afterwards.
+    QTest::mouseClick(buttonFor(bar->findChild<QAction *>(QStringLiteral("about"))), Qt::LeftButton);
+    QCOMPARE(requested.size(), 1);
+}
+
+QTEST_MAIN(MainBarTest)
+#include "tst_mainbar.moc"
