@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "aboutdialog.h"
 #include "artwork.h"
 #include "browserpathsdialog.h"
 #include "colourpalette.h"
@@ -9,9 +10,12 @@
 #include "messages.h"
 #include "navigationtoolbar.h"
 #include "previewbrowser.h"
+#include "printing.h"
 #include "filecommands.h"
 #include "filepane.h"
 #include "generatordialogs.h"
+#include "helppage.h"
+#include "mainbar.h"
 #include "menutables.h"
 #include "optionsdialog.h"
 #include "programinfo.h"
@@ -26,6 +30,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QSessionManager>
 #include <QTabBar>
 #include <QToolBar>
@@ -73,6 +78,8 @@ MainWindow::MainWindow(QWidget *parent)
     tbToolBar->hide();
 
     buildMenus();
+    auto *toolbar1 = new MainToolBar(this);
+    addToolBar(Qt::TopToolBarArea, toolbar1);
     addToolBar(Qt::TopToolBarArea, tbToolBar);
     buildTagToolbars(activeEditor);
     load();
@@ -83,6 +90,11 @@ MainWindow::MainWindow(QWidget *parent)
     connect(Form4, &OptionsDialog::fontChosen, this, &MainWindow::applyFontToSelectedTab);
     connect(filePane, &FilePane::htmlFileChosen, files, &FileCommands::openPath);
     connect(tbToolBar, &NavigationToolBar::editingResumed, this, &MainWindow::resumeEditing);
+    // Each key of the first toolbar names the menu item whose command it runs.
+    connect(toolbar1, &MainToolBar::commandRequested, this, [this](const QString &key) {
+        if (QAction *item = menuBar()->findChild<QAction *>(key))
+            item->trigger();
+    });
     connect(workspace_, &Workspace::switchingTab, externalPreview, &ExternalPreview::removeTemporaryFile);
     connect(filePane, &FilePane::imageChosen, this, [this](const QString &fileName) {
         insertSnippet(u"<IMG SRC=\"" + fileName + u"\">", 0, false);
@@ -125,6 +137,7 @@ void MainWindow::buildMenus()
         {"browse", [this] { preview(); }},
         {"explorer", [this] { previewExternally(true); }},
         {"navigator", [this] { previewExternally(false); }},
+        {"print", [this] { print(); }},
         {"exit", [this] { exitProgram(); }},
         {"selall", [this] { selectAll(); }},
         {"cut", [this] { cut(); }},
@@ -138,6 +151,8 @@ void MainWindow::buildMenus()
         {"js", [this] { generators->showJavaScriptEditor(); }},
         {"vb", [this] { generators->showVBScriptEditor(); }},
         {"css", [this] { generators->showStyleSheetEditor(); }},
+        {"help", [this] { help(); }},
+        {"about", [this] { AboutDialog::showAbout(Form2->explorerPath(), this); }},
     };
     const std::function<std::function<void()>(const char *)> commandFor =
         [&](const char *name) -> std::function<void()> {
@@ -292,6 +307,29 @@ void MainWindow::previewExternally(bool explorer)
     const QByteArray bytes = TextCodec::encode(text, editor->encoding())
                                  .value_or(*TextCodec::encode(text, TextCodec::Encoding::Utf8WithBom));
     externalPreview->preview(program, bytes);
+}
+
+void MainWindow::print()
+{
+    const auto printerInfo = Printing::defaultPrinter();
+    if (!printerInfo) {
+        Messages::warning(this, Printing::noPrinterMessage);
+        return;
+    }
+    const DocumentEditor *editor = workspace_->activeEditor();
+    QPrinter printer(*printerInfo, QPrinter::HighResolution);
+    printer.setDocName(workspace_->caption(workspace_->activeDoc()));
+    QFont font(editor->fontName());
+    font.setPointSizeF(editor->fontSize());
+    if (!Printing::printText(editor->text(), font, printer))
+        Messages::error(this, Printing::printFailedMessage);
+}
+
+void MainWindow::help()
+{
+    const QString path = Form2->explorerPath();
+    if (!path.isEmpty() && !HelpPage::launchHelp(path))
+        Messages::error(this, HelpPage::launchFailureMessage(path));
 }
 
 void MainWindow::exitProgram()

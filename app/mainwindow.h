@@ -71,6 +71,8 @@ private:
                       const std::function<std::function<void()>(const char *)> &commandFor,
                       std::vector<QKeyCombination> &shortcuts);
     void setPreviewMode(bool on);
+    void print();
+    void help();
     void previewExternally(bool explorer);
     void buildTagToolbars(const SnippetTargetLookup &activeEditor);
     void commitData(QSessionManager &manager);

@@ -1,0 +1,142 @@
+// The first toolbar and the commands of the File and "?" menus that reach outside the
+// documents: printing, help and the About box.
+
+#include "browserpathsdialog.h"
+#include "documenteditor.h"
+#include "helppage.h"
+#include "mainwindow.h"
+#include "testsupport.h"
+#include "workspace.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QMenuBar>
+#include <QPrinterInfo>
+#include <QToolBar>
+
+using TestSupport::ModalAnswers;
+
+class MainCommandsTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void everyMenuItemHasItsCommand();
+    void toolbar1RunsTheMenuCommands();
+    void aboutIsNewAtEveryOpening();
+    void printWithoutPrinter();
+    void helpWithoutAndWithABrowser();
+
+private:
+    QAction *toolbar1Button(const char *key) const
+    {
+        return window->findChild<QToolBar *>(QStringLiteral("Toolbar1"))->findChild<QAction *>(QString::fromLatin1(key));
+    }
+    void click(const char *key)
+    {
+        auto *toolbar = window->findChild<QToolBar *>(QStringLiteral("Toolbar1"));
+        QTest::mouseClick(toolbar->widgetForAction(toolbar1Button(key)), Qt::LeftButton);
+    }
+    std::unique_ptr<QTemporaryDir> config;
+    std::unique_ptr<MainWindow> window;
+};
+
+void MainCommandsTest::initTestCase()
+{
+    config = TestSupport::isolateConfiguration();
+}
+
+void MainCommandsTest::init()
+{
+    window = std::make_unique<MainWindow>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void MainCommandsTest::cleanup()
+{
+    window.reset();
+}
+
+void MainCommandsTest::everyMenuItemHasItsCommand()
+{
+    for (QAction *menu : window->menuBar()->actions())
+        for (QAction *item : menu->menu()->actions())
+            QVERIFY2(item->isSeparator() || item->isEnabled(), qPrintable(item->objectName()));
+}
+
+void MainCommandsTest::toolbar1RunsTheMenuCommands()
+{
+    click("new");
+    QCOMPARE(window->workspace()->docCount(), 2);
+    DocumentEditor *editor = window->workspace()->codice(1);
+    editor->setText(QStringLiteral("uno due"));
+    editor->setSelStart(0);
+    editor->setSelLength(3);
+    click("copy");
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("uno"));
+    click("cut");
+    QCOMPARE(editor->text(), QStringLiteral(" due"));
+    editor->setSelStart(4);
+    click("paste");
+    QCOMPARE(editor->text(), QStringLiteral(" dueuno"));
+    ModalAnswers answers;
+    answers.then([](QWidget *w) {
+        QCOMPARE(w->objectName(), QStringLiteral("Form14"));
+        static_cast<QDialog *>(w)->accept();
+    });
+    click("about");
+    QVERIFY(answers.allUsed());
+}
+
+void MainCommandsTest::aboutIsNewAtEveryOpening()
+{
+    QPointer<QWidget> first;
+    ModalAnswers answers;
+    answers.then([&](QWidget *w) {
+        first = w;
+        w->findChild<QAbstractButton *>(QStringLiteral("Command1"))->click();   // OK
+    });
+    answers.then([&](QWidget *w) {
+        QCOMPARE(w->objectName(), QStringLiteral("Form14"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("About"));
+        w->findChild<QAbstractButton *>(QStringLiteral("Command1"))->click();
+    });
+    window->findChild<QAction *>(QStringLiteral("about"))->trigger();
+    QTRY_VERIFY(first.isNull());
+    window->findChild<QAction *>(QStringLiteral("about"))->trigger();
+    QVERIFY(answers.allUsed());
+}
+
+void MainCommandsTest::printWithoutPrinter()
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("this machine has a printer; the message is for machines without one");
+    ModalAnswers answers;
+    answers.press(QMessageBox::Ok);
+    click("print");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.messages, QStringList{"Nessuna stampante disponibile"});
+}
+
+void MainCommandsTest::helpWithoutAndWithABrowser()
+{
+    ModalAnswers answers;
+    click("help");   // no browser configured: nothing happens
+    QCOMPARE(answers.unexpected, QStringList());
+
+    QTemporaryDir folder;
+    const QString record = folder.filePath(QStringLiteral("argomenti.txt"));
+    const QString browser = folder.filePath(QStringLiteral("browser.sh"));
+    TestSupport::writeBytes(browser, QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do echo \"$a\" >> '%1'; done\n").arg(record).toUtf8());
+    QFile::setPermissions(browser, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    window->browserPathsDialog()->setExplorerPath(browser);
+    window->findChild<QAction *>(QStringLiteral("help"))->trigger();
+    QTRY_VERIFY(QFile::exists(record));
+    QTRY_COMPARE(TestSupport::readBytes(record), HelpPage::helpPagePath().toLocal8Bit() + '\n');
+}
+
+QTEST_MAIN(MainCommandsTest)
+#include "tst_maincommands.moc"

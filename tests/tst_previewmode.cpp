@@ -1,0 +1,262 @@
+#include "browserpathsdialog.h"
+#include "documenteditor.h"
+#include "filecommands.h"
+#include "mainwindow.h"
+#include "previewbrowser.h"
+#include "testsupport.h"
+#include "workspace.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolBar>
+
+using TestSupport::ModalAnswers;
+using TestSupport::readBytes;
+using TestSupport::writeBytes;
+
+class PreviewModeTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void previewShowsTheFileAndEditingComesBack();
+    void newDocumentAnsweredNo();
+    void newDocumentSaveCancelled();
+    void newDocumentSaved();
+    void paletteStillInserts();
+    void menuShortcutsAreOutOfReach();
+    void externalPreviewWithoutPathAsksForIt();
+    void externalPreviewShowsTheCurrentText();
+
+private:
+    void trigger(const char *name) { window->findChild<QAction *>(QString::fromLatin1(name))->trigger(); }
+    Workspace *workspace() const { return window->workspace(); }
+    QString openFixture(const QString &name, const QByteArray &bytes);
+    void waitForShownText(QString &text);
+    void checkEditingStates(bool previewing);
+    QPushButton *resumeButton() const
+    {
+        return window->findChild<QToolBar *>(QStringLiteral("tbToolBar"))->findChild<QPushButton *>(QStringLiteral("Command2"));
+    }
+
+    std::unique_ptr<QTemporaryDir> config;
+    std::unique_ptr<QTemporaryDir> files;
+    std::unique_ptr<MainWindow> window;
+};
+
+void PreviewModeTest::initTestCase()
+{
+    config = TestSupport::isolateConfiguration();
+}
+
+void PreviewModeTest::init()
+{
+    files = std::make_unique<QTemporaryDir>();
+    window = std::make_unique<MainWindow>();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void PreviewModeTest::cleanup()
+{
+    window.reset();   // the web view goes before the application
+    files.reset();
+}
+
+QString PreviewModeTest::openFixture(const QString &name, const QByteArray &bytes)
+{
+    const QString path = files->filePath(name);
+    writeBytes(path, bytes);
+    ModalAnswers answers;
+    answers.chooseFile(path);
+    trigger("open");
+    QTabBar *tabs = workspace()->tabStrip();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(workspace()->docCount() - 1).center());
+    return path;
+}
+
+void PreviewModeTest::waitForShownText(QString &text)
+{
+    bool answered = false;
+    const auto ask = [&] {
+        answered = false;
+        window->previewBrowser()->pageText([&](const QString &t) { text = t; answered = true; });
+    };
+    // The page loads in the web engine's own time.
+    QTRY_VERIFY_WITH_TIMEOUT((ask(), QTest::qWait(200), answered && !text.isEmpty()), 30000);
+}
+
+void PreviewModeTest::checkEditingStates(bool previewing)
+{
+    for (const char *name : {"Toolbar1", "Toolbar2", "Toolbar3", "Toolbar4"})
+        QCOMPARE(window->findChild<QToolBar *>(QString::fromLatin1(name))->isVisible(), !previewing);
+    QCOMPARE(window->findChild<QToolBar *>(QStringLiteral("tbToolBar"))->isVisible(), previewing);
+    QCOMPARE(resumeButton()->isVisible(), previewing);
+    QCOMPARE(workspace()->tabStrip()->isVisible(), !previewing);
+    QCOMPARE(window->previewBrowser()->isVisible(), previewing);
+    for (const char *name : {"Drive1", "Dir1", "File1", "File2"}) {
+        QWidget *control = window->findChild<QWidget *>(QString::fromLatin1(name));
+        QVERIFY(control->isVisible());
+        QCOMPARE(control->isEnabled(), !previewing);
+    }
+    for (QAction *menu : window->menuBar()->actions())
+        QCOMPARE(menu->isEnabled(), !previewing);
+}
+
+void PreviewModeTest::previewShowsTheFileAndEditingComesBack()
+{
+    const QString path = openFixture(QStringLiteral("pagina.htm"), "<HTML><BODY><P>Salvato sul disco</P></BODY></HTML>\r\n");
+    DocumentEditor *editor = workspace()->codice(2);
+    editor->setSelStart(12);
+    editor->setSelText(QStringLiteral("<H1>Non salvato</H1>"));
+    checkEditingStates(false);
+    trigger("browse");
+    checkEditingStates(true);
+    QTRY_COMPARE(window->previewBrowser()->url(), QUrl::fromLocalFile(path));
+    QString shown;
+    waitForShownText(shown);
+    QVERIFY2(shown.contains(QStringLiteral("Salvato sul disco")), qPrintable(shown));
+    QVERIFY(!shown.contains(QStringLiteral("Non salvato")));
+
+    QTest::mouseClick(resumeButton(), Qt::LeftButton);
+    checkEditingStates(false);
+    QCOMPARE(workspace()->activeDoc(), 2);
+    QVERIFY(editor->isVisible());
+    QVERIFY(editor->text().contains(QStringLiteral("Non salvato")));
+    QVERIFY(workspace()->isChanged(2));
+    QCOMPARE(readBytes(path), QByteArray("<HTML><BODY><P>Salvato sul disco</P></BODY></HTML>\r\n"));
+    // The toolbars are back in their order, Toolbar1 at the top.
+    int previousTop = -1;
+    for (const char *name : {"Toolbar1", "Toolbar2", "Toolbar3", "Toolbar4"}) {
+        const int top = window->findChild<QToolBar *>(QString::fromLatin1(name))->geometry().top();
+        QVERIFY(top > previousTop);
+        previousTop = top;
+    }
+}
+
+void PreviewModeTest::newDocumentAnsweredNo()
+{
+    workspace()->codice(1)->setText(QStringLiteral("<P>nuovo</P>"));
+    ModalAnswers answers;
+    answers.then([](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        QVERIFY(box);
+        QCOMPARE(box->icon(), QMessageBox::Warning);
+        QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        box->button(QMessageBox::No)->click();
+    });
+    trigger("browse");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.messages, QStringList{"devi prima salvare il documento"});
+    QCOMPARE(answers.titles, QStringList{"Quillora"});
+    QCOMPARE(answers.unexpected, QStringList());
+    checkEditingStates(false);
+    QCOMPARE(workspace()->caption(1), QStringLiteral("Nuovo documento"));
+}
+
+void PreviewModeTest::newDocumentSaveCancelled()
+{
+    workspace()->codice(1)->setText(QStringLiteral("<P>nuovo</P>"));
+    ModalAnswers answers;
+    answers.press(QMessageBox::Yes).cancel();
+    trigger("browse");
+    QVERIFY(answers.allUsed());
+    checkEditingStates(false);
+    QCOMPARE(workspace()->caption(1), QStringLiteral("Nuovo documento"));
+    QVERIFY(workspace()->isChanged(1));
+    QCOMPARE(QDir(files->path()).entryList(QDir::Files), QStringList());
+}
+
+void PreviewModeTest::newDocumentSaved()
+{
+    const QString path = files->filePath(QStringLiteral("nuova pagina.htm"));
+    workspace()->codice(1)->setText(QStringLiteral("<P>appena scritto</P>"));
+    ModalAnswers answers;
+    answers.press(QMessageBox::Yes).chooseFile(path);
+    trigger("browse");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(readBytes(path), QByteArray("<P>appena scritto</P>"));
+    QCOMPARE(workspace()->caption(1), path);
+    QCOMPARE(workspace()->codice(1)->fileName(), path);
+    QVERIFY(!workspace()->isChanged(1));
+    checkEditingStates(true);
+    QString shown;
+    waitForShownText(shown);
+    QVERIFY(shown.contains(QStringLiteral("appena scritto")));
+    resumeButton()->click();
+    trigger("browse");   // no question this time
+    QCOMPARE(answers.unexpected, QStringList());
+    checkEditingStates(true);
+}
+
+void PreviewModeTest::paletteStillInserts()
+{
+    openFixture(QStringLiteral("c.htm"), "<P>x</P>");
+    DocumentEditor *editor = workspace()->codice(2);
+    editor->setSelStart(2);
+    trigger("browse");
+    QTest::mouseClick(window->findChild<QWidget *>(QStringLiteral("Picture4")), Qt::LeftButton);
+    QCOMPARE(editor->text(), QStringLiteral("<P#0000FF>x</P>"));
+    QVERIFY(window->isPreviewing());
+}
+
+void PreviewModeTest::menuShortcutsAreOutOfReach()
+{
+    openFixture(QStringLiteral("d.htm"), "<P>y</P>");
+    trigger("browse");
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier);
+    QCOMPARE(workspace()->docCount(), 2);
+    QCOMPARE(workspace()->codice(2)->text(), QStringLiteral("<P>y</P>"));
+}
+
+void PreviewModeTest::externalPreviewWithoutPathAsksForIt()
+{
+    ModalAnswers answers;
+    answers.then([](QWidget *w) {
+        QCOMPARE(w->objectName(), QStringLiteral("Form2"));
+        w->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
+    });
+    trigger("explorer");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.unexpected, QStringList());
+}
+
+void PreviewModeTest::externalPreviewShowsTheCurrentText()
+{
+    const QString path = openFixture(QStringLiteral("e.htm"), "caff\xE8\r\n");
+    workspace()->codice(2)->setSelStart(0);
+    workspace()->codice(2)->setSelText(QStringLiteral("<P>"));
+    const QString record = files->filePath(QStringLiteral("argomenti.txt"));
+    const QString copy = files->filePath(QStringLiteral("copia.htm"));
+    const QString browser = files->filePath(QStringLiteral("browser.sh"));
+    writeBytes(browser, QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do echo \"$a\" >> '%1'; done\ncp \"$1\" '%2'\n")
+                            .arg(record, copy).toUtf8());
+    QFile::setPermissions(browser, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    window->browserPathsDialog()->setNavigatorPath(browser);
+    trigger("navigator");
+    QTRY_VERIFY(QFile::exists(copy));
+    const QList<QByteArray> arguments = readBytes(record).trimmed().split('\n');
+    QCOMPARE(arguments.size(), 1);
+    const QString temporary = QString::fromLocal8Bit(arguments.constFirst());
+    QVERIFY(temporary.startsWith(QDir::tempPath()));
+    QTRY_COMPARE(readBytes(copy), QByteArray("<P>caff\xE8\r\n"));   // in the file's own encoding
+    QCOMPARE(readBytes(path), QByteArray("caff\xE8\r\n"));          // the document's file untouched
+    QVERIFY(workspace()->isChanged(2));
+    QVERIFY(QFile::exists(temporary));
+    QTabBar *tabs = workspace()->tabStrip();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    QVERIFY(!QFile::exists(temporary));   // removed at the next tab switch
+}
+
+QTEST_MAIN(PreviewModeTest)
+#include "tst_previewmode.moc"
