@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 PreviewBrowser::PreviewBrowser(QWidget *parent)
@@ -18,6 +19,9 @@ QWebEngineView *PreviewBrowser::ensureView()
 {
     if (!view) {
         view = new QWebEngineView(this);
+        // A page shows as a browser would show it, with its images and style sheets from the
+        // web; the page is the user's own document.
+        view->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
         layout->addWidget(view);
         connect(view, &QWebEngineView::loadFinished, this, &PreviewBrowser::loadFinished);
     }
