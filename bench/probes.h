@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QLatin1StringView>
+
+#include <optional>
+
+// The single-purpose runs of the benchmark program, each in a fresh process: it prints
+// "ready" when its figure is reached, then words "name=value".
+namespace Probes {
+
+inline constexpr QLatin1StringView startup{"startup"};
+inline constexpr QLatin1StringView startupBaseline{"startup-baseline"};
+inline constexpr QLatin1StringView memoryLarge{"memory-large"};
+inline constexpr QLatin1StringView memoryFourteen{"memory-fourteen"};
+
+// Runs the probe named by "--probe=NAME" in argv, if there is one; returns its exit code.
+std::optional<int> runIfAsked(int &argc, char **argv);
+
+} // namespace Probes
