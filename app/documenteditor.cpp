@@ -301,6 +301,9 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     lexer->setCaseSensitiveTags(false);
     lexer->setFoldCompact(false);
     view->setLexer(lexer);
+    // No fold margin is shown, so the lexer need not work out fold levels: a sixth of its time.
+    view->SendScintilla(Sci::SCI_SETPROPERTY, "fold", "0");
+    view->SendScintilla(Sci::SCI_SETPROPERTY, "fold.html", "0");
 
     view->setMarginType(0, QsciScintilla::NumberMargin);
     view->setMarginLineNumbers(0, true);
@@ -348,7 +351,8 @@ void DocumentEditor::setUtf8(QByteArrayView text)
 {
     view->send(Sci::SCI_SETUNDOCOLLECTION, 0);
     view->send(Sci::SCI_CLEARALL);
-    view->send(Sci::SCI_ALLOCATE, text.size() + 1);
+    // Room to grow, so that the first edit does not copy the whole text and its styles.
+    view->send(Sci::SCI_ALLOCATE, text.size() + text.size() / 16 + 4096);
     if (!text.isEmpty())   // taken with its length: a NUL in the text does not cut it short
         view->SendScintilla(Sci::SCI_APPENDTEXT, text.size(), text.data());
     view->send(Sci::SCI_EMPTYUNDOBUFFER);

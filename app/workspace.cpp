@@ -7,6 +7,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <cstring>
+
 Workspace::Workspace(QWidget *parent)
     : QWidget(parent), TabStrip1(new QTabBar(this))
 {
@@ -98,7 +100,18 @@ void Workspace::setSavedCopy(int slot, const QByteArray &text)
 
 void Workspace::refreshSavedCopy(int slot)
 {
-    setSavedCopy(slot, codice(slot)->utf8().toByteArray());
+    // The old copy's buffer takes the text when nothing else shares it: no new allocation
+    // of the document's size on every save.
+    QByteArray &copy = savedCopies[slot - 1];
+    const QByteArrayView text = codice(slot)->utf8();
+    if (copy.isDetached() && copy.capacity() >= text.size()) {
+        copy.resize(text.size());
+        if (!text.isEmpty())
+            std::memcpy(copy.data(), text.data(), text.size());
+    } else {
+        copy = text.toByteArray();
+    }
+    codice(slot)->setSavePoint();
 }
 
 bool Workspace::isChanged(int slot) const
