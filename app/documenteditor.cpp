@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QSet>
+#include <QTimer>
 
 // The editing component's headers use Qt's bare signal and slot keywords.
 #define signals Q_SIGNALS
@@ -269,6 +270,9 @@ constexpr unsigned cssColours[CssHighlight::kindCount] = {
 // How far before the screen a <style> tag is looked for, and how much of a very long line
 // is coloured at once.
 constexpr long cssLookBehind = 64 * 1024;
+// A loaded text longer than the first piece goes in by pieces, each ending at a line end.
+constexpr qsizetype firstLoadPiece = 256 * 1024;
+constexpr qsizetype loadPiece = 4 * 1024 * 1024;
 constexpr long cssMaxRange = 256 * 1024;
 
 long bgr(unsigned rgb)
@@ -279,8 +283,9 @@ long bgr(unsigned rgb)
 } // namespace
 
 DocumentEditor::DocumentEditor(QWidget *parent)
-    : QWidget(parent), view(new ScintillaView(this))
+    : QWidget(parent), view(new ScintillaView(this)), loadTimer(new QTimer(this))
 {
+    connect(loadTimer, &QTimer::timeout, this, [this] { appendPending(loadPiece); });
     installAccessibleFactory();
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -330,6 +335,7 @@ DocumentEditor::~DocumentEditor() = default;
 
 QString DocumentEditor::text() const
 {
+    ensureLoaded();
     return QString::fromUtf8(utf8());
 }
 
@@ -340,6 +346,7 @@ void DocumentEditor::setText(const QString &text)
 
 QByteArrayView DocumentEditor::utf8() const
 {
+    ensureLoaded();
     const long length = view->length();
     if (length == 0)
         return {};
@@ -349,6 +356,9 @@ QByteArrayView DocumentEditor::utf8() const
 
 void DocumentEditor::setUtf8(QByteArrayView text)
 {
+    pendingText = QByteArray();
+    loadTimer->stop();
+    view->send(Sci::SCI_SETREADONLY, 0);
     view->send(Sci::SCI_SETUNDOCOLLECTION, 0);
     view->send(Sci::SCI_CLEARALL);
     // Room to grow, so that the first edit does not copy the whole text and its styles.
@@ -366,11 +376,13 @@ void DocumentEditor::setUtf8(QByteArrayView text)
 
 QString DocumentEditor::selText() const
 {
+    ensureLoaded();
     return view->textRange(view->send(Sci::SCI_GETSELECTIONSTART), view->send(Sci::SCI_GETSELECTIONEND));
 }
 
 void DocumentEditor::setSelText(const QString &text)
 {
+    ensureLoaded();
     const QByteArray bytes = withLineBreaks(text, lineBreak_);
     view->send(Sci::SCI_BEGINUNDOACTION);
     view->send(Sci::SCI_TARGETFROMSELECTION);
@@ -386,16 +398,19 @@ void DocumentEditor::giveFocus()
 
 int DocumentEditor::selStart() const
 {
+    ensureLoaded();
     return view->offsetAt(view->send(Sci::SCI_GETSELECTIONSTART));
 }
 
 void DocumentEditor::setSelStart(int start)
 {
+    ensureLoaded();
     view->send(Sci::SCI_SETEMPTYSELECTION, view->positionAt(start));
 }
 
 int DocumentEditor::selLength() const
 {
+    ensureLoaded();
     const long start = view->send(Sci::SCI_GETSELECTIONSTART);
     const long end = view->send(Sci::SCI_GETSELECTIONEND);
     return start == end ? 0 : view->offsetAt(end) - view->offsetAt(start);
@@ -403,6 +418,7 @@ int DocumentEditor::selLength() const
 
 void DocumentEditor::setSelLength(int length)
 {
+    ensureLoaded();
     const int start = selStart();
     const int end = int(std::min<qint64>(qint64(start) + std::max(length, 0), view->characterCount()));
     view->send(Sci::SCI_SETSEL, view->positionAt(start), view->positionAt(end));
@@ -497,8 +513,60 @@ void DocumentEditor::load(const TextCodec::Decoded &content, const QString &path
     encoding_ = content.encoding;
     lineBreak_ = content.lineBreak;
     applyLineBreak();
-    setUtf8(content.utf8);
     fileName_ = path;
+    const QByteArray &text = content.utf8;
+    const qsizetype firstEnd = text.size() <= firstLoadPiece ? -1 : text.lastIndexOf('\n', firstLoadPiece);
+    if (firstEnd < 0) {   // short, or one long line: all at once
+        setUtf8(text);
+        return;
+    }
+    setUtf8(QByteArrayView(text).first(firstEnd + 1));
+    view->send(Sci::SCI_ALLOCATE, text.size() + text.size() / 16 + 4096);
+    view->send(Sci::SCI_SETUNDOCOLLECTION, 0);
+    view->send(Sci::SCI_SETREADONLY, 1);
+    pendingText = text;   // shares the bytes: no copy
+    pendingOffset = firstEnd + 1;
+    savePointWhenLoaded = false;
+    loadTimer->start(0);
+}
+
+void DocumentEditor::appendPending(qsizetype maxBytes)
+{
+    if (!isLoading())
+        return;
+    qsizetype end = pendingText.size();
+    if (end - pendingOffset > maxBytes) {
+        const qsizetype lineEnd = pendingText.lastIndexOf('\n', pendingOffset + maxBytes);
+        if (lineEnd >= pendingOffset)
+            end = lineEnd + 1;
+    }
+    view->send(Sci::SCI_SETREADONLY, 0);
+    view->SendScintilla(Sci::SCI_APPENDTEXT, end - pendingOffset, pendingText.constData() + pendingOffset);
+    pendingOffset = end;
+    if (pendingOffset < pendingText.size()) {
+        view->send(Sci::SCI_SETREADONLY, 1);
+        return;
+    }
+    pendingText = QByteArray();
+    loadTimer->stop();
+    view->send(Sci::SCI_EMPTYUNDOBUFFER);
+    view->send(Sci::SCI_SETUNDOCOLLECTION, 1);
+    savePointKnown = savePointWhenLoaded;
+    if (savePointWhenLoaded)
+        view->send(Sci::SCI_SETSAVEPOINT);
+    updateMarginWidth();
+}
+
+void DocumentEditor::finishLoading()
+{
+    appendPending(pendingText.size());
+}
+
+void DocumentEditor::ensureLoaded() const
+{
+    // Loading changes nothing the caller can see but how soon the text is all there.
+    if (isLoading())
+        const_cast<DocumentEditor *>(this)->finishLoading();
 }
 
 DocumentEditor::SaveOutcome DocumentEditor::saveFile(const QString &path,
@@ -522,12 +590,18 @@ DocumentEditor::SaveOutcome DocumentEditor::saveFile(const QString &path,
 
 void DocumentEditor::setSavePoint()
 {
+    if (isLoading()) {
+        savePointWhenLoaded = true;   // the text being loaded is the stored one
+        return;
+    }
     view->send(Sci::SCI_SETSAVEPOINT);
     savePointKnown = true;
 }
 
 bool DocumentEditor::isAtSavePoint() const
 {
+    if (isLoading())
+        return savePointWhenLoaded;
     return savePointKnown && !view->send(Sci::SCI_GETMODIFY);
 }
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 
+class QTimer;
 class ScintillaView;
 
 // One document editor: plain HTML source with syntax highlighting and line numbers, in one
@@ -57,8 +58,11 @@ public:
     // Reads the file and shows its text; records path as fileName(). Returns the reason, in
     // Italian, when the file cannot be read; then nothing changes.
     std::optional<QString> loadFile(const QString &path);
-    // Shows text already read from path.
+    // Shows text already read from path. A long text goes in piece by piece from the event
+    // loop, so that its first screen shows at once; until it is all in, the editor takes no
+    // typing, and every call that needs the whole text first puts the rest in.
     void load(const TextCodec::Decoded &content, const QString &path);
+    bool isLoading() const { return !pendingText.isNull(); }
 
     enum class SaveStatus { Saved, Unencodable, Failed };
     struct SaveOutcome
@@ -90,6 +94,9 @@ private:
     void applyLineBreak();
     void updateMarginWidth();
     void colourVisibleCss();
+    void appendPending(qsizetype maxBytes);
+    void finishLoading();
+    void ensureLoaded() const;
 
     ScintillaView *view;
     QFont font_;
@@ -98,4 +105,8 @@ private:
     TextCodec::LineBreak lineBreak_ = TextCodec::LineBreak::CrLf;
     int marginDigits = 0;
     bool savePointKnown = true;   // false after the whole text was replaced from outside
+    QByteArray pendingText;       // a text being loaded, and how much of it is in
+    qsizetype pendingOffset = 0;
+    bool savePointWhenLoaded = false;
+    QTimer *loadTimer;
 };

@@ -39,6 +39,9 @@ private Q_SLOTS:
     void reservedKeysReachTheWindow();
     void accessibleReadsTheText();
     void contextMenuIsItalian();
+    void longTextLoadsByPieces();
+    void wholeTextCallsFinishTheLoad_data();
+    void wholeTextCallsFinishTheLoad();
 
 private:
     std::unique_ptr<QTemporaryDir> config;
@@ -319,6 +322,85 @@ void DocumentEditorTest::contextMenuIsItalian()
                                     "Seleziona tutto"}));
     QCOMPARE(editor.text(), QStringLiteral(" due"));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("uno"));
+}
+
+namespace {
+// About 3 MB of CR LF lines with accented letters: longer than what goes in at once.
+QByteArray longPage()
+{
+    QByteArray page;
+    for (int i = 0; i < 60000; ++i)
+        page += "<TR><TD>riga " + QByteArray::number(i) + " perch\xC3\xA9 cos\xC3\xAC</TD></TR>\r\n";
+    return page;
+}
+} // namespace
+
+void DocumentEditorTest::longTextLoadsByPieces()
+{
+    const QByteArray page = longPage();
+    const QString path = files.filePath(QStringLiteral("lunga.htm"));
+    writeBytes(path, page);
+    DocumentEditor editor;
+    QVERIFY(!editor.loadFile(path));
+    QVERIFY(editor.isLoading());
+    editor.setSavePoint();                 // the text being loaded is the stored one
+    QVERIFY(editor.isAtSavePoint());
+    QVERIFY(editor.isLoading());           // answered without finishing the load
+    QTest::keyClicks(editor.focusProxy(), QStringLiteral("x"));   // no typing meanwhile
+    QTRY_VERIFY(!editor.isLoading());
+    QCOMPARE(editor.utf8().toByteArray(), page);
+    QVERIFY(editor.isAtSavePoint());
+    QTest::keyClick(editor.focusProxy(), Qt::Key_Z, Qt::ControlModifier);   // nothing to undo
+    QCOMPARE(editor.utf8().size(), page.size());
+    editor.setSelStart(0);
+    editor.setSelText(QStringLiteral("<!-- -->"));
+    QVERIFY(!editor.isAtSavePoint());
+    QCOMPARE(editor.saveFile(path).status, DocumentEditor::SaveStatus::Saved);
+    QCOMPARE(readBytes(path), "<!-- -->" + page);
+}
+
+void DocumentEditorTest::wholeTextCallsFinishTheLoad_data()
+{
+    QTest::addColumn<int>("call");
+    QTest::newRow("utf8") << 0;
+    QTest::newRow("text") << 1;
+    QTest::newRow("select all") << 2;
+    QTest::newRow("insert") << 3;
+    QTest::newRow("save") << 4;
+}
+
+void DocumentEditorTest::wholeTextCallsFinishTheLoad()
+{
+    QFETCH(int, call);
+    const QByteArray page = longPage();
+    const QString path = files.filePath(QStringLiteral("lunga2.htm"));
+    writeBytes(path, page);
+    DocumentEditor editor;
+    QVERIFY(!editor.loadFile(path));
+    QVERIFY(editor.isLoading());
+    switch (call) {
+    case 0:
+        QCOMPARE(editor.utf8().toByteArray(), page);
+        break;
+    case 1:
+        QCOMPARE(editor.text(), QString::fromUtf8(page));
+        break;
+    case 2:
+        editor.setSelStart(0);
+        editor.setSelLength(DocumentEditor::selectAllLength);
+        QCOMPARE(editor.selLength(), QString::fromUtf8(page).size());
+        break;
+    case 3:
+        editor.setSelStart(QString::fromUtf8(page).size());
+        editor.setSelText(QStringLiteral("<BR>"));
+        QCOMPARE(editor.utf8().toByteArray(), page + "<BR>");
+        break;
+    case 4:
+        QCOMPARE(editor.saveFile(path + u".copia").status, DocumentEditor::SaveStatus::Saved);
+        QCOMPARE(readBytes(path + u".copia"), page);
+        break;
+    }
+    QVERIFY(!editor.isLoading());
 }
 
 QTEST_MAIN(DocumentEditorTest)
