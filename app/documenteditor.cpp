@@ -286,6 +286,8 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     : QWidget(parent), view(new ScintillaView(this)), loadTimer(new QTimer(this))
 {
     connect(loadTimer, &QTimer::timeout, this, [this] { appendPending(loadPiece); });
+    view->installEventFilter(this);
+    view->viewport()->installEventFilter(this);
     installAccessibleFactory();
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -521,7 +523,6 @@ void DocumentEditor::load(const TextCodec::Decoded &content, const QString &path
         return;
     }
     setUtf8(QByteArrayView(text).first(firstEnd + 1));
-    view->send(Sci::SCI_ALLOCATE, text.size() + text.size() / 16 + 4096);
     view->send(Sci::SCI_SETUNDOCOLLECTION, 0);
     view->send(Sci::SCI_SETREADONLY, 1);
     pendingText = text;   // shares the bytes: no copy
@@ -541,6 +542,8 @@ void DocumentEditor::appendPending(qsizetype maxBytes)
             end = lineEnd + 1;
     }
     view->send(Sci::SCI_SETREADONLY, 0);
+    // The room for the whole text is made after the first screen, not before it.
+    view->send(Sci::SCI_ALLOCATE, pendingText.size() + pendingText.size() / 16 + 4096);
     view->SendScintilla(Sci::SCI_APPENDTEXT, end - pendingOffset, pendingText.constData() + pendingOffset);
     pendingOffset = end;
     if (pendingOffset < pendingText.size()) {
@@ -560,6 +563,15 @@ void DocumentEditor::appendPending(qsizetype maxBytes)
 void DocumentEditor::finishLoading()
 {
     appendPending(pendingText.size());
+}
+
+bool DocumentEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    // A key or a click while the text is still going in acts on the whole text.
+    if (isLoading() && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress
+                        || event->type() == QEvent::Wheel))
+        finishLoading();
+    return QWidget::eventFilter(watched, event);
 }
 
 void DocumentEditor::ensureLoaded() const

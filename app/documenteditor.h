@@ -59,8 +59,8 @@ public:
     // Italian, when the file cannot be read; then nothing changes.
     std::optional<QString> loadFile(const QString &path);
     // Shows text already read from path. A long text goes in piece by piece from the event
-    // loop, so that its first screen shows at once; until it is all in, the editor takes no
-    // typing, and every call that needs the whole text first puts the rest in.
+    // loop, so that its first screen shows at once; a key, a click or any call that needs the
+    // whole text first puts the rest in.
     void load(const TextCodec::Decoded &content, const QString &path);
     bool isLoading() const { return !pendingText.isNull(); }
 
@@ -88,6 +88,9 @@ public:
 
     // Keys the program's menus use: the editor gives up its own bindings of them.
     void reserveShortcuts(std::span<const QKeyCombination> keys);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void applyFont();

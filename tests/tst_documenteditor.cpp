@@ -346,7 +346,6 @@ void DocumentEditorTest::longTextLoadsByPieces()
     editor.setSavePoint();                 // the text being loaded is the stored one
     QVERIFY(editor.isAtSavePoint());
     QVERIFY(editor.isLoading());           // answered without finishing the load
-    QTest::keyClicks(editor.focusProxy(), QStringLiteral("x"));   // no typing meanwhile
     QTRY_VERIFY(!editor.isLoading());
     QCOMPARE(editor.utf8().toByteArray(), page);
     QVERIFY(editor.isAtSavePoint());
@@ -367,6 +366,7 @@ void DocumentEditorTest::wholeTextCallsFinishTheLoad_data()
     QTest::newRow("select all") << 2;
     QTest::newRow("insert") << 3;
     QTest::newRow("save") << 4;
+    QTest::newRow("key") << 5;
 }
 
 void DocumentEditorTest::wholeTextCallsFinishTheLoad()
@@ -398,6 +398,11 @@ void DocumentEditorTest::wholeTextCallsFinishTheLoad()
     case 4:
         QCOMPARE(editor.saveFile(path + u".copia").status, DocumentEditor::SaveStatus::Saved);
         QCOMPARE(readBytes(path + u".copia"), page);
+        break;
+    case 5:   // Ctrl+End while loading goes to the real end, and typing there works
+        QTest::keyClick(editor.focusProxy(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(editor.focusProxy(), QStringLiteral("x"));
+        QCOMPARE(editor.utf8().toByteArray(), page + "x");
         break;
     }
     QVERIFY(!editor.isLoading());
