@@ -273,6 +273,30 @@ constexpr long cssLookBehind = 64 * 1024;
 // A loaded text longer than the first piece goes in by pieces, each ending at a line end.
 constexpr qsizetype firstLoadPiece = 256 * 1024;
 constexpr qsizetype loadPiece = 4 * 1024 * 1024;
+// A screen further than this below the styled text is styled at once from a nearby line, and
+// the text before it in the background, a piece per event loop turn.
+constexpr long farScreen = 1024 * 1024;
+constexpr long stylePiece = 256 * 1024;
+constexpr long restartLookBehind = 64 * 1024;
+
+// Where the highlighter can start afresh before position at of text (which ends at at): the
+// start of at's line, or of the line of a script, style or comment opened before it and not
+// closed, as far as the look-behind shows.
+long restartPoint(QByteArrayView before, long at)
+{
+    static constexpr QByteArrayView openers[] = {"<script", "<style", "<!--"};
+    static constexpr QByteArrayView closers[] = {"</script", "</style", "-->"};
+    const QByteArray lower = before.toByteArray().toLower();
+    qsizetype open = -1;
+    for (std::size_t i = 0; i < std::size(openers); ++i) {
+        const qsizetype opened = lower.lastIndexOf(openers[i]);
+        if (opened > lower.lastIndexOf(closers[i]))
+            open = std::max(open, opened);
+    }
+    const qsizetype from = open >= 0 ? open : lower.size();
+    const qsizetype lineStart = lower.lastIndexOf('\n', from - 1) + 1;
+    return at - long(lower.size() - lineStart);
+}
 constexpr long cssMaxRange = 256 * 1024;
 
 long bgr(unsigned rgb)
@@ -286,6 +310,8 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     : QWidget(parent), view(new ScintillaView(this)), loadTimer(new QTimer(this))
 {
     connect(loadTimer, &QTimer::timeout, this, [this] { appendPending(loadPiece); });
+    styleTimer = new QTimer(this);
+    connect(styleTimer, &QTimer::timeout, this, &DocumentEditor::styleInBackground);
     view->installEventFilter(this);
     view->viewport()->installEventFilter(this);
     installAccessibleFactory();
@@ -328,6 +354,8 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     connect(view, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
         if (updated & Sci::SC_UPDATE_CONTENT)
             updateMarginWidth();
+        if (updated & Sci::SC_UPDATE_V_SCROLL)
+            styleScreenOutOfOrder();
         if (updated & (Sci::SC_UPDATE_CONTENT | Sci::SC_UPDATE_V_SCROLL | Sci::SC_UPDATE_H_SCROLL))
             colourVisibleCss();
     });
@@ -473,6 +501,58 @@ void DocumentEditor::updateMarginWidth()
         return;
     marginDigits = digits;
     view->setMarginWidth(0, QString(std::max(digits, 3) + 1, u'9'));
+}
+
+void DocumentEditor::styleScreenOutOfOrder()
+{
+    // The highlighter styles from the top: a jump far down would wait for all the text above.
+    const long endStyled = view->send(Sci::SCI_GETENDSTYLED);
+    const long firstLine = view->send(Sci::SCI_DOCLINEFROMVISIBLE, view->send(Sci::SCI_GETFIRSTVISIBLELINE));
+    const long screenStart = view->send(Sci::SCI_POSITIONFROMLINE, firstLine);
+    if (screenStart <= endStyled + farScreen)
+        return;
+    const long lastLine = std::min(view->send(Sci::SCI_GETLINECOUNT) - 1,
+                                   firstLine + view->send(Sci::SCI_LINESONSCREEN) + 1);
+    const long screenEnd = view->send(Sci::SCI_GETLINEENDPOSITION, lastLine);
+    const long lookFrom = std::max(endStyled, screenStart - restartLookBehind);
+    const auto *before = reinterpret_cast<const char *>(
+        view->send(Sci::SCI_GETRANGEPOINTER, lookFrom, screenStart - lookFrom));
+    const long from = restartPoint(QByteArrayView(before, screenStart - lookFrom), screenStart);
+    if (backgroundFrom < 0)
+        backgroundFrom = endStyled;
+    view->send(Sci::SCI_COLOURISE, from, screenEnd);
+    farStyled = std::max(farStyled, screenEnd);
+    styleTimer->start(0);
+}
+
+void DocumentEditor::styleInBackground()
+{
+    // An edit moves the styled mark back to it; from there on the component restyles by
+    // itself, so the background work ends there.
+    const long endStyled = view->send(Sci::SCI_GETENDSTYLED);
+    if (endStyled < farStyled) {
+        farStyled = endStyled;
+        backgroundFrom = std::min(backgroundFrom, endStyled);
+    }
+    if (backgroundFrom >= farStyled) {
+        backgroundFrom = -1;
+        farStyled = 0;
+        styleTimer->stop();
+        return;
+    }
+    long end = std::min(backgroundFrom + stylePiece, farStyled);
+    if (end < farStyled)
+        end = view->send(Sci::SCI_POSITIONFROMLINE, view->send(Sci::SCI_LINEFROMPOSITION, end) + 1);
+    view->send(Sci::SCI_COLOURISE, backgroundFrom, end);
+    backgroundFrom = end;
+    if (backgroundFrom >= farStyled) {
+        backgroundFrom = -1;
+        farStyled = 0;
+        styleTimer->stop();
+        return;
+    }
+    // Colouring a piece moved the mark back to its end; the far screen is styled already.
+    view->send(Sci::SCI_STARTSTYLING, farStyled, 0);
 }
 
 void DocumentEditor::colourVisibleCss()

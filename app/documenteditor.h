@@ -97,6 +97,8 @@ private:
     void applyLineBreak();
     void updateMarginWidth();
     void colourVisibleCss();
+    void styleScreenOutOfOrder();
+    void styleInBackground();
     void appendPending(qsizetype maxBytes);
     void finishLoading();
     void ensureLoaded() const;
@@ -112,4 +114,9 @@ private:
     qsizetype pendingOffset = 0;
     bool savePointWhenLoaded = false;
     QTimer *loadTimer;
+    // Styling of a screen far below what is styled: the text up to farStyled is styled, but
+    // only up to backgroundFrom in order from the top; the rest is done in the background.
+    long backgroundFrom = -1;
+    long farStyled = 0;
+    QTimer *styleTimer;
 };

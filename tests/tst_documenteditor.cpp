@@ -42,6 +42,7 @@ private Q_SLOTS:
     void longTextLoadsByPieces();
     void wholeTextCallsFinishTheLoad_data();
     void wholeTextCallsFinishTheLoad();
+    void farScreenIsStyledAtOnce();
 
 private:
     std::unique_ptr<QTemporaryDir> config;
@@ -406,6 +407,42 @@ void DocumentEditorTest::wholeTextCallsFinishTheLoad()
         break;
     }
     QVERIFY(!editor.isLoading());
+}
+
+void DocumentEditorTest::farScreenIsStyledAtOnce()
+{
+    const QByteArray page = longPage() + "<SCRIPT>\r\nvar x = 'testo';\r\n</SCRIPT>\r\n<P CLASS=\"fine\">fine</P>\r\n";
+    const QString path = files.filePath(QStringLiteral("salto.htm"));
+    writeBytes(path, page);
+    // What the highlighter gives when it styles everything from the top.
+    DocumentEditor reference;
+    QVERIFY(!reference.loadFile(path));
+    QCOMPARE(reference.utf8().size(), page.size());   // all of it in
+    auto *referenceView = reference.findChild<QsciScintilla *>();
+    referenceView->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, -1);
+
+    DocumentEditor editor;
+    editor.resize(600, 300);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QVERIFY(!editor.loadFile(path));
+    auto *view = editor.findChild<QsciScintilla *>();
+    QTest::keyClick(editor.focusProxy(), Qt::Key_End, Qt::ControlModifier);
+    view->viewport()->repaint();
+    const auto styleAt = [](QsciScintilla *v, qsizetype at) {
+        return v->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(at));
+    };
+    const qsizetype string = page.lastIndexOf("'testo'");
+    const qsizetype attribute = page.lastIndexOf("CLASS");
+    const qsizetype middle = page.indexOf("<TD>", page.size() / 2) + 1;
+    QCOMPARE(styleAt(view, string), styleAt(referenceView, string));
+    QCOMPARE(styleAt(view, attribute), styleAt(referenceView, attribute));
+    QVERIFY(styleAt(view, string) != 0);
+    // The text in between is styled in the background, the same as from the top.
+    QTRY_COMPARE(styleAt(view, middle), styleAt(referenceView, middle));
+    QTRY_VERIFY(view->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED) >= page.size() - 100);
+    for (const qsizetype at : {middle, page.size() / 4, string, attribute})
+        QCOMPARE(styleAt(view, at), styleAt(referenceView, at));
 }
 
 QTEST_MAIN(DocumentEditorTest)
