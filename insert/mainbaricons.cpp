@@ -1,5 +1,7 @@
 #include "mainbaricons.h"
 
+#include "iconpalette.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -11,15 +13,13 @@ namespace MainBarIcons {
 
 namespace {
 
-// The same grid and colours as the tag toolbars' icons, so the toolbars look of one piece.
-constexpr qreal grid = 24;
-
-const QColor ink(0x2c, 0x3e, 0x50);
-const QColor accent(0x2f, 0x6f, 0xc0);
+using IconPalette::accent;
+using IconPalette::frameGrey;
+using IconPalette::grid;
+using IconPalette::ink;
+using IconPalette::paper;
 const QColor accentDark(0x1f, 0x4f, 0x8f);
-const QColor paper(0xff, 0xff, 0xff);
 const QColor paleBlue(0xd6, 0xe4, 0xf7);
-const QColor frameGrey(0x5d, 0x6d, 0x7e);
 const QColor lightGrey(0xe3, 0xe7, 0xeb);
 const QColor amberDark(0xa8, 0x7b, 0x12);
 const QColor green(0x2e, 0x7d, 0x32);

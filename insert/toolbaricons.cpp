@@ -1,5 +1,7 @@
 #include "toolbaricons.h"
 
+#include "iconpalette.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -13,13 +15,11 @@ namespace ToolbarIcons {
 
 namespace {
 
-// Every icon is drawn on a grid of this many units a side, scaled to the pixmap.
-constexpr qreal grid = 24;
-
-const QColor ink(0x2c, 0x3e, 0x50);
-const QColor accent(0x2f, 0x6f, 0xc0);
-const QColor paper(0xff, 0xff, 0xff);
-const QColor frameGrey(0x5d, 0x6d, 0x7e);
+using IconPalette::accent;
+using IconPalette::frameGrey;
+using IconPalette::grid;
+using IconPalette::ink;
+using IconPalette::paper;
 
 struct BadgeColours
 {
