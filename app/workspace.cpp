@@ -5,9 +5,9 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
-#include <cstring>
 
 Workspace::Workspace(QWidget *parent)
     : QWidget(parent), TabStrip1(new QTabBar(this))
@@ -41,6 +41,19 @@ Workspace::Workspace(QWidget *parent)
 
     TabStrip1->addTab(QString());
     setCaption(1, newDocumentCaption);
+
+    // Large saved copies are compressed a piece at a time while the program is idle.
+    compactTimer = new QTimer(this);
+    compactTimer->setInterval(0);
+    connect(compactTimer, &QTimer::timeout, this, [this] {
+        for (SavedCopy &copy : savedCopies) {
+            if (copy.needsCompacting()) {
+                copy.compactStep();
+                return;
+            }
+        }
+        compactTimer->stop();
+    });
 
     connect(TabStrip1, &QTabBar::currentChanged, this, &Workspace::tabSwitch);
     // A click on the tab that is already selected changes no index but is a selection all the
@@ -94,24 +107,15 @@ void Workspace::tabSwitch()
 
 void Workspace::setSavedCopy(int slot, const QByteArray &text)
 {
-    savedCopies[slot - 1] = text;
+    savedCopies[slot - 1] = SavedCopy(text);
     codice(slot)->setSavePoint();
+    if (savedCopies[slot - 1].needsCompacting())
+        compactTimer->start();
 }
 
 void Workspace::refreshSavedCopy(int slot)
 {
-    // The old copy's buffer takes the text when nothing else shares it: no new allocation
-    // of the document's size on every save.
-    QByteArray &copy = savedCopies[slot - 1];
-    const QByteArrayView text = codice(slot)->utf8();
-    if (copy.isDetached() && copy.capacity() >= text.size()) {
-        copy.resize(text.size());
-        if (!text.isEmpty())
-            std::memcpy(copy.data(), text.data(), text.size());
-    } else {
-        copy = text.toByteArray();
-    }
-    codice(slot)->setSavePoint();
+    setSavedCopy(slot, codice(slot)->utf8().toByteArray());
 }
 
 bool Workspace::isChanged(int slot) const
@@ -119,7 +123,7 @@ bool Workspace::isChanged(int slot) const
     const DocumentEditor *editor = codice(slot);
     // At the save point the text is the saved one; otherwise compare, since an edit may have
     // been undone by hand.
-    return !editor->isAtSavePoint() && editor->utf8() != QByteArrayView(savedCopies.at(slot - 1));
+    return !editor->isAtSavePoint() && !savedCopies.at(slot - 1).matches(editor->utf8());
 }
 
 bool Workspace::anyChanged() const

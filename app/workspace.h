@@ -1,5 +1,7 @@
 #pragma once
 
+#include "savedcopy.h"
+
 #include <QByteArray>
 #include <QKeyCombination>
 #include <QLatin1StringView>
@@ -11,6 +13,7 @@
 
 class DocumentEditor;
 class QTabBar;
+class QTimer;
 
 // The fourteen document slots: the editors codice(1..14), their saved copies and the tab strip.
 // Slots 1..docCount are in use, each with its tab; no slot is ever released. Exactly one editor
@@ -48,7 +51,8 @@ public:
 
     // The saved copy is the text as last loaded or saved; a slot is changed when its editor's
     // text differs from it.
-    QByteArray savedCopy(int slot) const { return savedCopies.at(slot - 1); }
+    QByteArray savedCopy(int slot) const { return savedCopies.at(slot - 1).text(); }
+    const SavedCopy &savedCopyOf(int slot) const { return savedCopies.at(slot - 1); }
     void setSavedCopy(int slot, const QByteArray &text);   // the editor holds text right now
     void refreshSavedCopy(int slot);                       // saved copy := the editor's text
     bool isChanged(int slot) const;
@@ -63,7 +67,8 @@ Q_SIGNALS:
 private:
     QTabBar *TabStrip1;
     std::array<DocumentEditor *, slotCount> editors{};
-    std::array<QByteArray, slotCount> savedCopies;
+    std::array<SavedCopy, slotCount> savedCopies;
+    QTimer *compactTimer;
     int docCount_ = 1;
     int activeDoc_ = 1;
 };

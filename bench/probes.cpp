@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
@@ -89,6 +90,23 @@ int startupBaselineProbe(int &argc, char **argv)
     return 0;
 }
 
+// Lets the program finish what it does once a page is open (loading by pieces, compressing
+// the saved copies), so that the resident size is the one it keeps.
+void settleIdle(Window &window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    const auto busy = [&window] {
+        for (int slot = 1; slot <= window.workspace().docCount(); ++slot)
+            if (window.workspace().codice(slot)->isLoading()
+                || window.workspace().savedCopyOf(slot).needsCompacting())
+                return true;
+        return false;
+    };
+    while (busy() && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
 int memoryLargeProbe(int &argc, char **argv, const QString &path)
 {
     QApplication app(argc, argv);
@@ -100,13 +118,15 @@ int memoryLargeProbe(int &argc, char **argv, const QString &path)
     DocumentEditor *editor = window.open(path);
     paintHighlighted(editor);
     QCoreApplication::processEvents();
+    const qint64 justOpened = residentBytes();
+    settleIdle(window);
     const qint64 opened = residentBytes();
     say(QStringLiteral("ready"));
     typeKey(editor, Qt::Key_End, Qt::ControlModifier);
     paintHighlighted(editor);
     const qint64 styled = residentBytes();
-    say(QStringLiteral("before=%1 opened=%2 styled=%3 file=%4")
-            .arg(before).arg(opened).arg(styled).arg(QFileInfo(path).size()));
+    say(QStringLiteral("before=%1 opened=%2 styled=%3 file=%4 justopened=%5")
+            .arg(before).arg(opened).arg(styled).arg(QFileInfo(path).size()).arg(justOpened));
     return 0;
 }
 
@@ -119,6 +139,7 @@ int memoryFourteenProbe(int &argc, char **argv, const QStringList &paths)
     QCoreApplication::processEvents();
     const qint64 before = residentBytes();
     openFourteen(window, paths);
+    settleIdle(window);
     const qint64 opened = residentBytes();
     qint64 files = 0;
     for (const QString &path : paths)

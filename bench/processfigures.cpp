@@ -96,10 +96,13 @@ void memoryLarge(benchmark::State &state)
     }
     const double added = run.values.value(QStringLiteral("opened")) - run.values.value(QStringLiteral("before"));
     const double afterEnd = run.values.value(QStringLiteral("styled")) - run.values.value(QStringLiteral("before"));
+    const double justOpened = run.values.value(QStringLiteral("justopened")) - run.values.value(QStringLiteral("before"));
     const double file = run.values.value(QStringLiteral("file"));
     report(state, {"8a", "Resident size added by opening the 50 MB page", megabytes(added),
                    megabytes(file), "MB", "the file's size", "<= 2.5x", added <= 2.5 * file,
-                   QStringLiteral("after Ctrl+End styled the whole page: %1 MB added")
+                   QStringLiteral("once idle work is done; right after the open: %1 MB; after Ctrl+End "
+                                  "styled the whole page: %2 MB added")
+                       .arg(megabytes(justOpened), 0, 'f', 1)
                        .arg(megabytes(afterEnd), 0, 'f', 1)});
 }
 BENCHMARK(memoryLarge)->Name("8a_memory_50MB")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,111 @@
+#include "documenteditor.h"
+#include "mainwindow.h"
+#include "filecommands.h"
+#include "savedcopy.h"
+#include "testsupport.h"
+#include "workspace.h"
+
+class SavedCopyTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void matches_data();
+    void matches();
+    void largeDocumentStaysExact();
+
+private:
+    std::unique_ptr<QTemporaryDir> config;
+};
+
+namespace {
+QByteArray text(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = "<P>ciao perch\xC3\xA9</P>\r\n"[i % 22];
+    return bytes;
+}
+
+void compactFully(SavedCopy &copy)
+{
+    while (copy.needsCompacting())
+        copy.compactStep();
+}
+} // namespace
+
+void SavedCopyTest::initTestCase()
+{
+    config = TestSupport::isolateConfiguration();
+}
+
+void SavedCopyTest::matches_data()
+{
+    QTest::addColumn<qsizetype>("size");
+    QTest::addColumn<qsizetype>("changeAt");   // -1: the same text; -2: one byte longer
+    constexpr qsizetype piece = SavedCopy::pieceSize;
+    constexpr qsizetype large = SavedCopy::compactFrom + piece / 2 + 7;
+    QTest::newRow("empty, same") << qsizetype(0) << qsizetype(-1);
+    QTest::newRow("empty, longer") << qsizetype(0) << qsizetype(-2);
+    QTest::newRow("small, same") << qsizetype(100) << qsizetype(-1);
+    QTest::newRow("small, last byte") << qsizetype(100) << qsizetype(99);
+    QTest::newRow("large, same") << large << qsizetype(-1);
+    QTest::newRow("large, first byte") << large << qsizetype(0);
+    QTest::newRow("large, end of a piece") << large << piece - 1;
+    QTest::newRow("large, start of a piece") << large << 2 * piece;
+    QTest::newRow("large, last byte") << large << large - 1;
+    QTest::newRow("large, longer") << large << qsizetype(-2);
+    QTest::newRow("whole pieces, same") << 5 * piece << qsizetype(-1);
+    QTest::newRow("whole pieces, last byte") << 5 * piece << 5 * piece - 1;
+}
+
+void SavedCopyTest::matches()
+{
+    QFETCH(qsizetype, size);
+    QFETCH(qsizetype, changeAt);
+    const QByteArray saved = text(size);
+    QByteArray current = saved;
+    if (changeAt == -2)
+        current.append('x');
+    else if (changeAt >= 0)
+        current[changeAt] = current[changeAt] == 'Z' ? 'Y' : 'Z';
+    const bool same = changeAt == -1;
+
+    SavedCopy copy(saved);
+    QCOMPARE(copy.matches(current), same);
+    QCOMPARE(copy.needsCompacting(), size >= SavedCopy::compactFrom);
+    compactFully(copy);
+    QVERIFY(!copy.needsCompacting());
+    QCOMPARE(copy.matches(current), same);
+    QCOMPARE(copy.matches(saved), true);
+    QCOMPARE(copy.text(), saved);
+    QCOMPARE(copy.size(), size);
+}
+
+void SavedCopyTest::largeDocumentStaysExact()
+{
+    // Through the workspace: a large page opened, its copy compressed in idle time, then the
+    // change test after an edit and after undoing it by hand.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("grande.htm"));
+    const QByteArray page = text(SavedCopy::compactFrom * 2);
+    TestSupport::writeBytes(path, page);
+    MainWindow window;
+    QVERIFY(window.fileCommands()->openPath(path));
+    Workspace *workspace = window.workspace();
+    QTRY_VERIFY(!workspace->savedCopyOf(2).needsCompacting());
+    QVERIFY(!workspace->isChanged(2));
+    DocumentEditor *editor = workspace->codice(2);
+    editor->setSelStart(1000);
+    editor->setSelText(QStringLiteral("x"));
+    QVERIFY(workspace->isChanged(2));
+    editor->setSelStart(1000);
+    editor->setSelLength(1);
+    editor->setSelText(QString());
+    QVERIFY(!editor->isAtSavePoint());
+    QVERIFY(!workspace->isChanged(2));   // the same text again
+    QCOMPARE(workspace->savedCopy(2), page);
+}
+
+QTEST_MAIN(SavedCopyTest)
+#include "tst_savedcopy.moc"
