@@ -23,7 +23,7 @@
 
 namespace {
 
-// Sizes of the design, in pixels (15 twips each).
+// Sizes of the box, in pixels (15 twips each).
 constexpr QSize dialogSize(375, 155);
 constexpr QSize logoSize(184, 84);
 constexpr QSize pictureSize(64, 64);
