@@ -5,8 +5,6 @@
 using CssHighlight::Kind;
 using CssHighlight::Span;
 
-
-
 class CssHighlightTest : public QObject
 {
     Q_OBJECT
