@@ -76,6 +76,9 @@ public:
         // as the start of that character.
         if (position == 0 && within > 0)
             return send(SCI_POSITIONRELATIVECODEUNITS, lineStart, within - 1);
+        // Nor does one between the CR and the LF of a line break: it is taken as its start.
+        if (position > 0 && send(SCI_GETCHARAT, position) == '\n' && send(SCI_GETCHARAT, position - 1) == '\r')
+            return position - 1;
         return position;
     }
 
@@ -294,7 +297,7 @@ long restartPoint(QByteArrayView before, long at)
             open = std::max(open, opened);
     }
     const qsizetype from = open >= 0 ? open : lower.size();
-    const qsizetype lineStart = lower.lastIndexOf('\n', from - 1) + 1;
+    const qsizetype lineStart = from > 0 ? lower.lastIndexOf('\n', from - 1) + 1 : 0;
     return at - long(lower.size() - lineStart);
 }
 constexpr long cssMaxRange = 256 * 1024;
@@ -404,15 +407,28 @@ void DocumentEditor::setUtf8(QByteArrayView text)
     updateMarginWidth();
 }
 
+void DocumentEditor::streamSelection() const
+{
+    // A column selection is taken as the text between its corners, the same for reading and
+    // for replacing, so that cut and paste never take one thing and put back another.
+    if (view->send(Sci::SCI_SELECTIONISRECTANGLE))
+        view->send(Sci::SCI_SETSEL, view->send(Sci::SCI_GETRECTANGULARSELECTIONANCHOR),
+                   view->send(Sci::SCI_GETRECTANGULARSELECTIONCARET));
+    else if (view->send(Sci::SCI_GETSELECTIONS) > 1)
+        view->send(Sci::SCI_SETSEL, view->send(Sci::SCI_GETANCHOR), view->send(Sci::SCI_GETCURRENTPOS));
+}
+
 QString DocumentEditor::selText() const
 {
     ensureLoaded();
+    streamSelection();
     return view->textRange(view->send(Sci::SCI_GETSELECTIONSTART), view->send(Sci::SCI_GETSELECTIONEND));
 }
 
 void DocumentEditor::setSelText(const QString &text)
 {
     ensureLoaded();
+    streamSelection();
     const QByteArray bytes = withLineBreaks(text, lineBreak_);
     view->send(Sci::SCI_BEGINUNDOACTION);
     view->send(Sci::SCI_TARGETFROMSELECTION);
@@ -662,7 +678,8 @@ void DocumentEditor::ensureLoaded() const
 }
 
 DocumentEditor::SaveOutcome DocumentEditor::saveFile(const QString &path,
-                                                     std::optional<TextCodec::Encoding> encoding)
+                                                     std::optional<TextCodec::Encoding> encoding,
+                                                     KeepEncoding keep)
 {
     const TextCodec::Encoding target = encoding.value_or(encoding_);
     std::optional<QString> failure;
@@ -676,7 +693,8 @@ DocumentEditor::SaveOutcome DocumentEditor::saveFile(const QString &path,
     }
     if (failure)
         return {SaveStatus::Failed, *failure};
-    encoding_ = target;
+    if (keep == KeepEncoding::No)
+        encoding_ = target;
     return {};
 }
 

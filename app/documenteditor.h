@@ -73,8 +73,11 @@ public:
     // Writes the whole text to path atomically, in the document's encoding or in the one
     // given (which the document then keeps). Unencodable: the text holds characters the
     // encoding cannot write; nothing was written.
+    // A copy written elsewhere (Save As) leaves the document's own encoding as it was.
+    enum class KeepEncoding { No, Yes };
     SaveOutcome saveFile(const QString &path,
-                         std::optional<TextCodec::Encoding> encoding = std::nullopt);
+                         std::optional<TextCodec::Encoding> encoding = std::nullopt,
+                         KeepEncoding keep = KeepEncoding::No);
 
     QString fileName() const { return fileName_; }
     void setFileName(const QString &path) { fileName_ = path; }
@@ -102,6 +105,7 @@ private:
     void appendPending(qsizetype maxBytes);
     void finishLoading();
     void ensureLoaded() const;
+    void streamSelection() const;
 
     ScintillaView *view;
     QFont font_;

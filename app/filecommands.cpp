@@ -55,10 +55,12 @@ bool FileCommands::openPath(const QString &path)
     return true;
 }
 
-FileCommands::Write FileCommands::writeDocument(int slot, const QString &path)
+FileCommands::Write FileCommands::writeDocument(int slot, const QString &path, Copy copy)
 {
     DocumentEditor *editor = workspace.codice(slot);
-    DocumentEditor::SaveOutcome outcome = editor->saveFile(path);
+    const auto keep = copy == Copy::Elsewhere ? DocumentEditor::KeepEncoding::Yes
+                                              : DocumentEditor::KeepEncoding::No;
+    DocumentEditor::SaveOutcome outcome = editor->saveFile(path, std::nullopt, keep);
     if (outcome.status == DocumentEditor::SaveStatus::Unencodable) {
         const auto answer = Messages::question(
             &window,
@@ -67,7 +69,7 @@ FileCommands::Write FileCommands::writeDocument(int slot, const QString &path)
             QMessageBox::Yes | QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return Write::NotWritten;
-        outcome = editor->saveFile(path, TextCodec::Encoding::Utf8);
+        outcome = editor->saveFile(path, TextCodec::Encoding::Utf8, keep);
     }
     if (outcome.status == DocumentEditor::SaveStatus::Failed) {
         Messages::error(&window, Messages::fileProblem(QStringLiteral("Impossibile salvare il file"),
@@ -110,7 +112,7 @@ void FileCommands::saveAs()
 {
     const int a = workspace.activeDoc();
     const auto path = CommonDialog1.askSavePath(&window);
-    if (path && writeDocument(a, *path) == Write::Written)
+    if (path && writeDocument(a, *path, Copy::Elsewhere) == Write::Written)
         Q_EMIT savedAs(*path);
 }
 

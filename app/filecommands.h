@@ -42,7 +42,9 @@ private:
     enum class Write { Written, NotWritten };
     // Writes a slot's editor to path, asking about the encoding when needed and showing why a
     // save failed. Nothing changes in the workspace here.
-    Write writeDocument(int slot, const QString &path);
+    // Elsewhere: a copy under another name (Save As), which leaves the document as it was.
+    enum class Copy { Document, Elsewhere };
+    Write writeDocument(int slot, const QString &path, Copy copy = Copy::Document);
     void adoptPath(int slot, const QString &path);
 
     Workspace &workspace;

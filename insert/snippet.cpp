@@ -20,7 +20,9 @@ void insertSnippet(SnippetTarget *target, const QString &text, int caretBack, bo
 void sendLeftKeys(int count)
 {
     QWidget *receiver = QApplication::focusWidget();
-    if (!receiver)
+    // Not into a dialog or message box that came up meanwhile (a delayed move landing in
+    // the quit question could change its answer).
+    if (!receiver || QApplication::activeModalWidget())
         return;
     for (int i = 0; i < count; ++i) {
         // The event queue owns posted events.

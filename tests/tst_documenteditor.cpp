@@ -43,6 +43,8 @@ private Q_SLOTS:
     void wholeTextCallsFinishTheLoad_data();
     void wholeTextCallsFinishTheLoad();
     void farScreenIsStyledAtOnce();
+    void columnSelectionCutAndPaste();
+    void offsetInsideALineBreak();
 
 private:
     std::unique_ptr<QTemporaryDir> config;
@@ -443,6 +445,33 @@ void DocumentEditorTest::farScreenIsStyledAtOnce()
     QTRY_VERIFY(view->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED) >= page.size() - 100);
     for (const qsizetype at : {middle, page.size() / 4, string, attribute})
         QCOMPARE(styleAt(view, at), styleAt(referenceView, at));
+}
+
+void DocumentEditorTest::columnSelectionCutAndPaste()
+{
+    DocumentEditor editor;
+    const QString original = QStringLiteral("abcd\r\nefgh\r\nijkl");
+    editor.setText(original);
+    auto *view = editor.findChild<QsciScintilla *>();
+    view->SendScintilla(QsciScintillaBase::SCI_SETRECTANGULARSELECTIONANCHOR, 1);    // after "a"
+    view->SendScintilla(QsciScintillaBase::SCI_SETRECTANGULARSELECTIONCARET, 15);    // before "l"
+    QVERIFY(view->SendScintilla(QsciScintillaBase::SCI_SELECTIONISRECTANGLE));
+    // What is read is what is replaced: the text between the corners.
+    const QString taken = editor.selText();
+    QCOMPARE(taken, QStringLiteral("bcd\r\nefgh\r\nijk"));
+    editor.setSelText(QString());
+    QCOMPARE(editor.text(), QStringLiteral("al"));
+    editor.setSelText(taken);
+    QCOMPARE(editor.text(), original);
+}
+
+void DocumentEditorTest::offsetInsideALineBreak()
+{
+    DocumentEditor editor;
+    editor.setText(QStringLiteral("x\r\ny"));
+    editor.setSelStart(2);   // between CR and LF
+    editor.setSelText(QStringLiteral("A"));
+    QCOMPARE(editor.text(), QStringLiteral("xA\r\ny"));
 }
 
 QTEST_MAIN(DocumentEditorTest)

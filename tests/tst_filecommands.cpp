@@ -33,6 +33,7 @@ private Q_SLOTS:
     void saveDialogAsksBeforeReplacing();
     void failedSaveChangesNothing();
     void unencodableTextAsksForUtf8();
+    void saveAsLeavesTheDocumentsEncoding();
 
     void walkWithNothingChanged();
     void walkAsksAboutTypedNewDocument();
@@ -298,6 +299,26 @@ void FileCommandsTest::unencodableTextAsksForUtf8()
     QVERIFY(answers.allUsed());
     QCOMPARE(readBytes(path), QByteArray("caff\xC3\xA8 \xC5\x81\xC3\xB3\x64\xC5\xBA"));
     QVERIFY(!workspace()->isChanged(2));
+}
+
+void FileCommandsTest::saveAsLeavesTheDocumentsEncoding()
+{
+    const QString path = fixture(QStringLiteral("latino.htm"), "caff\xE8");
+    const QString copy = files->filePath(QStringLiteral("copia.htm"));
+    ModalAnswers answers;
+    answers.chooseFile(path);
+    trigger("open");
+    clickTab(2);
+    type(2, QStringLiteral(" Łódź"));
+    answers.chooseFile(copy).press(QMessageBox::Yes);   // the copy is written as UTF-8
+    trigger("saveas");
+    QCOMPARE(readBytes(copy), QByteArray("caff\xC3\xA8 \xC5\x81\xC3\xB3\x64\xC5\xBA"));
+    // Saving the document itself asks again: its file is still Windows-1252.
+    answers.press(QMessageBox::No);
+    trigger("save");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.messages.size(), 2);
+    QCOMPARE(readBytes(path), QByteArray("caff\xE8"));
 }
 
 void FileCommandsTest::walkWithNothingChanged()

@@ -5,6 +5,8 @@
 #include "workspace.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTimer>
 
@@ -27,6 +29,7 @@ private Q_SLOTS:
     void typingDuringTheDelay();
     void centreTwiceMovesBackOnce();
     void withoutFocusTheKeysGoElsewhere();
+    void noKeysIntoADialogOpenedMeanwhile();
 
 private:
     DocumentEditor *editor(int slot = 1) const { return window->workspace()->codice(slot); }
@@ -196,6 +199,24 @@ void InsertMenuTest::withoutFocusTheKeysGoElsewhere()
     QCOMPARE(editor()->text(), QStringLiteral("<H3></H3>"));
     QTest::qWait(50);
     QCOMPARE(editor()->selStart(), 9);
+}
+
+void InsertMenuTest::noKeysIntoADialogOpenedMeanwhile()
+{
+    focusEditor();
+    action("bold")->trigger();
+    TestSupport::ModalAnswers answers;
+    answers.then([](QWidget *options) {
+        auto *box = options->findChild<QComboBox *>(QStringLiteral("Combo1"))->lineEdit();
+        box->setFocus();
+        box->setCursorPosition(5);
+        QTest::qWait(500);   // Timer1 ticks while the dialog is up
+        QCOMPARE(box->cursorPosition(), 5);
+        static_cast<QDialog *>(options)->reject();
+    });
+    action("option")->trigger();
+    QVERIFY(answers.allUsed());
+    QCOMPARE(editor()->text(), QStringLiteral("<B></B>"));   // inserted all the same
 }
 
 QTEST_MAIN(InsertMenuTest)
