@@ -44,10 +44,10 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-// 1. Open of the 50 MB page until its first screen is painted highlighted.
-void openLarge(benchmark::State &state)
+// Opens path until its first screen is painted highlighted, against reading and checking the
+// same bytes; the medians in milliseconds.
+std::pair<double, double> timeOpen(benchmark::State &state, const QString &path)
 {
-    const QString path = files().large();
     std::vector<double> opens, reads;
     for (auto _ : state) {
         {
@@ -65,7 +65,14 @@ void openLarge(benchmark::State &state)
         if (!styled)
             state.SkipWithError("the first screen was never highlighted");
     }
-    const double value = ms(median(opens)), base = ms(median(reads));
+    return {ms(median(opens)), ms(median(reads))};
+}
+
+// 1. Open of the 50 MB page until its first screen is painted highlighted.
+void openLarge(benchmark::State &state)
+{
+    const QString path = files().large();
+    const auto [value, base] = timeOpen(state, path);
     report(state, {"1", "Open 50 MB page to its first highlighted screen", value, base, "ms",
                    "read the same bytes and check them as UTF-8", "<= 2x", value <= 2 * base, {}});
 }
@@ -290,24 +297,7 @@ BENCHMARK(saveLarge)->Name("6_save_50MB")->UseManualTime()->Iterations(5)->Unit(
 void openMinified(benchmark::State &state)
 {
     const QString path = files().minified();
-    std::vector<double> opens, reads;
-    for (auto _ : state) {
-        {
-            const auto start = Clock::now();
-            const QByteArray bytes = readAndCheck(path);
-            reads.push_back(secondsSince(start));
-            benchmark::DoNotOptimize(bytes.constData());
-        }
-        Window window;
-        const auto start = Clock::now();
-        DocumentEditor *editor = window.open(path);
-        const bool styled = paintHighlighted(editor);
-        opens.push_back(secondsSince(start));
-        state.SetIterationTime(opens.back());
-        if (!styled)
-            state.SkipWithError("the first screen was never highlighted");
-    }
-    const double value = ms(median(opens)), base = ms(median(reads));
+    const auto [value, base] = timeOpen(state, path);
     report(state, {"9a", "Open 5 MB single-line page, ready (first highlighted screen)", value,
                    base, "ms", "read the same bytes and check them as UTF-8", "<= 1000 ms",
                    value <= 1000, {}});
