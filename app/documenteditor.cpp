@@ -336,6 +336,9 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     auto *lexer = new QsciLexerHTML(view);
     lexer->setCaseSensitiveTags(false);
     lexer->setFoldCompact(false);
+    // Without bold (one font for every style) the script keywords need a colour of their own.
+    lexer->setColor(QColor(0xB3, 0x5C, 0x00), QsciLexerHTML::JavaScriptKeyword);
+    lexer->setColor(QColor(0xB3, 0x5C, 0x00), QsciLexerHTML::VBScriptKeyword);
     view->setLexer(lexer);
     // No fold margin is shown, so the lexer need not work out fold levels: a sixth of its time.
     view->SendScintilla(Sci::SCI_SETPROPERTY, "fold", "0");
