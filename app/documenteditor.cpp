@@ -99,6 +99,14 @@ public:
         return QString::fromUtf8(data, end - start);
     }
 
+    // The positions from the start of the first line on screen to the end of the last.
+    std::pair<long, long> screenRange() const
+    {
+        const long firstLine = send(SCI_DOCLINEFROMVISIBLE, send(SCI_GETFIRSTVISIBLELINE));
+        const long lastLine = std::min(send(SCI_GETLINECOUNT) - 1, firstLine + send(SCI_LINESONSCREEN) + 1);
+        return {send(SCI_POSITIONFROMLINE, firstLine), send(SCI_GETLINEENDPOSITION, lastLine)};
+    }
+
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override
     {
@@ -526,13 +534,9 @@ void DocumentEditor::styleScreenOutOfOrder()
 {
     // The highlighter styles from the top: a jump far down would wait for all the text above.
     const long endStyled = view->send(Sci::SCI_GETENDSTYLED);
-    const long firstLine = view->send(Sci::SCI_DOCLINEFROMVISIBLE, view->send(Sci::SCI_GETFIRSTVISIBLELINE));
-    const long screenStart = view->send(Sci::SCI_POSITIONFROMLINE, firstLine);
+    const auto [screenStart, screenEnd] = view->screenRange();
     if (screenStart <= endStyled + farScreen)
         return;
-    const long lastLine = std::min(view->send(Sci::SCI_GETLINECOUNT) - 1,
-                                   firstLine + view->send(Sci::SCI_LINESONSCREEN) + 1);
-    const long screenEnd = view->send(Sci::SCI_GETLINEENDPOSITION, lastLine);
     const long lookFrom = std::max(endStyled, screenStart - restartLookBehind);
     const auto *before = reinterpret_cast<const char *>(
         view->send(Sci::SCI_GETRANGEPOINTER, lookFrom, screenStart - lookFrom));
@@ -577,11 +581,8 @@ void DocumentEditor::styleInBackground()
 void DocumentEditor::colourVisibleCss()
 {
     // Only what is on screen is coloured, so the cost does not grow with the document.
-    const long lineCount = view->send(Sci::SCI_GETLINECOUNT);
-    const long firstLine = view->send(Sci::SCI_DOCLINEFROMVISIBLE, view->send(Sci::SCI_GETFIRSTVISIBLELINE));
-    const long lastLine = std::min(lineCount - 1, firstLine + view->send(Sci::SCI_LINESONSCREEN) + 1);
-    const long start = view->send(Sci::SCI_POSITIONFROMLINE, firstLine);
-    const long end = std::min(view->send(Sci::SCI_GETLINEENDPOSITION, lastLine), start + cssMaxRange);
+    const auto [start, screenEnd] = view->screenRange();
+    const long end = std::min(screenEnd, start + cssMaxRange);
     const long from = std::max(0L, start - cssLookBehind);
     for (int kind = 0; kind < CssHighlight::kindCount; ++kind) {
         view->send(Sci::SCI_SETINDICATORCURRENT, firstCssIndicator + kind);

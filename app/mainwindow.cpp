@@ -120,11 +120,8 @@ void MainWindow::load()
     if (const auto path = SettingsFiles::read(SettingsFiles::navigatorFile))
         Form2->setNavigatorPath(*path);
 
-    DocumentEditor *editor = workspace_->activeEditor();
-    editor->setFontName(Form4->storedFontName());
-    editor->setSelStart(0);
-    editor->setSelLength(DocumentEditor::selectAllLength);
-    editor->setFontSize(*SettingsFiles::parseFontSize(Form4->storedFontSize()));
+    applyFont(workspace_->activeEditor(), Form4->storedFontName(),
+              *SettingsFiles::parseFontSize(Form4->storedFontSize()));
 }
 
 void MainWindow::buildMenus()
@@ -247,7 +244,12 @@ void MainWindow::paste()
 
 void MainWindow::applyFontToSelectedTab(const QString &name, double pointSize)
 {
-    DocumentEditor *editor = workspace_->codice(workspace_->selectedTab());
+    applyFont(workspace_->codice(workspace_->selectedTab()), name, pointSize);
+}
+
+void MainWindow::applyFont(DocumentEditor *editor, const QString &name, double pointSize)
+{
+    // Name, then the whole text selected, then size: the text stays selected afterwards.
     editor->setFontName(name);
     editor->setSelStart(0);
     editor->setSelLength(DocumentEditor::selectAllLength);

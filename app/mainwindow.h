@@ -13,6 +13,7 @@
 #include <vector>
 
 class BrowserPathsDialog;
+class DocumentEditor;
 class ExternalPreview;
 class NavigationToolBar;
 class PreviewBrowser;
@@ -81,6 +82,7 @@ private:
     void cut();
     void paste();
     void applyFontToSelectedTab(const QString &name, double pointSize);
+    static void applyFont(DocumentEditor *editor, const QString &name, double pointSize);
     void endProgram();
 
     Workspace *workspace_;
