@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 
 // The drawing grid and the colours shared by the program's toolbar icons, so that the
 // toolbars look of one piece.
@@ -13,5 +16,27 @@ inline const QColor ink(0x2c, 0x3e, 0x50);
 inline const QColor accent(0x2f, 0x6f, 0xc0);
 inline const QColor paper(0xff, 0xff, 0xff);
 inline const QColor frameGrey(0x5d, 0x6d, 0x7e);
+
+// A transparent square of side pixels, drawn by draw on the grid.
+template <typename Draw> QPixmap render(int side, Draw &&draw)
+{
+    QPixmap result(side, side);
+    result.fill(Qt::transparent);
+    QPainter p(&result);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(side / grid, side / grid);
+    draw(p);
+    return result;
+}
+
+// An icon at side and at twice side (for high-density screens), from pixmapAt(side).
+template <typename PixmapAt> QIcon atTwoSizes(int side, PixmapAt &&pixmapAt)
+{
+    QIcon result;
+    result.addPixmap(pixmapAt(side));
+    result.addPixmap(pixmapAt(2 * side));
+    return result;
+}
 
 } // namespace IconPalette

@@ -246,22 +246,12 @@ void draw(QPainter &p, MainIcon icon)
 
 QPixmap pixmap(MainIcon icon, int side)
 {
-    QPixmap result(side, side);
-    result.fill(Qt::transparent);
-    QPainter p(&result);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.scale(side / grid, side / grid);
-    draw(p, icon);
-    return result;
+    return IconPalette::render(side, [&](QPainter &p) { draw(p, icon); });
 }
 
 QIcon icon(MainIcon icon)
 {
-    QIcon result;
-    for (const int side : {iconSide, 2 * iconSide})
-        result.addPixmap(pixmap(icon, side));
-    return result;
+    return IconPalette::atTwoSizes(iconSide, [&](int side) { return pixmap(icon, side); });
 }
 
 } // namespace MainBarIcons

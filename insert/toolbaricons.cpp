@@ -558,22 +558,12 @@ void draw(QPainter &p, const ButtonIcon &icon)
 
 QPixmap pixmap(const ButtonIcon &icon, int side)
 {
-    QPixmap result(side, side);
-    result.fill(Qt::transparent);
-    QPainter p(&result);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.scale(side / grid, side / grid);
-    draw(p, icon);
-    return result;
+    return IconPalette::render(side, [&](QPainter &p) { draw(p, icon); });
 }
 
 QIcon icon(const ButtonIcon &icon)
 {
-    QIcon result;
-    for (const int side : {iconSide, 2 * iconSide})
-        result.addPixmap(pixmap(icon, side));
-    return result;
+    return IconPalette::atTwoSizes(iconSide, [&](int side) { return pixmap(icon, side); });
 }
 
 } // namespace ToolbarIcons
