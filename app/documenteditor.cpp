@@ -24,6 +24,7 @@
 #undef slots
 
 #include <algorithm>
+#include <utility>
 
 using Sci = QsciScintillaBase;
 
@@ -91,13 +92,15 @@ public:
                    + send(SCI_COUNTCODEUNITS, lastLineStart, length()));
     }
 
-    QString textRange(long start, long end) const
+    QByteArrayView bytes(long start, long end) const
     {
         if (end <= start)
             return {};
         const auto *data = reinterpret_cast<const char *>(send(SCI_GETRANGEPOINTER, start, end - start));
-        return QString::fromUtf8(data, end - start);
+        return QByteArrayView(data, end - start);
     }
+
+    QString textRange(long start, long end) const { return QString::fromUtf8(bytes(start, end)); }
 
     // The positions from the start of the first line on screen to the end of the last.
     std::pair<long, long> screenRange() const
@@ -107,7 +110,22 @@ public:
         return {send(SCI_POSITIONFROMLINE, firstLine), send(SCI_GETLINEENDPOSITION, lastLine)};
     }
 
+    // Cuts shown in the text, which copies and drags leave out.
+    const DisplayBreaks *breaks = nullptr;
+
 protected:
+    QMimeData *toMimeData(const QByteArray &text, bool rectangular) const override
+    {
+        // The component's own copies (its menu, its keys, the selection of the desktop) and
+        // drags hand over the text of the selection as it is shown.
+        if (breaks && !breaks->isEmpty() && !rectangular) {
+            const long start = send(SCI_GETSELECTIONSTART);
+            if (bytes(start, send(SCI_GETSELECTIONEND)) == text)
+                return QsciScintilla::toMimeData(breaks->stripped(text, start), rectangular);
+        }
+        return QsciScintilla::toMimeData(text, rectangular);
+    }
+
     void contextMenuEvent(QContextMenuEvent *event) override
     {
         QMenu menu(this);
@@ -309,6 +327,9 @@ long restartPoint(QByteArrayView before, long at)
     return at - long(lower.size() - lineStart);
 }
 constexpr long cssMaxRange = 256 * 1024;
+// The symbol beside each line that goes on from the one above it, across a cut.
+constexpr int breakMarker = 0;
+constexpr int breakMargin = 1;
 
 long bgr(unsigned rgb)
 {
@@ -323,6 +344,7 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     connect(loadTimer, &QTimer::timeout, this, [this] { appendPending(loadPiece); });
     styleTimer = new QTimer(this);
     connect(styleTimer, &QTimer::timeout, this, &DocumentEditor::styleInBackground);
+    view->breaks = &breaks_;
     view->installEventFilter(this);
     view->viewport()->installEventFilter(this);
     installAccessibleFactory();
@@ -365,6 +387,12 @@ DocumentEditor::DocumentEditor(QWidget *parent)
         view->send(Sci::SCI_INDICSETFORE, firstCssIndicator + kind, bgr(cssColours[kind]));
     }
 
+    view->send(Sci::SCI_MARKERDEFINE, breakMarker, Sci::SC_MARK_ARROWS);
+    view->send(Sci::SCI_SETMARGINTYPEN, breakMargin, Sci::SC_MARGIN_SYMBOL);
+    view->send(Sci::SCI_SETMARGINMASKN, breakMargin, 1 << breakMarker);
+    connect(view, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char *, int length) { followChange(position, type, length); });
+
     connect(view, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
         if (updated & Sci::SC_UPDATE_CONTENT)
             updateMarginWidth();
@@ -395,13 +423,31 @@ QByteArrayView DocumentEditor::utf8() const
     if (length == 0)
         return {};
     const auto *data = reinterpret_cast<const char *>(view->send(Sci::SCI_GETCHARACTERPOINTER));
-    return QByteArrayView(data, length);
+    if (breaks_.isEmpty())
+        return QByteArrayView(data, length);
+    if (!strippedValid) {
+        strippedText = breaks_.stripped(QByteArrayView(data, length));
+        strippedValid = true;
+    }
+    return strippedText;
 }
 
 void DocumentEditor::setUtf8(QByteArrayView text)
 {
+    std::vector<qsizetype> cuts = DisplayBreaks::place(text);
+    if (cuts.empty())
+        replaceAll(text);
+    else
+        replaceAll(DisplayBreaks::withBreaks(text, cuts));
+    trackBreaks(std::move(cuts));
+}
+
+void DocumentEditor::replaceAll(QByteArrayView text)
+{
     pendingText = QByteArray();
+    pendingBreaks.clear();
     loadTimer->stop();
+    trackBreaks({});   // the old text's cuts go with it
     view->send(Sci::SCI_SETREADONLY, 0);
     view->send(Sci::SCI_SETUNDOCOLLECTION, 0);
     view->send(Sci::SCI_CLEARALL);
@@ -433,7 +479,11 @@ QString DocumentEditor::selText() const
 {
     ensureLoaded();
     streamSelection();
-    return view->textRange(view->send(Sci::SCI_GETSELECTIONSTART), view->send(Sci::SCI_GETSELECTIONEND));
+    const long start = view->send(Sci::SCI_GETSELECTIONSTART);
+    const QByteArrayView selected = view->bytes(start, view->send(Sci::SCI_GETSELECTIONEND));
+    if (breaks_.isEmpty())
+        return QString::fromUtf8(selected);
+    return QString::fromUtf8(breaks_.stripped(selected, start));
 }
 
 void DocumentEditor::setSelText(const QString &text)
@@ -453,16 +503,42 @@ void DocumentEditor::giveFocus()
     setFocus(Qt::OtherFocusReason);
 }
 
+int DocumentEditor::offsetOf(long position) const
+{
+    return view->offsetAt(position) - int(breaks_.countBefore(position));
+}
+
+long DocumentEditor::positionOf(int offset) const
+{
+    // The cuts before the offset: those whose own offset, less the cuts before them, is
+    // below it. An offset at a cut is the end of the line before it.
+    const std::vector<qsizetype> &cuts = breaks_.positions();
+    size_t low = 0, high = cuts.size();
+    while (low < high) {
+        const size_t middle = (low + high) / 2;
+        if (view->offsetAt(long(cuts[middle])) - qsizetype(middle) < offset)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return view->positionAt(offset + int(low));
+}
+
+int DocumentEditor::characterCount() const
+{
+    return view->characterCount() - int(breaks_.count());
+}
+
 int DocumentEditor::selStart() const
 {
     ensureLoaded();
-    return view->offsetAt(view->send(Sci::SCI_GETSELECTIONSTART));
+    return offsetOf(view->send(Sci::SCI_GETSELECTIONSTART));
 }
 
 void DocumentEditor::setSelStart(int start)
 {
     ensureLoaded();
-    view->send(Sci::SCI_SETEMPTYSELECTION, view->positionAt(start));
+    view->send(Sci::SCI_SETEMPTYSELECTION, positionOf(start));
 }
 
 int DocumentEditor::selLength() const
@@ -470,15 +546,80 @@ int DocumentEditor::selLength() const
     ensureLoaded();
     const long start = view->send(Sci::SCI_GETSELECTIONSTART);
     const long end = view->send(Sci::SCI_GETSELECTIONEND);
-    return start == end ? 0 : view->offsetAt(end) - view->offsetAt(start);
+    return start == end ? 0 : offsetOf(end) - offsetOf(start);
 }
 
 void DocumentEditor::setSelLength(int length)
 {
     ensureLoaded();
     const int start = selStart();
-    const int end = int(std::min<qint64>(qint64(start) + std::max(length, 0), view->characterCount()));
-    view->send(Sci::SCI_SETSEL, view->positionAt(start), view->positionAt(end));
+    const int end = int(std::min<qint64>(qint64(start) + std::max(length, 0), characterCount()));
+    view->send(Sci::SCI_SETSEL, positionOf(start), positionOf(end));
+}
+
+void DocumentEditor::noteBreaks()
+{
+    if (hasDisplayBreaks() == breaksNoted)
+        return;
+    breaksNoted = !breaksNoted;
+    Q_EMIT displayBreaksChanged();
+}
+
+void DocumentEditor::trackBreaks(std::vector<qsizetype> positions)
+{
+    breaks_.reset(std::move(positions));
+    strippedText = QByteArray();
+    strippedValid = false;
+    // The component reports insertions and deletions only while there are cuts to follow.
+    // The reports asked for are those sent just before each change: the ones after it would
+    // each have the component count the characters from the start of the text.
+    breaksTracked = !breaks_.isEmpty();
+    view->send(Sci::SCI_SETMODEVENTMASK, breaksTracked ? Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE : 0);
+    refreshBreakMarkers();
+    noteBreaks();
+}
+
+void DocumentEditor::followChange(int position, int type, int length)
+{
+    if (!breaksTracked)
+        return;
+    using Origin = DisplayBreaks::Origin;
+    const Origin origin = (type & Sci::SC_PERFORMED_UNDO)         ? Origin::Undo
+                        : (type & Sci::SC_PERFORMED_REDO)         ? Origin::Redo
+                        : view->send(Sci::SCI_GETUNDOCOLLECTION) ? Origin::User
+                                                                  : Origin::Unrecorded;
+    bool changed = false;
+    // Every report before a change is followed by the change itself.
+    if (type & Sci::SC_MOD_BEFOREINSERT)
+        changed = breaks_.inserted(position, length, origin);
+    else if (type & Sci::SC_MOD_BEFOREDELETE)
+        changed = breaks_.deleted(position, length, origin);
+    strippedValid = false;
+    if (breaks_.isEmpty())
+        strippedText = QByteArray();
+    // Lines joined or split across a cut: the symbols beside them are put right once the
+    // component has finished the change.
+    if (changed && !markersStale) {
+        markersStale = true;
+        QTimer::singleShot(0, this, &DocumentEditor::refreshBreakMarkers);
+    }
+    noteBreaks();
+}
+
+void DocumentEditor::refreshBreakMarkers()
+{
+    markersStale = false;
+    view->send(Sci::SCI_MARKERDELETEALL, breakMarker);
+    const bool shown = hasDisplayBreaks();
+    view->send(Sci::SCI_SETMARGINWIDTHN, breakMargin, shown ? view->fontMetrics().height() : 0);
+    for (const qsizetype cut : breaks_.positions())
+        view->send(Sci::SCI_MARKERADD, view->send(Sci::SCI_LINEFROMPOSITION, cut + 1), breakMarker);
+}
+
+QString DocumentEditor::displayBreaksNote()
+{
+    return QStringLiteral("Righe molto lunghe: sono mostrate a capo dopo i tag (segno » a margine). "
+                          "Questi a capo non fanno parte del testo e non vengono salvati.");
 }
 
 QString DocumentEditor::fontName() const { return font_.family(); }
@@ -616,16 +757,23 @@ void DocumentEditor::load(const TextCodec::Decoded &content, const QString &path
     lineBreak_ = content.lineBreak;
     applyLineBreak();
     fileName_ = path;
-    const QByteArray &text = content.utf8;
+    std::vector<qsizetype> cuts = DisplayBreaks::place(content.utf8);
+    const QByteArray text = cuts.empty() ? content.utf8 : DisplayBreaks::withBreaks(content.utf8, cuts);
     const qsizetype firstEnd = text.size() <= firstLoadPiece ? -1 : text.lastIndexOf('\n', firstLoadPiece);
     if (firstEnd < 0) {   // short, or one long line: all at once
-        setUtf8(text);
+        replaceAll(text);
+        trackBreaks(std::move(cuts));
         return;
     }
-    setUtf8(QByteArrayView(text).first(firstEnd + 1));
+    replaceAll(QByteArrayView(text).first(firstEnd + 1));
     view->send(Sci::SCI_SETUNDOCOLLECTION, 0);
     view->send(Sci::SCI_SETREADONLY, 1);
     pendingText = text;   // shares the bytes: no copy
+    pendingBreaks = std::move(cuts);
+    if (!pendingBreaks.empty()) {
+        refreshBreakMarkers();
+        noteBreaks();
+    }
     pendingOffset = firstEnd + 1;
     savePointWhenLoaded = false;
     loadTimer->start(0);
@@ -654,6 +802,7 @@ void DocumentEditor::appendPending(qsizetype maxBytes)
     loadTimer->stop();
     view->send(Sci::SCI_EMPTYUNDOBUFFER);
     view->send(Sci::SCI_SETUNDOCOLLECTION, 1);
+    trackBreaks(std::exchange(pendingBreaks, {}));
     savePointKnown = savePointWhenLoaded;
     if (savePointWhenLoaded)
         view->send(Sci::SCI_SETSAVEPOINT);

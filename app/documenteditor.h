@@ -1,5 +1,6 @@
 #pragma once
 
+#include "displaybreaks.h"
 #include "snippettarget.h"
 #include "textcodec.h"
 
@@ -34,7 +35,8 @@ public:
     QString text() const;
     // Replaces the whole text; the undo history starts afresh.
     void setText(const QString &text);
-    // The text as UTF-8, without a copy; valid until the text next changes.
+    // The text as UTF-8, without a copy unless lines are shown cut; valid until the text
+    // next changes.
     QByteArrayView utf8() const;
     // Replaces the whole text with UTF-8 bytes, which are taken as they are.
     void setUtf8(QByteArrayView text);
@@ -92,6 +94,14 @@ public:
     // Keys the program's menus use: the editor gives up its own bindings of them.
     void reserveShortcuts(std::span<const QKeyCombination> keys);
 
+    // A line too long to be laid out at every key is shown cut into lines of a few kilobytes.
+    // The cuts are not part of the text: nothing read from the editor or saved holds them.
+    bool hasDisplayBreaks() const { return !breaks_.isEmpty() || !pendingBreaks.empty(); }
+    static QString displayBreaksNote();
+
+Q_SIGNALS:
+    void displayBreaksChanged();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -106,6 +116,14 @@ private:
     void finishLoading();
     void ensureLoaded() const;
     void streamSelection() const;
+    void replaceAll(QByteArrayView shown);
+    void trackBreaks(std::vector<qsizetype> positions);
+    void noteBreaks();   // tells whether there are cuts, when that changes
+    void followChange(int position, int type, int length);
+    void refreshBreakMarkers();
+    int offsetOf(long position) const;        // character offset in the text, without cuts
+    long positionOf(int offset) const;
+    int characterCount() const;
 
     ScintillaView *view;
     QFont font_;
@@ -123,4 +141,11 @@ private:
     long backgroundFrom = -1;
     long farStyled = 0;
     QTimer *styleTimer;
+    DisplayBreaks breaks_;
+    bool breaksTracked = false;              // the component reports its changes
+    std::vector<qsizetype> pendingBreaks;    // those of a text still being loaded
+    mutable QByteArray strippedText;         // the text without the cuts, made when asked for
+    mutable bool strippedValid = false;
+    bool markersStale = false;
+    bool breaksNoted = false;
 };

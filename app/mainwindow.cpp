@@ -32,6 +32,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QSessionManager>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
 
@@ -100,6 +101,25 @@ MainWindow::MainWindow(QWidget *parent)
         insertSnippet(u"<IMG SRC=\"" + fileName + u"\">", 0, false);
     });
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::commitData);
+
+    // The status bar shows only to say that the document on screen has lines shown cut.
+    statusBar()->setObjectName(QStringLiteral("displayBreaksNote"));
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->hide();
+    connect(workspace_, &Workspace::tabSwitched, this, &MainWindow::showDisplayBreaksNote);
+    for (int slot = 1; slot <= Workspace::slotCount; ++slot)
+        connect(workspace_->codice(slot), &DocumentEditor::displayBreaksChanged, this,
+                &MainWindow::showDisplayBreaksNote);
+}
+
+void MainWindow::showDisplayBreaksNote()
+{
+    const bool cut = workspace_->activeEditor()->hasDisplayBreaks();
+    if (cut)
+        statusBar()->showMessage(DocumentEditor::displayBreaksNote());
+    else
+        statusBar()->clearMessage();
+    statusBar()->setVisible(cut);
 }
 
 MainWindow::~MainWindow() = default;

@@ -67,6 +67,8 @@ protected:
 
 private:
     void load();
+    // Shows or hides the note on lines shown cut, for the document on screen.
+    void showDisplayBreaksNote();
     void buildMenus();
     void addMenuItems(QMenu *menu, std::span<const MenuCommand> items,
                       const std::function<std::function<void()>(const char *)> &commandFor,

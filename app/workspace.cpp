@@ -103,6 +103,7 @@ void Workspace::tabSwitch()
     for (int k = 1; k <= slotCount; ++k)
         codice(k)->setVisible(k == selected);
     activeDoc_ = selected;
+    Q_EMIT tabSwitched();
 }
 
 void Workspace::setSavedCopy(int slot, const QByteArray &text)

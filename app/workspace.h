@@ -63,6 +63,8 @@ public:
 Q_SIGNALS:
     // A tab was selected; emitted before the switch does anything.
     void switchingTab();
+    // The switch is done: the selected slot is the active one.
+    void tabSwitched();
 
 private:
     QTabBar *TabStrip1;

@@ -2,6 +2,7 @@
 // toolbars, the colour palette and the file pane, each reaching the right document.
 
 #include "documenteditor.h"
+#include "filecommands.h"
 #include "filepane.h"
 #include "mainwindow.h"
 #include "testsupport.h"
@@ -12,6 +13,7 @@
 #include <QFileSystemModel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -35,6 +37,7 @@ private Q_SLOTS:
     void filePaneOpensIntoTheNextSlot();
     void filePaneRespectsTheLimit();
     void filePaneInsertsImageNames();
+    void noteOnLinesShownCut();
 
 private:
     QAction *action(const char *name) const { return window->findChild<QAction *>(QString::fromLatin1(name)); }
@@ -262,6 +265,31 @@ void MainWindowPartsTest::filePaneInsertsImageNames()
     QCOMPARE(editor->text(), QStringLiteral("<P><IMG SRC=\"il mio logo.gif\"></P>"));
     QCOMPARE(editor->selStart(), 30);
     QVERIFY(images->hasFocus());   // the focus stays on the image list
+}
+
+void MainWindowPartsTest::noteOnLinesShownCut()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("minimizzata.html"));
+    QByteArray line;
+    while (line.size() < 100000)
+        line += "<TD>cella</TD>";
+    TestSupport::writeBytes(path, line);
+    auto *note = window->findChild<QStatusBar *>(QStringLiteral("displayBreaksNote"));
+    QVERIFY(note);
+    QVERIFY(!note->isVisible());
+    QVERIFY(window->fileCommands()->openPath(path));
+    QCOMPARE(window->workspace()->activeDoc(), 1);
+    QVERIFY(!note->isVisible());
+    QTabBar *tabs = window->workspace()->tabStrip();
+    tabs->setCurrentIndex(1);
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->currentMessage(), DocumentEditor::displayBreaksNote());
+    tabs->setCurrentIndex(0);
+    QVERIFY(!note->isVisible());
+    tabs->setCurrentIndex(1);
+    window->workspace()->codice(2)->setText(QStringLiteral("<P>corta</P>"));
+    QVERIFY(!note->isVisible());
 }
 
 QTEST_MAIN(MainWindowPartsTest)

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <vector>
+
+// Line breaks the editor shows but the document does not hold.
+//
+// The editing component lays out a whole line at every change to it, so a line of megabytes
+// (a minified page) would cost seconds per key. Such a line is shown cut into pieces of a few
+// kilobytes: each cut is a line feed in the component's text, kept here by position and taken
+// out again of everything read from the editor, so that it never reaches a file.
+//
+// The positions follow every insertion and deletion. A deletion that takes cuts away is
+// remembered in step with the component's undo history, so that undoing it makes them cuts
+// again rather than line breaks of the document.
+class DisplayBreaks
+{
+public:
+    static constexpr qsizetype longLine = 32 * 1024;     // a line longer than this is cut
+    static constexpr qsizetype pieceLength = 2048;       // a cut comes after at least this much
+    static constexpr qsizetype maxPieceLength = 4096;    // and before this much at the latest
+
+    // Where the long lines of text are cut: offsets before which a line feed is shown. A cut
+    // goes between two tags (">" and "<") where it can, else after a ">" or a space, else at a
+    // character boundary.
+    static std::vector<qsizetype> place(QByteArrayView text);
+    // text with a line feed at each cut; cuts become the line feeds' positions in the result.
+    static QByteArray withBreaks(QByteArrayView text, std::vector<qsizetype> &cuts);
+
+    // Starts afresh with these positions of line feeds (sorted) and no history.
+    void reset(std::vector<qsizetype> positions = {});
+
+    bool isEmpty() const { return positions_.empty(); }
+    qsizetype count() const { return qsizetype(positions_.size()); }
+    const std::vector<qsizetype> &positions() const { return positions_; }
+
+    // How a change came about: typed or made by a command, undone, redone, or made while the
+    // component keeps no undo history.
+    enum class Origin { User, Undo, Redo, Unrecorded };
+    // Each returns whether cuts were taken away or given back.
+    bool inserted(qsizetype position, qsizetype length, Origin origin);
+    bool deleted(qsizetype position, qsizetype length, Origin origin);
+
+    // The number of cuts before position.
+    qsizetype countBefore(qsizetype position) const;
+    // text, the component's bytes from position from on, without the cuts in it.
+    QByteArray stripped(QByteArrayView text, qsizetype from = 0) const;
+
+private:
+    struct Deletion
+    {
+        qsizetype position;
+        qsizetype length;
+        std::vector<qsizetype> offsets;   // of the cuts it took, from its position
+    };
+    std::vector<qsizetype>::iterator firstAtOrAfter(qsizetype position);
+    Deletion take(qsizetype position, qsizetype length);
+    void giveBack(const Deletion &deletion);
+
+    std::vector<qsizetype> positions_;
+    std::vector<Deletion> undoable;   // every recorded deletion not undone, oldest first
+    std::vector<Deletion> redoable;   // every undone one that can be redone, latest undone last
+};

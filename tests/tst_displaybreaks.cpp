@@ -1,0 +1,360 @@
+#include "displaybreaks.h"
+#include "documenteditor.h"
+#include "testsupport.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QRandomGenerator>
+#include <QTest>
+
+#define signals Q_SIGNALS
+#define slots Q_SLOTS
+#include <Qsci/qsciscintillabase.h>
+#undef signals
+#undef slots
+
+using Sci = QsciScintillaBase;
+using TestSupport::readBytes;
+using TestSupport::writeBytes;
+
+namespace {
+
+// A minified stretch of markup of about size bytes, on one line.
+QByteArray minified(qsizetype size, const QByteArray &word = "città")
+{
+    QByteArray line;
+    for (int i = 0; line.size() < size; ++i)
+        line += "<tr><td class=\"c" + QByteArray::number(i % 7) + "\">" + word + ' ' + QByteArray::number(i)
+              + "</td><td><a href=\"#" + QByteArray::number(i) + "\">più</a></td></tr>";
+    return line;
+}
+
+QsciScintillaBase *viewOf(DocumentEditor &editor)
+{
+    return editor.findChild<QsciScintillaBase *>();
+}
+
+QByteArray shownBytes(DocumentEditor &editor)
+{
+    QsciScintillaBase *view = viewOf(editor);
+    const long length = view->SendScintilla(Sci::SCI_GETLENGTH);
+    return QByteArray(reinterpret_cast<const char *>(view->SendScintilla(Sci::SCI_GETCHARACTERPOINTER)), length);
+}
+
+// The character offset of the first line feed shown within the first long line.
+int firstCut(DocumentEditor &editor, const QByteArray &prefix)
+{
+    const QByteArray shown = shownBytes(editor);
+    return int(QString::fromUtf8(shown.left(shown.indexOf('\n', prefix.size()))).size());
+}
+
+} // namespace
+
+class DisplayBreaksTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void placesCuts_data();
+    void placesCuts();
+    void editorKeepsCutsOutOfTheText_data();
+    void editorKeepsCutsOutOfTheText();
+    void offsetsSkipTheCuts_data();
+    void offsetsSkipTheCuts();
+    void componentCopyLeavesCutsOut();
+    void keysAtCutsAndUndo();
+    void newTextDropsTheCuts();
+
+private:
+    std::unique_ptr<QTemporaryDir> config;
+    QTemporaryDir files;
+};
+
+void DisplayBreaksTest::initTestCase()
+{
+    config = TestSupport::isolateConfiguration();
+}
+
+void DisplayBreaksTest::placesCuts_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("kind");   // what comes at each cut; "none" for no cuts
+    const qsizetype limit = DisplayBreaks::longLine;
+    QByteArray shortLines;
+    while (shortLines.size() < 3 * limit)
+        shortLines += "<P>una riga di testo</P>\r\n";
+    QByteArray shortCrLines;
+    while (shortCrLines.size() < 3 * limit)
+        shortCrLines += "<P>riga</P>\r";
+    QTest::newRow("ordinary lines") << shortLines << "none";
+    QTest::newRow("lines ended by CR") << shortCrLines << "none";
+    QTest::newRow("exactly the limit") << QByteArray(limit, 'x') + "\r\n" + QByteArray(limit, 'y') << "none";
+    QTest::newRow("one over the limit") << QByteArray(limit + 1, 'x') << "any";
+    QTest::newRow("tags") << "<HTML>\r\n" + minified(200000) + "\r\n</HTML>\r\n" << "tags";
+    QTest::newRow("long line ended by CR") << "a\r" + minified(100000) + "\rb" << "tags";
+    QTest::newRow("between lines of LF") << "a\n" + minified(50000) + "\n\n" + minified(50000) + "\nz" << "tags";
+    QByteArray words;
+    while (words.size() < 2 * limit)
+        words += "parola ";
+    QTest::newRow("spaces") << words << "space";
+    QByteArray accents;
+    while (accents.size() < 2 * limit)
+        accents += "èàù€";
+    QTest::newRow("accented letters") << accents << "any";
+}
+
+void DisplayBreaksTest::placesCuts()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, kind);
+    const std::vector<qsizetype> cuts = DisplayBreaks::place(text);
+    QCOMPARE(cuts.empty(), kind == QLatin1String("none"));
+    for (size_t i = 0; i < cuts.size(); ++i) {
+        const qsizetype cut = cuts[i];
+        QVERIFY(cut > 0 && cut < text.size());
+        if (i > 0)
+            QVERIFY(cut > cuts[i - 1]);
+        QVERIFY(!QByteArrayView("\r\n").contains(text[cut - 1]));
+        QVERIFY(!QByteArrayView("\r\n").contains(text[cut]));
+        QVERIFY((static_cast<unsigned char>(text[cut]) & 0xC0) != 0x80);   // not inside a character
+        if (kind == QLatin1String("tags"))
+            QVERIFY2(text[cut - 1] == '>' && text[cut] == '<', qPrintable(QString::number(cut)));
+        if (kind == QLatin1String("space"))
+            QCOMPARE(text[cut - 1], ' ');
+    }
+    std::vector<qsizetype> positions = cuts;
+    const QByteArray shown = DisplayBreaks::withBreaks(text, positions);
+    QCOMPARE(shown.size(), text.size() + qsizetype(cuts.size()));
+    for (const qsizetype position : positions)
+        QCOMPARE(shown[position], '\n');
+    // Every line shown is short enough; a line that was cut is in pieces of the set length.
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i <= shown.size(); ++i) {
+        if (i < shown.size() && shown[i] != '\n' && shown[i] != '\r')
+            continue;
+        const bool cutHere = std::binary_search(positions.begin(), positions.end(), i);
+        QVERIFY(i - lineStart <= (cutHere ? DisplayBreaks::maxPieceLength : DisplayBreaks::longLine));
+        lineStart = i + 1;
+    }
+    DisplayBreaks breaks;
+    breaks.reset(positions);
+    QCOMPARE(breaks.stripped(shown), text);
+    QCOMPARE(breaks.stripped(QByteArrayView(shown).sliced(1), 1), text.sliced(1));
+}
+
+void DisplayBreaksTest::editorKeepsCutsOutOfTheText_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("text");
+    const QByteArray line = minified(150000);
+    const QByteArray utf8 = "<HTML>\r\n" + line + "\r\n<P>fine</P>\r\n" + line + "</HTML>";
+    QTest::newRow("utf8") << utf8 << QString::fromUtf8(utf8);
+    QByteArray latin = minified(100000, "citt\xE0");
+    latin.replace("più", "pi\xF9");
+    QTest::newRow("windows-1252") << "<HTML>\r\n" + latin << QString::fromLatin1("<HTML>\r\n" + latin);
+    const QByteArray big = "<HTML>\n" + minified(400000) + "\n" + minified(200000);   // loaded by pieces
+    QTest::newRow("loaded by pieces") << big << QString::fromUtf8(big);
+}
+
+void DisplayBreaksTest::editorKeepsCutsOutOfTheText()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, text);
+    const QString in = files.filePath(QStringLiteral("in.html"));
+    const QString out = files.filePath(QStringLiteral("out.html"));
+    writeBytes(in, file);
+    DocumentEditor editor;
+    QSignalSpy noted(&editor, &DocumentEditor::displayBreaksChanged);
+    QCOMPARE(editor.loadFile(in), std::nullopt);
+    QVERIFY(editor.hasDisplayBreaks());
+    QCOMPARE(noted.count(), 1);
+    QCOMPARE(editor.text(), text);
+    QsciScintillaBase *view = viewOf(editor);
+    QVERIFY(view->SendScintilla(Sci::SCI_GETLINECOUNT) > text.count(u'\n') + 20);
+    // The line below a cut carries the symbol that says so; a line of the text does not.
+    QCOMPARE(view->SendScintilla(Sci::SCI_MARKERGET, 0) & 1, 0);
+    QCOMPARE(view->SendScintilla(Sci::SCI_MARKERGET, 2) & 1, 1);
+    QCOMPARE(editor.selStart(), 0);
+    editor.setSelLength(DocumentEditor::selectAllLength);
+    QCOMPARE(editor.selLength(), text.size());
+    QCOMPARE(editor.selText(), text);
+    QCOMPARE(editor.saveFile(out).status, DocumentEditor::SaveStatus::Saved);
+    QCOMPARE(readBytes(out), file);
+}
+
+void DisplayBreaksTest::offsetsSkipTheCuts_data()
+{
+    QTest::addColumn<int>("fromCut");   // where "X" goes, from the first cut
+    QTest::newRow("before the cut") << -1;
+    QTest::newRow("at the cut") << 0;
+    QTest::newRow("after the cut") << 1;
+    QTest::newRow("far after") << 5000;
+}
+
+void DisplayBreaksTest::offsetsSkipTheCuts()
+{
+    QFETCH(int, fromCut);
+    const QByteArray prefix = "<P>è</P>\r\n";
+    const QString original = QString::fromUtf8(prefix + minified(100000) + "\r\n<P>fine</P>");
+    DocumentEditor editor;
+    editor.setText(original);
+    QVERIFY(editor.hasDisplayBreaks());
+    const int cut = firstCut(editor, prefix);
+    QVERIFY(cut > 1000);
+    const int at = cut + fromCut;
+    editor.setSelStart(at);
+    QCOMPARE(editor.selStart(), at);
+    editor.setSelLength(6);
+    QCOMPARE(editor.selLength(), 6);
+    QCOMPARE(editor.selText(), original.mid(at, 6));
+    editor.setSelStart(at);
+    editor.setSelText(QStringLiteral("X"));
+    QCOMPARE(editor.selStart(), at + 1);
+    QString expected = original;
+    expected.insert(at, u'X');
+    QCOMPARE(editor.text(), expected);
+    // A selection across the cut is replaced as the text it covers.
+    editor.setSelStart(cut - 3);
+    editor.setSelLength(7);
+    editor.setSelText(QStringLiteral("<B>"));
+    expected.replace(cut - 3, 7, QStringLiteral("<B>"));
+    QCOMPARE(editor.text(), expected);
+}
+
+void DisplayBreaksTest::componentCopyLeavesCutsOut()
+{
+    const QByteArray prefix = "<P>\r\n";
+    const QString original = QString::fromUtf8(prefix + minified(60000));
+    DocumentEditor editor;
+    editor.setText(original);
+    const int cut = firstCut(editor, prefix);
+    editor.setSelStart(cut - 3);
+    editor.setSelLength(7);
+    // The component's own copy key, as its menu and drags do.
+    QTest::keyClick(viewOf(editor), Qt::Key_Insert, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), original.mid(cut - 3, 7));
+}
+
+// Keys that delete the line feeds shown, typing beside them, commands, then undo and redo all
+// the way: no state may ever show a cut as a line break of the text.
+void DisplayBreaksTest::keysAtCutsAndUndo()
+{
+    const QByteArray prefix = "<HTML>\r\n";
+    const QString original = QString::fromUtf8(prefix + minified(40000) + "\r\n" + minified(40000) + "\r\n</HTML>");
+    DocumentEditor editor;
+    editor.setText(original);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.giveFocus();
+    QsciScintillaBase *view = viewOf(editor);
+    QRandomGenerator random(2026);
+    QStringList history{original};
+    const auto separateStep = [&] {   // the next edit is an undo step of its own
+        view->SendScintilla(Sci::SCI_BEGINUNDOACTION);
+        view->SendScintilla(Sci::SCI_ENDUNDOACTION);
+    };
+    const auto edit = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            const QString before = editor.text();
+            const QByteArray shownBefore = shownBytes(editor);
+            const int at = int(random.bounded(before.size() + 1));
+            QString expected = before;
+            switch (random.bounded(6)) {
+            case 0: {
+                static const QString pieces[] = {"a", "è", "<P>", "\r\n"};
+                const QString piece = pieces[random.bounded(4)];
+                editor.setSelStart(at);
+                editor.setSelText(piece);
+                expected.insert(at, piece);
+                QCOMPARE(editor.text(), expected);
+                break;
+            }
+            case 1: {
+                const int length = 1 + int(random.bounded(300));
+                editor.setSelStart(at);
+                editor.setSelLength(length);
+                editor.setSelText(QString());
+                expected.remove(at, length);
+                QCOMPARE(editor.text(), expected);
+                break;
+            }
+            default: {
+                // At the start or the end of the line shown, where the cuts are.
+                editor.setSelStart(at);
+                const bool atStart = random.bounded(2) == 0;
+                QTest::keyClick(view, atStart ? Qt::Key_Home : Qt::Key_End);
+                const int caret = editor.selStart();
+                if (random.bounded(3) == 0) {
+                    QTest::keyClick(view, Qt::Key_Z, Qt::NoModifier);
+                    QString typed = before;
+                    QCOMPARE(editor.text(), typed.insert(caret, u'z'));
+                } else {
+                    QTest::keyClick(view, atStart ? Qt::Key_Backspace : Qt::Key_Delete);
+                    // Either a cut went, and the text is as it was, or one character or line
+                    // break of the text beside the caret.
+                    const QString after = editor.text();
+                    const int gone = int(before.size() - after.size());
+                    QVERIFY(gone >= 0 && gone <= 2);
+                    const int from = atStart ? editor.selStart() : caret;
+                    QCOMPARE(after, QString(before).remove(from, gone));
+                }
+                break;
+            }
+            }
+            if (shownBytes(editor) != shownBefore)
+                history << editor.text();
+            separateStep();
+        }
+    };
+    // Undoing or redoing all the way passes through recorded states only, in their order.
+    const auto walk = [&](bool undo, const QStringList &states) {
+        qsizetype index = states.size() - 1;
+        const int message = undo ? Sci::SCI_CANUNDO : Sci::SCI_CANREDO;
+        while (view->SendScintilla(message)) {
+            QTest::keyClick(view, undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+            const QString now = editor.text();
+            while (index > 0 && states.at(index) != now)
+                --index;
+            QVERIFY2(states.at(index) == now, "a state that was never there");
+        }
+        QCOMPARE(editor.text(), states.first());
+    };
+    edit(150);
+    QVERIFY(history.size() > 100);
+    const QString final = editor.text();
+    walk(true, history);
+    QStringList forward = history;
+    std::reverse(forward.begin(), forward.end());
+    walk(false, forward);
+    QCOMPARE(editor.text(), final);
+    // Half way back, then new edits: the redo history goes, the rest stays right.
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    const QString middle = editor.text();
+    const qsizetype kept = history.lastIndexOf(middle);
+    QVERIFY(kept > 0);
+    history = history.first(kept + 1);
+    edit(60);
+    QVERIFY(!view->SendScintilla(Sci::SCI_CANREDO));
+    walk(true, history);
+    QCOMPARE(editor.text(), original);
+    const QString out = files.filePath(QStringLiteral("undone.html"));
+    QCOMPARE(editor.saveFile(out).status, DocumentEditor::SaveStatus::Saved);
+    QCOMPARE(readBytes(out), original.toUtf8());
+}
+
+void DisplayBreaksTest::newTextDropsTheCuts()
+{
+    DocumentEditor editor;
+    QSignalSpy noted(&editor, &DocumentEditor::displayBreaksChanged);
+    editor.setText(QString::fromUtf8(minified(100000)));
+    QVERIFY(editor.hasDisplayBreaks());
+    editor.setText(QStringLiteral("<P>corta</P>\n"));
+    QVERIFY(!editor.hasDisplayBreaks());
+    QCOMPARE(noted.count(), 2);
+    QCOMPARE(editor.text(), QStringLiteral("<P>corta</P>\n"));
+    QCOMPARE(viewOf(editor)->SendScintilla(Sci::SCI_MARKERGET, 0), 0);
+}
+
+QTEST_MAIN(DisplayBreaksTest)
+#include "tst_displaybreaks.moc"
