@@ -444,6 +444,8 @@ void DocumentEditor::setUtf8(QByteArrayView text)
 
 void DocumentEditor::replaceAll(QByteArrayView text)
 {
+    if (firstChangeAwaited)
+        reportChangeNow();
     pendingText = QByteArray();
     pendingBreaks.clear();
     loadTimer->stop();
@@ -570,17 +572,40 @@ void DocumentEditor::trackBreaks(std::vector<qsizetype> positions)
     breaks_.reset(std::move(positions));
     strippedText = QByteArray();
     strippedValid = false;
-    // The component reports insertions and deletions only while there are cuts to follow.
-    // The reports asked for are those sent just before each change: the ones after it would
-    // each have the component count the characters from the start of the text.
     breaksTracked = !breaks_.isEmpty();
-    view->send(Sci::SCI_SETMODEVENTMASK, breaksTracked ? Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE : 0);
+    updateEventMask();
     refreshBreakMarkers();
     noteBreaks();
 }
 
+void DocumentEditor::updateEventMask()
+{
+    // The component reports insertions and deletions only while there are cuts to follow or
+    // a first change is awaited. The reports asked for are those sent just before each
+    // change: the ones after it would each have the component count the characters from the
+    // start of the text.
+    const bool wanted = breaksTracked || firstChangeAwaited;
+    view->send(Sci::SCI_SETMODEVENTMASK, wanted ? Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE : 0);
+}
+
+void DocumentEditor::reportFirstChange()
+{
+    firstChangeAwaited = true;
+    updateEventMask();
+}
+
+void DocumentEditor::reportChangeNow()
+{
+    firstChangeAwaited = false;
+    updateEventMask();
+    Q_EMIT aboutToChange();
+}
+
 void DocumentEditor::followChange(int position, int type, int length)
 {
+    // The pieces of a text being loaded are not changes to it.
+    if (firstChangeAwaited && !isLoading())
+        reportChangeNow();
     if (!breaksTracked)
         return;
     using Origin = DisplayBreaks::Origin;

@@ -90,6 +90,8 @@ public:
     // is known to be unchanged without comparing it.
     void setSavePoint();
     bool isAtSavePoint() const;
+    // Asks for aboutToChange() once, just before the text next changes.
+    void reportFirstChange();
 
     // Keys the program's menus use: the editor gives up its own bindings of them.
     void reserveShortcuts(std::span<const QKeyCombination> keys);
@@ -101,6 +103,9 @@ public:
 
 Q_SIGNALS:
     void displayBreaksChanged();
+    // The text is about to change for the first time since reportFirstChange(); it is still
+    // the text it was then.
+    void aboutToChange();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -119,6 +124,8 @@ private:
     void replaceAll(QByteArrayView shown);
     void trackBreaks(std::vector<qsizetype> positions);
     void noteBreaks();   // tells whether there are cuts, when that changes
+    void updateEventMask();
+    void reportChangeNow();
     void followChange(int position, int type, int length);
     void refreshBreakMarkers();
     int offsetOf(long position) const;        // character offset in the text, without cuts
@@ -148,4 +155,5 @@ private:
     mutable bool strippedValid = false;
     bool markersStale = false;
     bool breaksNoted = false;
+    bool firstChangeAwaited = false;
 };

@@ -9,9 +9,17 @@ SavedCopy::SavedCopy(QByteArray text)
         raw = QByteArray("");   // an empty text is still a text, not a missing one
 }
 
+SavedCopy SavedCopy::heldByEditor(qsizetype size)
+{
+    SavedCopy copy;
+    copy.size_ = size;
+    copy.heldByEditor_ = true;
+    return copy;
+}
+
 bool SavedCopy::matches(QByteArrayView text) const
 {
-    if (text.size() != size_)
+    if (heldByEditor_ || text.size() != size_)
         return false;
     if (!raw.isNull())
         return size_ == 0 || std::memcmp(raw.constData(), text.data(), size_) == 0;

@@ -31,6 +31,7 @@ Workspace::Workspace(QWidget *parent)
         editor->setVisible(slot == 1);
         stack->addWidget(editor, 0, 0);
         editors[slot - 1] = editor;
+        connect(editor, &DocumentEditor::aboutToChange, this, [this, slot] { takeSavedCopy(slot); });
     }
 
     auto *layout = new QVBoxLayout(this);
@@ -106,10 +107,30 @@ void Workspace::tabSwitch()
     Q_EMIT tabSwitched();
 }
 
+QByteArray Workspace::savedCopy(int slot) const
+{
+    const SavedCopy &copy = savedCopies.at(slot - 1);
+    return copy.isHeldByEditor() ? codice(slot)->utf8().toByteArray() : copy.text();
+}
+
 void Workspace::setSavedCopy(int slot, const QByteArray &text)
 {
+    DocumentEditor *editor = codice(slot);
+    editor->setSavePoint();
+    if (text.size() >= SavedCopy::compactFrom) {
+        savedCopies[slot - 1] = SavedCopy::heldByEditor(text.size());
+        editor->reportFirstChange();
+        return;
+    }
     savedCopies[slot - 1] = SavedCopy(text);
-    codice(slot)->setSavePoint();
+}
+
+void Workspace::takeSavedCopy(int slot)
+{
+    // The editor is still at its save point: its text is the saved one.
+    if (!savedCopies[slot - 1].isHeldByEditor())
+        return;
+    savedCopies[slot - 1] = SavedCopy(codice(slot)->utf8().toByteArray());
     if (savedCopies[slot - 1].needsCompacting())
         compactTimer->start();
 }

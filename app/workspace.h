@@ -51,9 +51,11 @@ public:
 
     // The saved copy is the text as last loaded or saved; a slot is changed when its editor's
     // text differs from it.
-    QByteArray savedCopy(int slot) const { return savedCopies.at(slot - 1).text(); }
+    QByteArray savedCopy(int slot) const;
     const SavedCopy &savedCopyOf(int slot) const { return savedCopies.at(slot - 1); }
-    void setSavedCopy(int slot, const QByteArray &text);   // the editor holds text right now
+    // The editor holds text right now. A large text is copied only once the editor is about
+    // to change it.
+    void setSavedCopy(int slot, const QByteArray &text);
     void refreshSavedCopy(int slot);                       // saved copy := the editor's text
     bool isChanged(int slot) const;
     bool anyChanged() const;
@@ -67,6 +69,8 @@ Q_SIGNALS:
     void tabSwitched();
 
 private:
+    void takeSavedCopy(int slot);
+
     QTabBar *TabStrip1;
     std::array<DocumentEditor *, slotCount> editors{};
     std::array<SavedCopy, slotCount> savedCopies;

@@ -13,6 +13,8 @@ private Q_SLOTS:
     void matches_data();
     void matches();
     void largeDocumentStaysExact();
+    void firstChangeTakesTheCopy_data();
+    void firstChangeTakesTheCopy();
 
 private:
     std::unique_ptr<QTemporaryDir> config;
@@ -93,11 +95,16 @@ void SavedCopyTest::largeDocumentStaysExact()
     MainWindow window;
     QVERIFY(window.fileCommands()->openPath(path));
     Workspace *workspace = window.workspace();
-    QTRY_VERIFY(!workspace->savedCopyOf(2).needsCompacting());
+    // Nothing is copied while the page is as it was opened.
+    QVERIFY(workspace->savedCopyOf(2).isHeldByEditor());
     QVERIFY(!workspace->isChanged(2));
+    QCOMPARE(workspace->savedCopy(2), page);
     DocumentEditor *editor = workspace->codice(2);
     editor->setSelStart(1000);
     editor->setSelText(QStringLiteral("x"));
+    QVERIFY(!workspace->savedCopyOf(2).isHeldByEditor());
+    QVERIFY(workspace->isChanged(2));
+    QTRY_VERIFY(!workspace->savedCopyOf(2).needsCompacting());
     QVERIFY(workspace->isChanged(2));
     editor->setSelStart(1000);
     editor->setSelLength(1);
@@ -105,6 +112,49 @@ void SavedCopyTest::largeDocumentStaysExact()
     QVERIFY(!editor->isAtSavePoint());
     QVERIFY(!workspace->isChanged(2));   // the same text again
     QCOMPARE(workspace->savedCopy(2), page);
+}
+
+void SavedCopyTest::firstChangeTakesTheCopy_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QString>("change");
+    const QByteArray page = text(SavedCopy::compactFrom + 100);
+    QByteArray minified = "<P>\r\n";
+    while (minified.size() < SavedCopy::compactFrom + 100)
+        minified += "<TD>cella</TD>";
+    QTest::newRow("typed key") << page << "key";
+    QTest::newRow("key deleting") << page << "backspace";
+    QTest::newRow("whole text replaced") << page << "replace";
+    QTest::newRow("key in a cut line") << minified << "key";
+    QTest::newRow("cut line deleted by a key") << minified << "line feed shown";
+}
+
+void SavedCopyTest::firstChangeTakesTheCopy()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(QString, change);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("grande.htm"));
+    TestSupport::writeBytes(path, page);
+    MainWindow window;
+    QVERIFY(window.fileCommands()->openPath(path));
+    Workspace *workspace = window.workspace();
+    DocumentEditor *editor = workspace->codice(2);
+    QVERIFY(workspace->savedCopyOf(2).isHeldByEditor());
+    if (change == QLatin1String("replace")) {
+        editor->setText(QStringLiteral("<P>altro</P>"));
+    } else {
+        editor->setSelStart(5000);
+        if (change == QLatin1String("line feed shown"))
+            QTest::keyClick(editor->focusProxy(), Qt::Key_Home);
+        QTest::keyClick(editor->focusProxy(), change == QLatin1String("key") ? Qt::Key_Z : Qt::Key_Backspace);
+    }
+    QVERIFY(!workspace->savedCopyOf(2).isHeldByEditor());
+    QCOMPARE(workspace->savedCopy(2), page);
+    // Deleting a line feed that is only shown changes the editor, not the text.
+    const bool differs = change != QLatin1String("line feed shown");
+    QCOMPARE(editor->text().toUtf8() != page, differs);
+    QCOMPARE(workspace->isChanged(2), differs);
 }
 
 QTEST_MAIN(SavedCopyTest)
