@@ -327,6 +327,13 @@ long restartPoint(QByteArrayView before, long at)
     return at - long(lower.size() - lineStart);
 }
 constexpr long cssMaxRange = 256 * 1024;
+
+// Room to grow after a text, so that the first edit does not copy the whole text and its
+// styles; at most a megabyte, since the room is as resident as the text.
+long withRoom(qsizetype size)
+{
+    return long(size + std::min<qsizetype>(size / 16, 1024 * 1024) + 4096);
+}
 // The symbol beside each line that goes on from the one above it, across a cut.
 constexpr int breakMarker = 0;
 constexpr int breakMargin = 1;
@@ -453,8 +460,7 @@ void DocumentEditor::replaceAll(QByteArrayView text)
     view->send(Sci::SCI_SETREADONLY, 0);
     view->send(Sci::SCI_SETUNDOCOLLECTION, 0);
     view->send(Sci::SCI_CLEARALL);
-    // Room to grow, so that the first edit does not copy the whole text and its styles.
-    view->send(Sci::SCI_ALLOCATE, text.size() + text.size() / 16 + 4096);
+    view->send(Sci::SCI_ALLOCATE, withRoom(text.size()));
     if (!text.isEmpty())   // taken with its length: a NUL in the text does not cut it short
         view->SendScintilla(Sci::SCI_APPENDTEXT, text.size(), text.data());
     view->send(Sci::SCI_EMPTYUNDOBUFFER);
@@ -816,7 +822,7 @@ void DocumentEditor::appendPending(qsizetype maxBytes)
     }
     view->send(Sci::SCI_SETREADONLY, 0);
     // The room for the whole text is made after the first screen, not before it.
-    view->send(Sci::SCI_ALLOCATE, pendingText.size() + pendingText.size() / 16 + 4096);
+    view->send(Sci::SCI_ALLOCATE, withRoom(pendingText.size()));
     view->SendScintilla(Sci::SCI_APPENDTEXT, end - pendingOffset, pendingText.constData() + pendingOffset);
     pendingOffset = end;
     if (pendingOffset < pendingText.size()) {
