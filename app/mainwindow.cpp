@@ -114,7 +114,8 @@ MainWindow::MainWindow(QWidget *parent)
 
 void MainWindow::showDisplayBreaksNote()
 {
-    const bool cut = workspace_->activeEditor()->hasDisplayBreaks();
+    // The note speaks of the editor, which the preview covers.
+    const bool cut = workspace_->activeEditor()->hasDisplayBreaks() && !WebBrowser1->isVisibleTo(this);
     if (cut)
         statusBar()->showMessage(DocumentEditor::displayBreaksNote());
     else
@@ -314,6 +315,7 @@ void MainWindow::setPreviewMode(bool on)
     // The menus and every command in them are out of reach, shortcuts included.
     for (QAction *menu : menuBar()->actions())
         menu->setEnabled(!on);
+    showDisplayBreaksNote();
 }
 
 void MainWindow::previewExternally(bool explorer)

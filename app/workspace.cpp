@@ -115,14 +115,26 @@ QByteArray Workspace::savedCopy(int slot) const
 
 void Workspace::setSavedCopy(int slot, const QByteArray &text)
 {
+    if (!holdInEditor(slot, text.size()))
+        savedCopies[slot - 1] = SavedCopy(text);
+}
+
+void Workspace::refreshSavedCopy(int slot)
+{
+    const QByteArrayView text = codice(slot)->utf8();
+    if (!holdInEditor(slot, text.size()))
+        savedCopies[slot - 1] = SavedCopy(text.toByteArray());
+}
+
+bool Workspace::holdInEditor(int slot, qsizetype size)
+{
     DocumentEditor *editor = codice(slot);
     editor->setSavePoint();
-    if (text.size() >= SavedCopy::compactFrom) {
-        savedCopies[slot - 1] = SavedCopy::heldByEditor(text.size());
-        editor->reportFirstChange();
-        return;
-    }
-    savedCopies[slot - 1] = SavedCopy(text);
+    if (size < SavedCopy::compactFrom)
+        return false;
+    savedCopies[slot - 1] = SavedCopy::heldByEditor(size);
+    editor->reportFirstChange();
+    return true;
 }
 
 void Workspace::takeSavedCopy(int slot)
@@ -133,11 +145,6 @@ void Workspace::takeSavedCopy(int slot)
     savedCopies[slot - 1] = SavedCopy(codice(slot)->utf8().toByteArray());
     if (savedCopies[slot - 1].needsCompacting())
         compactTimer->start();
-}
-
-void Workspace::refreshSavedCopy(int slot)
-{
-    setSavedCopy(slot, codice(slot)->utf8().toByteArray());
 }
 
 bool Workspace::isChanged(int slot) const

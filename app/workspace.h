@@ -69,6 +69,8 @@ Q_SIGNALS:
     void tabSwitched();
 
 private:
+    // Puts the editor at its save point; a large text stays the editor's until it changes.
+    bool holdInEditor(int slot, qsizetype size);
     void takeSavedCopy(int slot);
 
     QTabBar *TabStrip1;

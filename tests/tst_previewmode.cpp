@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
 
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void menuShortcutsAreOutOfReach();
     void externalPreviewWithoutPathAsksForIt();
     void externalPreviewShowsTheCurrentText();
+    void noteOnCutLinesGivesWayToThePreview();
 
 private:
     void trigger(const char *name) { window->findChild<QAction *>(QString::fromLatin1(name))->trigger(); }
@@ -256,6 +258,22 @@ void PreviewModeTest::externalPreviewShowsTheCurrentText()
     QTabBar *tabs = workspace()->tabStrip();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
     QVERIFY(!QFile::exists(temporary));   // removed at the next tab switch
+}
+
+void PreviewModeTest::noteOnCutLinesGivesWayToThePreview()
+{
+    QByteArray page = "<HTML><BODY><TABLE>";
+    while (page.size() < 100000)
+        page += "<TR><TD>cella</TD></TR>";
+    openFixture(QStringLiteral("minimizzata.htm"), page + "</TABLE></BODY></HTML>");
+    auto *note = window->findChild<QStatusBar *>(QStringLiteral("displayBreaksNote"));
+    QVERIFY(note->isVisible());
+    trigger("browse");
+    checkEditingStates(true);
+    QVERIFY(!note->isVisible());
+    QTest::mouseClick(resumeButton(), Qt::LeftButton);
+    checkEditingStates(false);
+    QVERIFY(note->isVisible());
 }
 
 QTEST_MAIN(PreviewModeTest)

@@ -5,6 +5,8 @@
 #include "testsupport.h"
 #include "workspace.h"
 
+#include <QTabBar>
+
 class SavedCopyTest : public QObject
 {
     Q_OBJECT
@@ -15,6 +17,7 @@ private Q_SLOTS:
     void largeDocumentStaysExact();
     void firstChangeTakesTheCopy_data();
     void firstChangeTakesTheCopy();
+    void saveHandsTheCopyBackToTheEditor();
 
 private:
     std::unique_ptr<QTemporaryDir> config;
@@ -155,6 +158,31 @@ void SavedCopyTest::firstChangeTakesTheCopy()
     const bool differs = change != QLatin1String("line feed shown");
     QCOMPARE(editor->text().toUtf8() != page, differs);
     QCOMPARE(workspace->isChanged(2), differs);
+}
+
+void SavedCopyTest::saveHandsTheCopyBackToTheEditor()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("grande.htm"));
+    TestSupport::writeBytes(path, text(SavedCopy::compactFrom + 100));
+    MainWindow window;
+    QVERIFY(window.fileCommands()->openPath(path));
+    Workspace *workspace = window.workspace();
+    workspace->tabStrip()->setCurrentIndex(1);
+    DocumentEditor *editor = workspace->codice(2);
+    editor->setSelStart(10);
+    editor->setSelText(QStringLiteral("<B>"));
+    QVERIFY(workspace->isChanged(2));
+    window.fileCommands()->save();
+    const QByteArray saved = TestSupport::readBytes(path);
+    QCOMPARE(saved, editor->text().toUtf8());
+    QVERIFY(workspace->savedCopyOf(2).isHeldByEditor());
+    QVERIFY(!workspace->isChanged(2));
+    editor->setSelStart(10);
+    editor->setSelLength(3);
+    editor->setSelText(QString());
+    QCOMPARE(workspace->savedCopy(2), saved);
+    QVERIFY(workspace->isChanged(2));
 }
 
 QTEST_MAIN(SavedCopyTest)
