@@ -101,6 +101,8 @@ QByteArray DisplayBreaks::withBreaks(QByteArrayView text, std::vector<qsizetype>
 void DisplayBreaks::reset(std::vector<qsizetype> positions)
 {
     positions_ = std::move(positions);
+    depth = 0;
+    trackedFrom = positions_.empty() ? -1 : 0;
     undoable.clear();
     redoable.clear();
 }
@@ -110,61 +112,106 @@ std::vector<qsizetype>::iterator DisplayBreaks::firstAtOrAfter(qsizetype positio
     return std::lower_bound(positions_.begin(), positions_.end(), position);
 }
 
-DisplayBreaks::Deletion DisplayBreaks::take(qsizetype position, qsizetype length)
+std::vector<qsizetype> DisplayBreaks::take(qsizetype position, qsizetype length)
 {
-    Deletion deletion{position, length, {}};
+    std::vector<qsizetype> offsets;
     const auto first = firstAtOrAfter(position);
     auto last = first;
     for (; last != positions_.end() && *last < position + length; ++last)
-        deletion.offsets.push_back(*last - position);
+        offsets.push_back(*last - position);
     for (auto it = last; it != positions_.end(); ++it)
         *it -= length;
     positions_.erase(first, last);
-    return deletion;
+    return offsets;
 }
 
-void DisplayBreaks::giveBack(const Deletion &deletion)
+void DisplayBreaks::put(qsizetype position, qsizetype length, const std::vector<qsizetype> &offsets)
 {
-    auto at = firstAtOrAfter(deletion.position);
-    for (const qsizetype offset : deletion.offsets)
-        at = positions_.insert(at, deletion.position + offset) + 1;
-}
-
-bool DisplayBreaks::inserted(qsizetype position, qsizetype length, Origin origin)
-{
-    for (auto it = firstAtOrAfter(position); it != positions_.end(); ++it)
+    auto at = firstAtOrAfter(position);
+    for (auto it = at; it != positions_.end(); ++it)
         *it += length;
-    if (origin == Origin::User)
-        redoable.clear();
-    if (origin != Origin::Undo)
-        return false;
-    // Undoing a deletion: the latest one not undone, the same text back in the same place.
-    if (undoable.empty() || undoable.back().position != position || undoable.back().length != length)
-        return false;
-    Deletion deletion = std::move(undoable.back());
-    undoable.pop_back();
-    giveBack(deletion);
-    const bool changed = !deletion.offsets.empty();
-    redoable.push_back(std::move(deletion));
-    return changed;
+    for (const qsizetype offset : offsets)
+        at = positions_.insert(at, position + offset) + 1;
+}
+
+void DisplayBreaks::record(Change change)
+{
+    // A new change ends what could be redone, in the component as here.
+    redoable.clear();
+    if (trackedFrom < 0 && !change.offsets.empty())
+        trackedFrom = depth;   // the first cuts since the history began
+    else if (trackedFrom > depth)
+        trackedFrom = depth;   // what was undone below the start is gone for good
+    ++depth;
+    if (recorded())
+        undoable.push_back(std::move(change));
+}
+
+bool DisplayBreaks::inserted(qsizetype position, qsizetype length, Origin origin,
+                             const std::vector<qsizetype> &cuts)
+{
+    switch (origin) {
+    case Origin::User:
+        put(position, length, cuts);
+        record({true, position, length, cuts});
+        return !cuts.empty();
+    case Origin::Unrecorded:
+        put(position, length, cuts);
+        return !cuts.empty();
+    case Origin::Undo: {   // undoing a deletion: its cuts come back
+        const bool known = recorded();
+        --depth;
+        if (!known || undoable.empty()) {
+            put(position, length, {});
+            return false;
+        }
+        Change change = std::move(undoable.back());
+        undoable.pop_back();
+        put(position, length, change.offsets);
+        const bool changed = !change.offsets.empty();
+        redoable.push_back(std::move(change));
+        return changed;
+    }
+    case Origin::Redo: {   // redoing an insertion, with the cuts it brought
+        ++depth;
+        if (!recorded() || redoable.empty()) {
+            put(position, length, {});
+            return false;
+        }
+        Change change = std::move(redoable.back());
+        redoable.pop_back();
+        put(position, length, change.offsets);
+        const bool changed = !change.offsets.empty();
+        undoable.push_back(std::move(change));
+        return changed;
+    }
+    }
+    return false;
 }
 
 bool DisplayBreaks::deleted(qsizetype position, qsizetype length, Origin origin)
 {
-    Deletion deletion = take(position, length);
-    const bool changed = !deletion.offsets.empty();
+    std::vector<qsizetype> offsets = take(position, length);
+    const bool changed = !offsets.empty();
     switch (origin) {
     case Origin::User:
-        redoable.clear();
-        undoable.push_back(std::move(deletion));
+        record({false, position, length, std::move(offsets)});
         break;
-    case Origin::Redo:
-        if (!redoable.empty())
-            redoable.pop_back();
-        undoable.push_back(std::move(deletion));
-        break;
-    case Origin::Undo:         // undoing an insertion, which held no cuts
     case Origin::Unrecorded:
+        break;
+    case Origin::Undo:   // undoing an insertion
+        if (recorded() && !undoable.empty()) {
+            redoable.push_back(std::move(undoable.back()));
+            undoable.pop_back();
+        }
+        --depth;
+        break;
+    case Origin::Redo:   // redoing a deletion
+        ++depth;
+        if (recorded() && !redoable.empty()) {
+            redoable.pop_back();
+            undoable.push_back({false, position, length, std::move(offsets)});
+        }
         break;
     }
     return changed;

@@ -12,9 +12,9 @@
 // kilobytes: each cut is a line feed in the component's text, kept here by position and taken
 // out again of everything read from the editor, so that it never reaches a file.
 //
-// The positions follow every insertion and deletion. A deletion that takes cuts away is
-// remembered in step with the component's undo history, so that undoing it makes them cuts
-// again rather than line breaks of the document.
+// The positions follow every insertion and deletion. Each change the component records for
+// undoing is recorded here too, with the cuts it put in or took away, so that undoing and
+// redoing it puts back or takes away the same cuts rather than line breaks of the document.
 class DisplayBreaks
 {
 public:
@@ -29,7 +29,7 @@ public:
     // text with a line feed at each cut; cuts become the line feeds' positions in the result.
     static QByteArray withBreaks(QByteArrayView text, std::vector<qsizetype> &cuts);
 
-    // Starts afresh with these positions of line feeds (sorted) and no history.
+    // Starts afresh, with these positions of line feeds (sorted) and no history.
     void reset(std::vector<qsizetype> positions = {});
 
     bool isEmpty() const { return positions_.empty(); }
@@ -39,8 +39,10 @@ public:
     // How a change came about: typed or made by a command, undone, redone, or made while the
     // component keeps no undo history.
     enum class Origin { User, Undo, Redo, Unrecorded };
-    // Each returns whether cuts were taken away or given back.
-    bool inserted(qsizetype position, qsizetype length, Origin origin);
+    // Each is told of every change, before the component makes it, and returns whether cuts
+    // were put in or taken away. cuts: offsets in an inserted text of line feeds that are cuts.
+    bool inserted(qsizetype position, qsizetype length, Origin origin,
+                  const std::vector<qsizetype> &cuts = {});
     bool deleted(qsizetype position, qsizetype length, Origin origin);
 
     // The number of cuts before position.
@@ -49,17 +51,25 @@ public:
     QByteArray stripped(QByteArrayView text, qsizetype from = 0) const;
 
 private:
-    struct Deletion
+    struct Change
     {
+        bool insertion;
         qsizetype position;
         qsizetype length;
-        std::vector<qsizetype> offsets;   // of the cuts it took, from its position
+        std::vector<qsizetype> offsets;   // of the cuts it put in or took, from its position
     };
     std::vector<qsizetype>::iterator firstAtOrAfter(qsizetype position);
-    Deletion take(qsizetype position, qsizetype length);
-    void giveBack(const Deletion &deletion);
+    std::vector<qsizetype> take(qsizetype position, qsizetype length);
+    void put(qsizetype position, qsizetype length, const std::vector<qsizetype> &offsets);
+    bool recorded() const { return trackedFrom >= 0 && depth > trackedFrom; }
+    void record(Change change);
 
     std::vector<qsizetype> positions_;
-    std::vector<Deletion> undoable;   // every recorded deletion not undone, oldest first
-    std::vector<Deletion> redoable;   // every undone one that can be redone, latest undone last
+    // The component's undo history, as the number of its changes that are done and not
+    // undone. Changes are recorded here from trackedFrom on (-1: none are), once there are
+    // cuts: every change from there, oldest first, and the undone ones, latest undone last.
+    qsizetype depth = 0;
+    qsizetype trackedFrom = -1;
+    std::vector<Change> undoable;
+    std::vector<Change> redoable;
 };

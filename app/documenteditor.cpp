@@ -9,6 +9,8 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QMenu>
 #include <QSet>
 #include <QTimer>
@@ -24,6 +26,7 @@
 #undef slots
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 using Sci = QsciScintillaBase;
@@ -112,6 +115,32 @@ public:
 
     // Cuts shown in the text, which copies and drags leave out.
     const DisplayBreaks *breaks = nullptr;
+    // The cuts of a text about to go in: it has this length, the cuts are at these offsets.
+    struct PendingCuts
+    {
+        qsizetype length = -1;
+        std::vector<qsizetype> offsets;
+    };
+    PendingCuts pendingCuts;
+
+    // Text for the component to insert, with its long lines cut: cuts are the offsets of the
+    // line feeds added.
+    static QByteArray cutLongLines(QByteArray text, std::vector<qsizetype> &cuts)
+    {
+        cuts = DisplayBreaks::place(text);
+        return cuts.empty() ? text : DisplayBreaks::withBreaks(text, cuts);
+    }
+
+    // The clipboard's text as the component would paste it.
+    QByteArray clipboardText(bool &rectangular) const
+    {
+        const QMimeData *source = QGuiApplication::clipboard()->mimeData();
+        rectangular = false;
+        return source && canInsertFromMimeData(source) ? fromMimeData(source, rectangular) : QByteArray();
+    }
+    // Pastes the clipboard through the editor when it holds a long line, so that the line goes
+    // in cut; the component's own paste would put it in whole. Returns whether it did.
+    std::function<bool()> pasteCut;
 
 protected:
     QMimeData *toMimeData(const QByteArray &text, bool rectangular) const override
@@ -139,7 +168,10 @@ protected:
             ->setEnabled(editable && hasSelectedText());
         menu.addAction(QStringLiteral("Copia"), this, &QsciScintilla::copy)
             ->setEnabled(hasSelectedText());
-        menu.addAction(QStringLiteral("Incolla"), this, &QsciScintilla::paste)
+        menu.addAction(QStringLiteral("Incolla"), this, [this] {
+            if (!pasteCut || !pasteCut())
+                paste();
+        })
             ->setEnabled(editable && send(SCI_CANPASTE));
         menu.addAction(QStringLiteral("Elimina"), this, &QsciScintilla::removeSelectedText)
             ->setEnabled(editable && hasSelectedText());
@@ -361,9 +393,12 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     setFocusProxy(view);
 
     view->setUtf8(true);
-    // Without the text insertion and deletion notifications the component stops building an
-    // accessibility event per edit, which counts from the start of the document.
-    view->send(Sci::SCI_SETMODEVENTMASK, 0);
+    // The component reports each insertion and deletion just before it makes it; the cuts
+    // and the undo history they follow are kept up to date from these reports. The reports
+    // after each change are not asked for: each would have the component build an
+    // accessibility event that counts the characters from the start of the text.
+    view->send(Sci::SCI_SETMODEVENTMASK, Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE);
+    view->pasteCut = [this] { return pasteCut(); };
     view->setWrapMode(QsciScintilla::WrapNone);
     view->send(Sci::SCI_SETSCROLLWIDTH, 1);
     view->send(Sci::SCI_SETSCROLLWIDTHTRACKING, 1);
@@ -498,10 +533,13 @@ void DocumentEditor::setSelText(const QString &text)
 {
     ensureLoaded();
     streamSelection();
-    const QByteArray bytes = withLineBreaks(text, lineBreak_);
+    std::vector<qsizetype> cuts;
+    const QByteArray bytes = ScintillaView::cutLongLines(withLineBreaks(text, lineBreak_), cuts);
+    view->pendingCuts = {cuts.empty() ? -1 : bytes.size(), std::move(cuts)};
     view->send(Sci::SCI_BEGINUNDOACTION);
     view->send(Sci::SCI_TARGETFROMSELECTION);
     view->SendScintilla(Sci::SCI_REPLACETARGET, bytes.size(), bytes.constData());
+    view->pendingCuts = {};
     view->send(Sci::SCI_GOTOPOS, view->send(Sci::SCI_GETTARGETEND));
     view->send(Sci::SCI_ENDUNDOACTION);
 }
@@ -578,32 +616,18 @@ void DocumentEditor::trackBreaks(std::vector<qsizetype> positions)
     breaks_.reset(std::move(positions));
     strippedText = QByteArray();
     strippedValid = false;
-    breaksTracked = !breaks_.isEmpty();
-    updateEventMask();
     refreshBreakMarkers();
     noteBreaks();
-}
-
-void DocumentEditor::updateEventMask()
-{
-    // The component reports insertions and deletions only while there are cuts to follow or
-    // a first change is awaited. The reports asked for are those sent just before each
-    // change: the ones after it would each have the component count the characters from the
-    // start of the text.
-    const bool wanted = breaksTracked || firstChangeAwaited;
-    view->send(Sci::SCI_SETMODEVENTMASK, wanted ? Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE : 0);
 }
 
 void DocumentEditor::reportFirstChange()
 {
     firstChangeAwaited = true;
-    updateEventMask();
 }
 
 void DocumentEditor::reportChangeNow()
 {
     firstChangeAwaited = false;
-    updateEventMask();
     Q_EMIT aboutToChange();
 }
 
@@ -612,8 +636,6 @@ void DocumentEditor::followChange(int position, int type, int length)
     // The pieces of a text being loaded are not changes to it.
     if (firstChangeAwaited && !isLoading())
         reportChangeNow();
-    if (!breaksTracked)
-        return;
     using Origin = DisplayBreaks::Origin;
     const Origin origin = (type & Sci::SC_PERFORMED_UNDO)         ? Origin::Undo
                         : (type & Sci::SC_PERFORMED_REDO)         ? Origin::Redo
@@ -621,8 +643,12 @@ void DocumentEditor::followChange(int position, int type, int length)
                                                                   : Origin::Unrecorded;
     bool changed = false;
     // Every report before a change is followed by the change itself.
-    if (type & Sci::SC_MOD_BEFOREINSERT)
-        changed = breaks_.inserted(position, length, origin);
+    if (type & Sci::SC_MOD_BEFOREINSERT) {
+        ScintillaView::PendingCuts pending = std::exchange(view->pendingCuts, {});
+        if (origin != Origin::User || pending.length != length)
+            pending.offsets.clear();
+        changed = breaks_.inserted(position, length, origin, pending.offsets);
+    }
     else if (type & Sci::SC_MOD_BEFOREDELETE)
         changed = breaks_.deleted(position, length, origin);
     strippedValid = false;
@@ -851,7 +877,28 @@ bool DocumentEditor::eventFilter(QObject *watched, QEvent *event)
     if (isLoading() && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress
                         || event->type() == QEvent::Wheel))
         finishLoading();
+    // The component's paste keys, for a clipboard that holds a long line.
+    if (watched == view && event->type() == QEvent::KeyPress) {
+        const QKeyCombination key = static_cast<QKeyEvent *>(event)->keyCombination();
+        if ((key == QKeyCombination(Qt::ControlModifier, Qt::Key_V)
+             || key == QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert))
+            && pasteCut())
+            return true;
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+bool DocumentEditor::pasteCut()
+{
+    if (view->isReadOnly())
+        return false;
+    bool rectangular = false;
+    const QByteArray text = view->clipboardText(rectangular);
+    if (rectangular || DisplayBreaks::place(text).empty())
+        return false;
+    setSelText(QString::fromUtf8(text));
+    view->send(Sci::SCI_SCROLLCARET);
+    return true;
 }
 
 void DocumentEditor::ensureLoaded() const

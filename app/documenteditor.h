@@ -121,10 +121,10 @@ private:
     void finishLoading();
     void ensureLoaded() const;
     void streamSelection() const;
+    bool pasteCut();
     void replaceAll(QByteArrayView shown);
     void trackBreaks(std::vector<qsizetype> positions);
     void noteBreaks();   // tells whether there are cuts, when that changes
-    void updateEventMask();
     void reportChangeNow();
     void followChange(int position, int type, int length);
     void refreshBreakMarkers();
@@ -149,7 +149,6 @@ private:
     long farStyled = 0;
     QTimer *styleTimer;
     DisplayBreaks breaks_;
-    bool breaksTracked = false;              // the component reports its changes
     std::vector<qsizetype> pendingBreaks;    // those of a text still being loaded
     mutable QByteArray strippedText;         // the text without the cuts, made when asked for
     mutable bool strippedValid = false;

@@ -62,7 +62,10 @@ private Q_SLOTS:
     void offsetsSkipTheCuts_data();
     void offsetsSkipTheCuts();
     void componentCopyLeavesCutsOut();
+    void keysAtCutsAndUndo_data();
     void keysAtCutsAndUndo();
+    void pastedLongLineIsCut_data();
+    void pastedLongLineIsCut();
     void newTextDropsTheCuts();
 
 private:
@@ -235,19 +238,34 @@ void DisplayBreaksTest::componentCopyLeavesCutsOut()
     QCOMPARE(QGuiApplication::clipboard()->text(), original.mid(cut - 3, 7));
 }
 
-// Keys that delete the line feeds shown, typing beside them, commands, then undo and redo all
-// the way: no state may ever show a cut as a line break of the text.
+void DisplayBreaksTest::keysAtCutsAndUndo_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<int>("seed");
+    const QByteArray prefix = "<HTML>\r\n";
+    const QString cut = QString::fromUtf8(prefix + minified(40000) + "\r\n" + minified(40000) + "\r\n</HTML>");
+    QString plain = QStringLiteral("<HTML>\r\n");
+    for (int i = 0; i < 300; ++i)
+        plain += QStringLiteral("<P>riga %1 perché</P>\r\n").arg(i);
+    QTest::newRow("opened with cuts") << cut << 2026;
+    QTest::newRow("opened with cuts, other edits") << cut << 7;
+    QTest::newRow("cuts come with pastes") << plain << 2026;
+}
+
+// Keys that delete the line feeds shown, typing beside them, commands, pastes of long lines,
+// then undo and redo all the way: no state may ever show a cut as a line break of the text.
 void DisplayBreaksTest::keysAtCutsAndUndo()
 {
-    const QByteArray prefix = "<HTML>\r\n";
-    const QString original = QString::fromUtf8(prefix + minified(40000) + "\r\n" + minified(40000) + "\r\n</HTML>");
+    QFETCH(QString, original);
+    QFETCH(int, seed);
+    const QString longPiece = QString::fromUtf8(minified(DisplayBreaks::longLine + 5000));
     DocumentEditor editor;
     editor.setText(original);
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     editor.giveFocus();
     QsciScintillaBase *view = viewOf(editor);
-    QRandomGenerator random(2026);
+    QRandomGenerator random(seed);
     QStringList history{original};
     const auto separateStep = [&] {   // the next edit is an undo step of its own
         view->SendScintilla(Sci::SCI_BEGINUNDOACTION);
@@ -257,9 +275,11 @@ void DisplayBreaksTest::keysAtCutsAndUndo()
         for (int i = 0; i < count; ++i) {
             const QString before = editor.text();
             const QByteArray shownBefore = shownBytes(editor);
-            const int at = int(random.bounded(before.size() + 1));
+            int at = int(random.bounded(before.size() + 1));
+            if (at > 0 && at < before.size() && before[at - 1] == u'\r' && before[at] == u'\n')
+                --at;   // not inside a line break: the editor takes such an offset as its start
             QString expected = before;
-            switch (random.bounded(6)) {
+            switch (random.bounded(8)) {
             case 0: {
                 static const QString pieces[] = {"a", "è", "<P>", "\r\n"};
                 const QString piece = pieces[random.bounded(4)];
@@ -278,6 +298,22 @@ void DisplayBreaksTest::keysAtCutsAndUndo()
                 QCOMPARE(editor.text(), expected);
                 break;
             }
+            case 2:
+            case 3:
+                // A long line pasted, by the program's command or by the component's key.
+                if (random.bounded(4) != 0)
+                    break;
+                editor.setSelStart(at);
+                if (random.bounded(2) == 0) {
+                    editor.setSelText(longPiece);
+                } else {
+                    QGuiApplication::clipboard()->setText(longPiece);
+                    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+                }
+                QVERIFY(editor.hasDisplayBreaks());
+                expected.insert(at, longPiece);
+                QCOMPARE(editor.text(), expected);
+                break;
             default: {
                 // At the start or the end of the line shown, where the cuts are.
                 editor.setSelStart(at);
@@ -303,7 +339,9 @@ void DisplayBreaksTest::keysAtCutsAndUndo()
             }
             if (shownBytes(editor) != shownBefore)
                 history << editor.text();
-            separateStep();
+            // Typing and deleting by keys may also run together into one undo step.
+            if (random.bounded(3) != 0)
+                separateStep();
         }
     };
     // Undoing or redoing all the way passes through recorded states only, in their order.
@@ -354,6 +392,48 @@ void DisplayBreaksTest::newTextDropsTheCuts()
     QCOMPARE(noted.count(), 2);
     QCOMPARE(editor.text(), QStringLiteral("<P>corta</P>\n"));
     QCOMPARE(viewOf(editor)->SendScintilla(Sci::SCI_MARKERGET, 0), 0);
+}
+
+void DisplayBreaksTest::pastedLongLineIsCut_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("program's paste") << false;
+    QTest::newRow("component's paste") << true;
+}
+
+void DisplayBreaksTest::pastedLongLineIsCut()
+{
+    QFETCH(bool, byKey);
+    const QString original = QStringLiteral("<P>uno</P>\r\n<P>due</P>\r\n");
+    // The page to paste has other line breaks: they become the document's.
+    const QString pasted = QString::fromUtf8("<B>\n" + minified(100000) + "\n</B>");
+    QString expected = original;
+    expected.insert(12, QString(pasted).replace(u'\n', QStringLiteral("\r\n")));
+    DocumentEditor editor;
+    editor.setText(original);
+    QSignalSpy noted(&editor, &DocumentEditor::displayBreaksChanged);
+    editor.setSelStart(12);
+    if (byKey) {
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(viewOf(editor), Qt::Key_V, Qt::ControlModifier);
+    } else {
+        editor.setSelText(pasted);
+    }
+    QVERIFY(editor.hasDisplayBreaks());
+    QCOMPARE(noted.count(), 1);
+    QCOMPARE(editor.text(), expected);
+    QsciScintillaBase *view = viewOf(editor);
+    QVERIFY(view->SendScintilla(Sci::SCI_GETLINECOUNT) > 20);
+    for (long line = 0; line < view->SendScintilla(Sci::SCI_GETLINECOUNT); ++line)
+        QVERIFY(view->SendScintilla(Sci::SCI_LINELENGTH, line) <= DisplayBreaks::maxPieceLength + 1);
+    QCOMPARE(editor.selStart(), 12 + int(expected.size() - original.size()));
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(editor.text(), original);
+    QVERIFY(!editor.hasDisplayBreaks());
+    QTest::keyClick(view, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(editor.text(), expected);
+    QVERIFY(editor.hasDisplayBreaks());
+    QCOMPARE(noted.count(), 3);
 }
 
 QTEST_MAIN(DisplayBreaksTest)
