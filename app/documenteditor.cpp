@@ -675,7 +675,7 @@ void DocumentEditor::refreshBreakMarkers()
 
 QString DocumentEditor::displayBreaksNote()
 {
-    return QStringLiteral("Righe molto lunghe: sono mostrate a capo dopo i tag (segno » a margine). "
+    return QStringLiteral("Righe molto lunghe: sono mostrate a capo dopo i tag (segno » nel margine). "
                           "Questi a capo non fanno parte del testo e non vengono salvati.");
 }
 
