@@ -147,6 +147,25 @@ void DisplayBreaks::record(Change change)
         undoable.push_back(std::move(change));
 }
 
+std::optional<DisplayBreaks::Change> DisplayBreaks::latest(std::vector<Change> &history, bool insertion,
+                                                           qsizetype position, qsizetype length)
+{
+    if (!history.empty()) {
+        const Change &last = history.back();
+        if (last.insertion == insertion && last.position == position && last.length == length) {
+            Change change = std::move(history.back());
+            history.pop_back();
+            return change;
+        }
+    }
+    // Out of step with the component: no cut is put back from here on, so that at worst a
+    // line feed shows in the text rather than a character going missing.
+    undoable.clear();
+    redoable.clear();
+    trackedFrom = -1;
+    return std::nullopt;
+}
+
 bool DisplayBreaks::inserted(qsizetype position, qsizetype length, Origin origin,
                              const std::vector<qsizetype> &cuts)
 {
@@ -161,28 +180,26 @@ bool DisplayBreaks::inserted(qsizetype position, qsizetype length, Origin origin
     case Origin::Undo: {   // undoing a deletion: its cuts come back
         const bool known = recorded();
         --depth;
-        if (!known || undoable.empty()) {
-            put(position, length, {});
+        std::optional<Change> change;
+        if (known)
+            change = latest(undoable, false, position, length);
+        put(position, length, change ? change->offsets : std::vector<qsizetype>());
+        if (!change)
             return false;
-        }
-        Change change = std::move(undoable.back());
-        undoable.pop_back();
-        put(position, length, change.offsets);
-        const bool changed = !change.offsets.empty();
-        redoable.push_back(std::move(change));
+        const bool changed = !change->offsets.empty();
+        redoable.push_back(std::move(*change));
         return changed;
     }
     case Origin::Redo: {   // redoing an insertion, with the cuts it brought
         ++depth;
-        if (!recorded() || redoable.empty()) {
-            put(position, length, {});
+        std::optional<Change> change;
+        if (recorded())
+            change = latest(redoable, true, position, length);
+        put(position, length, change ? change->offsets : std::vector<qsizetype>());
+        if (!change)
             return false;
-        }
-        Change change = std::move(redoable.back());
-        redoable.pop_back();
-        put(position, length, change.offsets);
-        const bool changed = !change.offsets.empty();
-        undoable.push_back(std::move(change));
+        const bool changed = !change->offsets.empty();
+        undoable.push_back(std::move(*change));
         return changed;
     }
     }
@@ -200,21 +217,27 @@ bool DisplayBreaks::deleted(qsizetype position, qsizetype length, Origin origin)
     case Origin::Unrecorded:
         break;
     case Origin::Undo:   // undoing an insertion
-        if (recorded() && !undoable.empty()) {
-            redoable.push_back(std::move(undoable.back()));
-            undoable.pop_back();
-        }
+        if (recorded())
+            if (std::optional<Change> change = latest(undoable, true, position, length))
+                redoable.push_back(std::move(*change));
         --depth;
         break;
     case Origin::Redo:   // redoing a deletion
         ++depth;
-        if (recorded() && !redoable.empty()) {
-            redoable.pop_back();
+        if (recorded() && latest(redoable, false, position, length))
             undoable.push_back({false, position, length, std::move(offsets)});
-        }
         break;
     }
     return changed;
+}
+
+qsizetype DisplayBreaks::dropUnless(const std::function<bool(qsizetype)> &isLineFeed)
+{
+    const auto kept = std::remove_if(positions_.begin(), positions_.end(),
+                                     [&](qsizetype position) { return !isLineFeed(position); });
+    const qsizetype dropped = positions_.end() - kept;
+    positions_.erase(kept, positions_.end());
+    return dropped;
 }
 
 qsizetype DisplayBreaks::countBefore(qsizetype position) const

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 // Line breaks the editor shows but the document does not hold.
@@ -45,6 +47,10 @@ public:
                   const std::vector<qsizetype> &cuts = {});
     bool deleted(qsizetype position, qsizetype length, Origin origin);
 
+    // Drops every cut whose position does not hold a line feed, so that no character of the
+    // text is ever taken for a cut; returns how many went. Only a fault could leave one.
+    qsizetype dropUnless(const std::function<bool(qsizetype)> &isLineFeed);
+
     // The number of cuts before position.
     qsizetype countBefore(qsizetype position) const;
     // text, the component's bytes from position from on, without the cuts in it.
@@ -62,6 +68,9 @@ private:
     std::vector<qsizetype> take(qsizetype position, qsizetype length);
     void put(qsizetype position, qsizetype length, const std::vector<qsizetype> &offsets);
     bool recorded() const { return trackedFrom >= 0 && depth > trackedFrom; }
+    // The latest change of history, if it is this one; else the history is let go.
+    std::optional<Change> latest(std::vector<Change> &history, bool insertion, qsizetype position,
+                                 qsizetype length);
     void record(Change change);
 
     std::vector<qsizetype> positions_;

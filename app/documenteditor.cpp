@@ -464,6 +464,9 @@ QByteArrayView DocumentEditor::utf8() const
     const long length = view->length();
     if (length == 0)
         return {};
+    // Cuts given back by an undo are checked before the text is read without them.
+    if (markersStale)
+        const_cast<DocumentEditor *>(this)->refreshBreakMarkers();
     const auto *data = reinterpret_cast<const char *>(view->send(Sci::SCI_GETCHARACTERPOINTER));
     if (breaks_.isEmpty())
         return QByteArrayView(data, length);
@@ -521,6 +524,8 @@ void DocumentEditor::streamSelection() const
 QString DocumentEditor::selText() const
 {
     ensureLoaded();
+    if (markersStale)
+        const_cast<DocumentEditor *>(this)->refreshBreakMarkers();
     streamSelection();
     const long start = view->send(Sci::SCI_GETSELECTIONSTART);
     const QByteArrayView selected = view->bytes(start, view->send(Sci::SCI_GETSELECTIONEND));
@@ -666,6 +671,11 @@ void DocumentEditor::followChange(int position, int type, int length)
 void DocumentEditor::refreshBreakMarkers()
 {
     markersStale = false;
+    if (const qsizetype dropped = breaks_.dropUnless(
+            [this](qsizetype position) { return view->send(Sci::SCI_GETCHARAT, position) == '\n'; })) {
+        qWarning("Quillora: %lld cuts held no line feed", static_cast<long long>(dropped));
+        strippedValid = false;
+    }
     view->send(Sci::SCI_MARKERDELETEALL, breakMarker);
     const bool shown = hasDisplayBreaks();
     view->send(Sci::SCI_SETMARGINWIDTHN, breakMargin, shown ? view->fontMetrics().height() : 0);

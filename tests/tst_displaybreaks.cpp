@@ -57,6 +57,7 @@ private Q_SLOTS:
     void initTestCase();
     void placesCuts_data();
     void placesCuts();
+    void historyOutOfStepPutsNoCutBack();
     void editorKeepsCutsOutOfTheText_data();
     void editorKeepsCutsOutOfTheText();
     void offsetsSkipTheCuts_data();
@@ -143,6 +144,29 @@ void DisplayBreaksTest::placesCuts()
     breaks.reset(positions);
     QCOMPARE(breaks.stripped(shown), text);
     QCOMPARE(breaks.stripped(QByteArrayView(shown).sliced(1), 1), text.sliced(1));
+}
+
+// Should the undo history ever be out of step, a cut is not put back where a character of the
+// text may be: a line feed too many can be seen and deleted, a character lost cannot.
+void DisplayBreaksTest::historyOutOfStepPutsNoCutBack()
+{
+    using Origin = DisplayBreaks::Origin;
+    DisplayBreaks breaks;
+    breaks.reset({10, 20});
+    QVERIFY(breaks.deleted(8, 4, Origin::User));         // takes the cut at 10
+    QCOMPARE(breaks.positions(), std::vector<qsizetype>{16});
+    QVERIFY(!breaks.inserted(30, 4, Origin::Undo));      // not the deletion just made
+    QCOMPARE(breaks.positions(), std::vector<qsizetype>{16});
+    QVERIFY(!breaks.inserted(8, 4, Origin::Undo));       // nor anything after it
+    QCOMPARE(breaks.positions(), std::vector<qsizetype>{20});
+    // In step, the same deletion comes back with its cut.
+    breaks.reset({10, 20});
+    QVERIFY(breaks.deleted(8, 4, Origin::User));
+    QVERIFY(breaks.inserted(8, 4, Origin::Undo));
+    QCOMPARE(breaks.positions(), (std::vector<qsizetype>{10, 20}));
+    // A position that holds no line feed is never taken for a cut.
+    QCOMPARE(breaks.dropUnless([](qsizetype position) { return position == 20; }), 1);
+    QCOMPARE(breaks.positions(), std::vector<qsizetype>{20});
 }
 
 void DisplayBreaksTest::editorKeepsCutsOutOfTheText_data()
