@@ -166,6 +166,20 @@ std::optional<DisplayBreaks::Change> DisplayBreaks::latest(std::vector<Change> &
     return std::nullopt;
 }
 
+bool DisplayBreaks::insertAgain(bool known, std::vector<Change> &from, bool insertion,
+                                std::vector<Change> &to, qsizetype position, qsizetype length)
+{
+    std::optional<Change> change;
+    if (known)
+        change = latest(from, insertion, position, length);
+    put(position, length, change ? change->offsets : std::vector<qsizetype>());
+    if (!change)
+        return false;
+    const bool changed = !change->offsets.empty();
+    to.push_back(std::move(*change));
+    return changed;
+}
+
 bool DisplayBreaks::inserted(qsizetype position, qsizetype length, Origin origin,
                              const std::vector<qsizetype> &cuts)
 {
@@ -180,28 +194,11 @@ bool DisplayBreaks::inserted(qsizetype position, qsizetype length, Origin origin
     case Origin::Undo: {   // undoing a deletion: its cuts come back
         const bool known = recorded();
         --depth;
-        std::optional<Change> change;
-        if (known)
-            change = latest(undoable, false, position, length);
-        put(position, length, change ? change->offsets : std::vector<qsizetype>());
-        if (!change)
-            return false;
-        const bool changed = !change->offsets.empty();
-        redoable.push_back(std::move(*change));
-        return changed;
+        return insertAgain(known, undoable, false, redoable, position, length);
     }
-    case Origin::Redo: {   // redoing an insertion, with the cuts it brought
+    case Origin::Redo:     // redoing an insertion, with the cuts it brought
         ++depth;
-        std::optional<Change> change;
-        if (recorded())
-            change = latest(redoable, true, position, length);
-        put(position, length, change ? change->offsets : std::vector<qsizetype>());
-        if (!change)
-            return false;
-        const bool changed = !change->offsets.empty();
-        undoable.push_back(std::move(*change));
-        return changed;
-    }
+        return insertAgain(recorded(), redoable, true, undoable, position, length);
     }
     return false;
 }

@@ -72,6 +72,10 @@ private:
     std::optional<Change> latest(std::vector<Change> &history, bool insertion, qsizetype position,
                                  qsizetype length);
     void record(Change change);
+    // An undone deletion or a redone insertion: the text comes back with the cuts of the
+    // change recorded in from, which then goes to to.
+    bool insertAgain(bool known, std::vector<Change> &from, bool insertion, std::vector<Change> &to,
+                     qsizetype position, qsizetype length);
 
     std::vector<qsizetype> positions_;
     // The component's undo history, as the number of its changes that are done and not
