@@ -98,6 +98,12 @@ QByteArray DisplayBreaks::withBreaks(QByteArrayView text, std::vector<qsizetype>
     return shown;
 }
 
+QByteArray DisplayBreaks::cut(QByteArray text, std::vector<qsizetype> &cuts)
+{
+    cuts = place(text);
+    return cuts.empty() ? text : withBreaks(text, cuts);
+}
+
 void DisplayBreaks::reset(std::vector<qsizetype> positions)
 {
     positions_ = std::move(positions);

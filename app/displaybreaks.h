@@ -30,6 +30,9 @@ public:
     static std::vector<qsizetype> place(QByteArrayView text);
     // text with a line feed at each cut; cuts become the line feeds' positions in the result.
     static QByteArray withBreaks(QByteArrayView text, std::vector<qsizetype> &cuts);
+    // text with its long lines cut (itself, not copied, when none is long); cuts are set to the
+    // line feeds' positions.
+    static QByteArray cut(QByteArray text, std::vector<qsizetype> &cuts);
 
     // Starts afresh, with these positions of line feeds (sorted) and no history.
     void reset(std::vector<qsizetype> positions = {});

@@ -115,22 +115,6 @@ public:
 
     // Cuts shown in the text, which copies and drags leave out.
     const DisplayBreaks *breaks = nullptr;
-    // The cuts of a text about to go in: it has this length, the cuts are at these offsets.
-    struct PendingCuts
-    {
-        qsizetype length = -1;
-        std::vector<qsizetype> offsets;
-    };
-    PendingCuts pendingCuts;
-
-    // Text for the component to insert, with its long lines cut: cuts are the offsets of the
-    // line feeds added.
-    static QByteArray cutLongLines(QByteArray text, std::vector<qsizetype> &cuts)
-    {
-        cuts = DisplayBreaks::place(text);
-        return cuts.empty() ? text : DisplayBreaks::withBreaks(text, cuts);
-    }
-
     // The clipboard's text as the component would paste it.
     QByteArray clipboardText(bool &rectangular) const
     {
@@ -539,12 +523,12 @@ void DocumentEditor::setSelText(const QString &text)
     ensureLoaded();
     streamSelection();
     std::vector<qsizetype> cuts;
-    const QByteArray bytes = ScintillaView::cutLongLines(withLineBreaks(text, lineBreak_), cuts);
-    view->pendingCuts = {cuts.empty() ? -1 : bytes.size(), std::move(cuts)};
+    const QByteArray bytes = DisplayBreaks::cut(withLineBreaks(text, lineBreak_), cuts);
+    pendingCuts = {cuts.empty() ? -1 : bytes.size(), std::move(cuts)};
     view->send(Sci::SCI_BEGINUNDOACTION);
     view->send(Sci::SCI_TARGETFROMSELECTION);
     view->SendScintilla(Sci::SCI_REPLACETARGET, bytes.size(), bytes.constData());
-    view->pendingCuts = {};
+    pendingCuts = {};
     view->send(Sci::SCI_GOTOPOS, view->send(Sci::SCI_GETTARGETEND));
     view->send(Sci::SCI_ENDUNDOACTION);
 }
@@ -649,7 +633,7 @@ void DocumentEditor::followChange(int position, int type, int length)
     bool changed = false;
     // Every report before a change is followed by the change itself.
     if (type & Sci::SC_MOD_BEFOREINSERT) {
-        ScintillaView::PendingCuts pending = std::exchange(view->pendingCuts, {});
+        PendingCuts pending = std::exchange(pendingCuts, {});
         if (origin != Origin::User || pending.length != length)
             pending.offsets.clear();
         changed = breaks_.inserted(position, length, origin, pending.offsets);
@@ -824,8 +808,8 @@ void DocumentEditor::load(const TextCodec::Decoded &content, const QString &path
     lineBreak_ = content.lineBreak;
     applyLineBreak();
     fileName_ = path;
-    std::vector<qsizetype> cuts = DisplayBreaks::place(content.utf8);
-    const QByteArray text = cuts.empty() ? content.utf8 : DisplayBreaks::withBreaks(content.utf8, cuts);
+    std::vector<qsizetype> cuts;
+    const QByteArray text = DisplayBreaks::cut(content.utf8, cuts);
     const qsizetype firstEnd = text.size() <= firstLoadPiece ? -1 : text.lastIndexOf('\n', firstLoadPiece);
     if (firstEnd < 0) {   // short, or one long line: all at once
         replaceAll(text);

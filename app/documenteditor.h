@@ -155,4 +155,11 @@ private:
     bool markersStale = false;
     bool breaksNoted = false;
     bool firstChangeAwaited = false;
+    // The cuts of a text about to go in: it has this length, the cuts are at these offsets.
+    struct PendingCuts
+    {
+        qsizetype length = -1;
+        std::vector<qsizetype> offsets;
+    };
+    PendingCuts pendingCuts;
 };
