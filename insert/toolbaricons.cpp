@@ -16,6 +16,7 @@ namespace ToolbarIcons {
 namespace {
 
 using IconPalette::accent;
+using IconPalette::fillTriangle;
 using IconPalette::frameGrey;
 using IconPalette::grid;
 using IconPalette::ink;
@@ -126,14 +127,7 @@ void drawScriptLabel(QPainter &p, const ButtonIcon &icon)
     drawBadge(p, scriptColours);
     drawLabel(p, QRectF(2.5, 1.5, 19, 17), icon.label, icon.font, scriptColours.text);
     // The arrow says the button opens a menu.
-    QPainterPath arrow;
-    arrow.moveTo(15, 18);
-    arrow.lineTo(21, 18);
-    arrow.lineTo(18, 21);
-    arrow.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(scriptColours.text);
-    p.drawPath(arrow);
+    fillTriangle(p, QPointF(15, 18), QPointF(21, 18), QPointF(18, 21), scriptColours.text);
 }
 
 void drawLandscape(QPainter &p, const QRectF &area)
@@ -226,14 +220,7 @@ void drawArrowLeft(QPainter &p, qreal y, qreal from, qreal to, const QColor &col
 {
     p.setPen(QPen(colour, 1.6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(from, y), QPointF(to + 1, y));
-    QPainterPath head;
-    head.moveTo(to, y);
-    head.lineTo(to + 4, y - 3);
-    head.lineTo(to + 4, y + 3);
-    head.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawPath(head);
+    fillTriangle(p, QPointF(to, y), QPointF(to + 4, y - 3), QPointF(to + 4, y + 3), colour);
 }
 
 void drawMarquee(QPainter &p, const ButtonIcon &icon)
@@ -438,14 +425,7 @@ void drawResetButton(QPainter &p)
     p.setBrush(Qt::NoBrush);
     p.drawArc(circle, 100 * 16, 280 * 16);
     // The head at the upper end of the arc, pointing back round.
-    QPainterPath head;
-    head.moveTo(10.5, 4.6);
-    head.lineTo(14.2, 7.2);
-    head.lineTo(10.2, 9.6);
-    head.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(arrow);
-    p.drawPath(head);
+    fillTriangle(p, QPointF(10.5, 4.6), QPointF(14.2, 7.2), QPointF(10.2, 9.6), arrow);
 }
 
 void drawSubmitButton(QPainter &p)
@@ -454,14 +434,7 @@ void drawSubmitButton(QPainter &p)
     const QColor arrow(0x2e, 0x7d, 0x32);
     p.setPen(QPen(arrow, 2.2, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(5.5, 12), QPointF(14, 12));
-    QPainterPath head;
-    head.moveTo(19, 12);
-    head.lineTo(13, 7.5);
-    head.lineTo(13, 16.5);
-    head.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(arrow);
-    p.drawPath(head);
+    fillTriangle(p, QPointF(19, 12), QPointF(13, 7.5), QPointF(13, 16.5), arrow);
 }
 
 void drawForm(QPainter &p)
@@ -484,14 +457,7 @@ void drawComboBox(QPainter &p)
     p.setPen(QPen(frameGrey, 1.2));
     p.setBrush(QColor(0xd5, 0xdb, 0xe1));
     p.drawRect(QRectF(14, 6.5, 8.5, 11));
-    QPainterPath arrow;
-    arrow.moveTo(15.5, 10);
-    arrow.lineTo(21, 10);
-    arrow.lineTo(18.25, 14.5);
-    arrow.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(ink);
-    p.drawPath(arrow);
+    fillTriangle(p, QPointF(15.5, 10), QPointF(21, 10), QPointF(18.25, 14.5), ink);
 }
 
 void drawTextArea(QPainter &p)
