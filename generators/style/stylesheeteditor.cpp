@@ -57,6 +57,17 @@ void setComboText(QComboBox *combo, const QString &text)
     combo->setEditText(text);
 }
 
+// A titled box that holds one combo, made as by makeCombo.
+QGroupBox *makeComboGroup(const QString &title, QComboBox *&combo, const QString &name, int contentsLength,
+                          QWidget *parent)
+{
+    auto *group = new QGroupBox(title, parent);
+    combo = makeCombo(name, contentsLength, group);
+    auto *layout = new QVBoxLayout(group);
+    layout->addWidget(combo);
+    return group;
+}
+
 QRadioButton *makeOption(const QString &name, const QString &caption, QWidget *parent)
 {
     auto *option = new QRadioButton(caption, parent);
@@ -104,11 +115,8 @@ StyleSheetEditor::StyleSheetEditor(SnippetTargetLookup selectedTabEditor, QWidge
     weightLayout->addWidget(Check1);
     weightLayout->addStretch(1);
 
-    auto *colour = new QGroupBox(QStringLiteral("Colore"), this);
-    Combo3 = makeCombo(QStringLiteral("Combo3"), 10, colour);
+    QGroupBox *colour = makeComboGroup(QStringLiteral("Colore"), Combo3, QStringLiteral("Combo3"), 10, this);
     addColourChoices(Combo3);
-    auto *colourLayout = new QVBoxLayout(colour);
-    colourLayout->addWidget(Combo3);
 
     auto *alignment = new QGroupBox(QStringLiteral("Allineamento"), this);
     Option3 = makeOption(QStringLiteral("Option3"), QStringLiteral("Centrato"), alignment);
@@ -119,17 +127,12 @@ StyleSheetEditor::StyleSheetEditor(SnippetTargetLookup selectedTabEditor, QWidge
     alignmentLayout->addWidget(Option5);
     alignmentLayout->addWidget(Option4);
 
-    auto *spacing = new QGroupBox(QStringLiteral("Spaziatura dei caratteri"), this);
-    Combo4 = makeCombo(QStringLiteral("Combo4"), 4, spacing);
+    QGroupBox *spacing = makeComboGroup(QStringLiteral("Spaziatura dei caratteri"), Combo4,
+                                        QStringLiteral("Combo4"), 4, this);
     addChoices(Combo4, styleSpacings);
-    auto *spacingLayout = new QVBoxLayout(spacing);
-    spacingLayout->addWidget(Combo4);
 
-    auto *background = new QGroupBox(QStringLiteral("Sfondo"), this);
-    Combo5 = makeCombo(QStringLiteral("Combo5"), 10, background);
+    QGroupBox *background = makeComboGroup(QStringLiteral("Sfondo"), Combo5, QStringLiteral("Combo5"), 10, this);
     addColourChoices(Combo5);
-    auto *backgroundLayout = new QVBoxLayout(background);
-    backgroundLayout->addWidget(Combo5);
 
     auto *resetButton = new QPushButton(QStringLiteral("Reset"), this);
     resetButton->setObjectName(QStringLiteral("Command1"));
