@@ -107,14 +107,20 @@ void settleIdle(Window &window)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
+// The resident size of the program with its window shown and painted, before any page.
+qint64 residentOnceShown(Window &window)
+{
+    paint(window.workspace().activeEditor());
+    QCoreApplication::processEvents();
+    return residentBytes();
+}
+
 int memoryLargeProbe(int &argc, char **argv, const QString &path)
 {
     QApplication app(argc, argv);
     Quillora::configureApplication(app);
     Window window;
-    paint(window.workspace().activeEditor());
-    QCoreApplication::processEvents();
-    const qint64 before = residentBytes();
+    const qint64 before = residentOnceShown(window);
     DocumentEditor *editor = window.open(path);
     paintHighlighted(editor);
     QCoreApplication::processEvents();
@@ -135,9 +141,7 @@ int memoryFourteenProbe(int &argc, char **argv, const QStringList &paths)
     QApplication app(argc, argv);
     Quillora::configureApplication(app);
     Window window;
-    paint(window.workspace().activeEditor());
-    QCoreApplication::processEvents();
-    const qint64 before = residentBytes();
+    const qint64 before = residentOnceShown(window);
     openFourteen(window, paths);
     settleIdle(window);
     const qint64 opened = residentBytes();
