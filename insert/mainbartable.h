@@ -1,9 +1,5 @@
 #pragma once
 
-#include <QToolBar>
-
-class QAction;
-
 // The first toolbar of the main window as data: file, print, preview, edit, help and About
 // buttons, left to right. A row without a key is a separator. Each key is also the name of the
 // menu item whose command the button runs.
@@ -46,21 +42,4 @@ inline constexpr MainBarButton toolbar1Buttons[] = {
     mainBarSeparator,
     {"help", "Help on line", MainIcon::Help},
     {"about", "Informazioni su...", MainIcon::About},
-};
-
-// Toolbar1, built from toolbar1Buttons. Each button carries its row's key as object name and
-// data. The toolbar runs nothing itself: a click on a button whose key is in the table comes
-// out as commandRequested; any other action triggered on the toolbar is ignored.
-class MainToolBar : public QToolBar
-{
-    Q_OBJECT
-public:
-    explicit MainToolBar(QWidget *parent = nullptr);
-
-Q_SIGNALS:
-    // The key of the clicked button: "new", "open", ... "about".
-    void commandRequested(const QString &key);
-
-private:
-    void buttonClick(QAction *button);
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainbar.h"
+#include "mainbartable.h"
 
 #include <QIcon>
 #include <QPixmap>
