@@ -1,2 +1,4 @@
 quillora_display_test(tst_preview LIBS quillora_app quillora_preview Qt6::WebEngineWidgets)
 quillora_display_test(tst_previewmode LIBS quillora_app Qt6::WebEngineWidgets)
+quillora_display_test(tst_previewsafety LIBS quillora_app quillora_preview Qt6::WebEngineWidgets)
+target_sources(tst_previewsafety PRIVATE localwebserver.h)
