@@ -91,6 +91,9 @@ MainWindow::MainWindow(QWidget *parent)
     connect(Form4, &OptionsDialog::fontChosen, this, &MainWindow::applyFontToSelectedTab);
     connect(filePane, &FilePane::htmlFileChosen, files, &FileCommands::openPath);
     connect(tbToolBar, &NavigationToolBar::editingResumed, this, &MainWindow::resumeEditing);
+    // Queued: the message waits until the web engine has finished reporting.
+    connect(WebBrowser1, &PreviewBrowser::unavailable, this, &MainWindow::previewUnavailable,
+            Qt::QueuedConnection);
     // Each key of the first toolbar names the menu item whose command it runs.
     connect(toolbar1, &MainToolBar::commandRequested, this, [this](const QString &key) {
         if (QAction *item = menuBar()->findChild<QAction *>(key))
@@ -316,6 +319,15 @@ void MainWindow::setPreviewMode(bool on)
     for (QAction *menu : menuBar()->actions())
         menu->setEnabled(!on);
     showDisplayBreaksNote();
+}
+
+void MainWindow::previewUnavailable(const QString &reason)
+{
+    // A page process that ends while nobody looks at the preview is no news.
+    if (!isPreviewing())
+        return;
+    setPreviewMode(false);
+    Messages::error(this, u"Anteprima non disponibile:\n" + reason);
 }
 
 void MainWindow::previewExternally(bool explorer)

@@ -74,6 +74,8 @@ private:
                       const std::function<std::function<void()>(const char *)> &commandFor,
                       std::vector<QKeyCombination> &shortcuts);
     void setPreviewMode(bool on);
+    // The preview cannot show its page: says why and goes back to editing.
+    void previewUnavailable(const QString &reason);
     void print();
     void help();
     void previewExternally(bool explorer);
