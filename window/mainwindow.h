@@ -23,6 +23,7 @@ class FilePane;
 class GeneratorDialogs;
 class OptionsDialog;
 class QAction;
+class RecentFilesMenu;
 class QMenu;
 class QSessionManager;
 class Workspace;
@@ -70,6 +71,7 @@ private:
     // Shows or hides the note on lines shown cut, for the document on screen.
     void showDisplayBreaksNote();
     void buildMenus();
+    void buildRecentFilesMenu();
     void addMenuItems(QMenu *menu, std::span<const MenuCommand> items,
                       const std::function<std::function<void()>(const char *)> &commandFor,
                       std::vector<QKeyCombination> &shortcuts);
@@ -97,6 +99,7 @@ private:
     PreviewBrowser *WebBrowser1;
     NavigationToolBar *tbToolBar;
     ExternalPreview *externalPreview;
+    RecentFilesMenu *recentFiles = nullptr;
     bool ending = false;
     std::function<void()> endOfProgram = [] { QCoreApplication::exit(0); };
 };

@@ -1,0 +1,1 @@
+quillora_test(tst_recentfiles LIBS quillora_app)
