@@ -17,6 +17,7 @@
 #include "navigationtoolbar.h"
 #include "optionsdialog.h"
 #include "previewbrowser.h"
+#include "outsidefiles.h"
 #include "printing.h"
 #include "recentfilesmenu.h"
 #include "programinfo.h"
@@ -69,6 +70,10 @@ MainWindow::MainWindow(QWidget *parent)
     setCentralWidget(central);
 
     files = new FileCommands(*workspace_, *this);
+    outsideFiles = new OutsideFiles(*workspace_, *files, *this, [this] {
+        if (isPreviewing())
+            resumeEditing();
+    });
     deferred = new DeferredInsertion(activeEditor, this);
     generators = new GeneratorDialogs(
         [this]() -> SnippetTarget * { return workspace_->codice(workspace_->selectedTab()); }, *this);
@@ -103,6 +108,8 @@ MainWindow::MainWindow(QWidget *parent)
         insertSnippet(u"<IMG SRC=\"" + fileName + u"\">", 0, false);
     });
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::commitData);
+    // Typing right after start-up goes into the first document.
+    workspace_->activeEditor()->giveFocus();
 
     // The status bar shows only to say that the document on screen has lines shown cut.
     statusBar()->setObjectName(QStringLiteral("displayBreaksNote"));
@@ -367,6 +374,16 @@ void MainWindow::help()
     const QString path = Form2->explorerPath();
     if (!path.isEmpty() && !HelpPage::launchHelp(path))
         Messages::error(this, HelpPage::launchFailureMessage(path));
+}
+
+void MainWindow::openFromOutside(const QStringList &paths)
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    outsideFiles->open(paths);
+    // Afterwards: a message about a file may have taken the activation.
+    raise();
+    activateWindow();
 }
 
 void MainWindow::exitProgram()

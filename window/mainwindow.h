@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <QKeyCombination>
 
@@ -22,6 +23,7 @@ class FileCommands;
 class FilePane;
 class GeneratorDialogs;
 class OptionsDialog;
+class OutsideFiles;
 class QAction;
 class RecentFilesMenu;
 class QMenu;
@@ -47,6 +49,10 @@ public:
 
     // The insertion primitive on the editor of the active slot.
     void insertSnippet(const QString &text, int caretBack, bool focus);
+
+    // Files from the command line, a second start or a drop: opened as Open does, the last
+    // one's tab selected and the window brought to the front.
+    void openFromOutside(const QStringList &paths);
 
     // "Esci": the save walk, then the end of the program unless the user called it off.
     void exitProgram();
@@ -100,6 +106,7 @@ private:
     NavigationToolBar *tbToolBar;
     ExternalPreview *externalPreview;
     RecentFilesMenu *recentFiles = nullptr;
+    OutsideFiles *outsideFiles;
     bool ending = false;
     std::function<void()> endOfProgram = [] { QCoreApplication::exit(0); };
 };
