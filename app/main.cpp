@@ -1,5 +1,7 @@
 #include "application.h"
+#include "commandline.h"
 #include "mainwindow.h"
+#include "singleinstance.h"
 #include "startupwindow.h"
 #include "websandbox.h"
 
@@ -11,11 +13,20 @@ int main(int argc, char *argv[])
     WebSandbox::applyForThisProcess();
     QApplication app(argc, argv);
     Quillora::configureApplication(app);
+    const QStringList files = Quillora::filesFromCommandLine(QCoreApplication::arguments());
+
+    // A program already running for this user opens the files in its own window.
+    if (SingleInstance::handOver(files))
+        return 0;
+    SingleInstance instance;
+    instance.listen();
 
     MainWindow mainWindow;
+    QObject::connect(&instance, &SingleInstance::filesReceived, &mainWindow, &MainWindow::openFromOutside);
     {
         StartupWindow startup;
         startup.run(mainWindow);
     }
+    mainWindow.openFromOutside(files);
     return app.exec();
 }

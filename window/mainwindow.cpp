@@ -17,7 +17,9 @@
 #include "navigationtoolbar.h"
 #include "optionsdialog.h"
 #include "previewbrowser.h"
+#include "outsidefiles.h"
 #include "printing.h"
+#include "recentfilesmenu.h"
 #include "programinfo.h"
 #include "settingsfile.h"
 #include "snippet.h"
@@ -68,6 +70,10 @@ MainWindow::MainWindow(QWidget *parent)
     setCentralWidget(central);
 
     files = new FileCommands(*workspace_, *this);
+    outsideFiles = new OutsideFiles(*workspace_, *files, *this, [this] {
+        if (isPreviewing())
+            resumeEditing();
+    });
     deferred = new DeferredInsertion(activeEditor, this);
     generators = new GeneratorDialogs(
         [this]() -> SnippetTarget * { return workspace_->codice(workspace_->selectedTab()); }, *this);
@@ -79,6 +85,7 @@ MainWindow::MainWindow(QWidget *parent)
     tbToolBar->hide();
 
     buildMenus();
+    buildRecentFilesMenu();
     auto *toolbar1 = new MainToolBar(this);
     addToolBar(Qt::TopToolBarArea, toolbar1);
     addToolBar(Qt::TopToolBarArea, tbToolBar);
@@ -104,6 +111,8 @@ MainWindow::MainWindow(QWidget *parent)
         insertSnippet(u"<IMG SRC=\"" + fileName + u"\">", 0, false);
     });
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::commitData);
+    // Typing right after start-up goes into the first document.
+    workspace_->activeEditor()->giveFocus();
 
     // The status bar shows only to say that the document on screen has lines shown cut.
     statusBar()->setObjectName(QStringLiteral("displayBreaksNote"));
@@ -193,6 +202,17 @@ void MainWindow::buildMenus()
         addMenuItems(menu, spec.items, commandFor, shortcuts);
     }
     workspace_->reserveShortcuts(shortcuts);
+}
+
+void MainWindow::buildRecentFilesMenu()
+{
+    QAction *item = menuBar()->findChild<QAction *>(QStringLiteral("recent"));
+    recentFiles = new RecentFilesMenu(item->text(), *this);
+    recentFiles->setObjectName(QStringLiteral("recentFiles"));
+    item->setMenu(recentFiles);
+    item->setEnabled(true);
+    connect(files, &FileCommands::fileUsed, recentFiles, &RecentFilesMenu::remember);
+    connect(recentFiles, &RecentFilesMenu::fileChosen, files, &FileCommands::openPath);
 }
 
 void MainWindow::addMenuItems(QMenu *menu, std::span<const MenuCommand> items,
@@ -366,6 +386,16 @@ void MainWindow::help()
     const QString path = Form2->explorerPath();
     if (!path.isEmpty() && !HelpPage::launchHelp(path))
         Messages::error(this, HelpPage::launchFailureMessage(path));
+}
+
+void MainWindow::openFromOutside(const QStringList &paths)
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    outsideFiles->open(paths);
+    // Afterwards: a message about a file may have taken the activation.
+    raise();
+    activateWindow();
 }
 
 void MainWindow::exitProgram()
