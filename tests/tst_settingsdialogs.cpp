@@ -28,6 +28,8 @@ private Q_SLOTS:
     void annullaRestoresTheStoredValues();
     void okWritesBothFilesAndAppliesToTheSelectedTab();
     void sizeNotANumberIsRefused();
+    void fullDiskKeepsTheOldValues_data();
+    void fullDiskKeepsTheOldValues();
     void fontChoiceSurvivesARestart();
     void fontListHoldsEveryScreenFont();
     void browserPathsRoundTrip();
@@ -163,6 +165,63 @@ void SettingsDialogsTest::sizeNotANumberIsRefused()
     QVERIFY(!QFile::exists(SettingsFiles::path(SettingsFiles::fontSizeFile)));
     QCOMPARE(window->optionsDialog()->storedFontSize(), QStringLiteral("8"));
     QCOMPARE(window->workspace()->codice(1)->fontSize(), 8.0);
+}
+
+void SettingsDialogsTest::fullDiskKeepsTheOldValues_data()
+{
+    QTest::addColumn<int>("room");   // bytes a file may take before writes fail
+    QTest::addColumn<QString>("failing");
+    QTest::newRow("no room") << 0 << QString(SettingsFiles::fontSizeFile);
+    // The size is written, then put back when the name does not fit.
+    QTest::newRow("room for the size only") << 3 << QString(SettingsFiles::fontNameFile);
+}
+
+void SettingsDialogsTest::fullDiskKeepsTheOldValues()
+{
+    QFETCH(int, room);
+    QFETCH(QString, failing);
+    ModalAnswers answers;
+    answers.then([](QWidget *w) {
+        combo(w, "Combo1")->setEditText(QStringLiteral("DejaVu Serif"));
+        combo(w, "Combo2")->setEditText(QStringLiteral("12"));
+        click(w, "Command1");
+    });
+    openOptions();
+    DocumentEditor *editor = window->workspace()->codice(1);
+    QCOMPARE(editor->fontName(), QStringLiteral("DejaVu Serif"));
+
+    bool stayedOpen = false;
+    answers.then([&](QWidget *w) {
+        combo(w, "Combo1")->setEditText(QStringLiteral("DejaVu Sans Mono"));
+        combo(w, "Combo2")->setEditText(QStringLiteral("14"));
+        {
+            TestSupport::WriteLimit full(room);
+            QVERIFY(full.isActive());
+            click(w, "Command1");
+        }
+        stayedOpen = w->isVisible();
+        click(w, "Command3");   // Annulla
+    });
+    answers.press(QMessageBox::Ok);
+    answers.then([](QWidget *w) {
+        QCOMPARE(combo(w, "Combo1")->currentText(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(combo(w, "Combo2")->currentText(), QStringLiteral("12"));
+        click(w, "Command3");
+    });
+    openOptions();
+    openOptions();
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(answers.messages, QStringList{"Impossibile salvare le impostazioni:\n"
+                                           + SettingsFiles::folder() + u'/' + failing
+                                           + "\n\nIl file supera la dimensione massima consentita dal sistema."});
+    QVERIFY(stayedOpen);   // the choice is still there to retry or give up
+    QCOMPARE(readBytes(SettingsFiles::path(SettingsFiles::fontNameFile)), QByteArray("DejaVu Serif"));
+    QCOMPARE(readBytes(SettingsFiles::path(SettingsFiles::fontSizeFile)), QByteArray("12"));
+    QCOMPARE(window->optionsDialog()->storedFontName(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(window->optionsDialog()->storedFontSize(), QStringLiteral("12"));
+    QCOMPARE(editor->fontName(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(editor->fontSize(), 12.0);
 }
 
 void SettingsDialogsTest::fontChoiceSurvivesARestart()
