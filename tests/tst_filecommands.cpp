@@ -41,7 +41,8 @@ private Q_SLOTS:
     void walkAsksAboutTypedNewDocument();
     void walkNoThenCancel();
     void walkYesSavesAndEnds();
-    void walkNewDocumentDialogCancelledGoesOn();
+    void walkSaveDialogCancelledStops_data();
+    void walkSaveDialogCancelledStops();
     void walkAfterSaveAsAsksForAName();
     void walkStopsWhenASaveFails();
     void closingTheWindow();
@@ -443,8 +444,16 @@ void FileCommandsTest::walkYesSavesAndEnds()
     QCOMPARE(endings, 1);
 }
 
-void FileCommandsTest::walkNewDocumentDialogCancelledGoesOn()
+void FileCommandsTest::walkSaveDialogCancelledStops_data()
 {
+    QTest::addColumn<bool>("closeButton");   // the window's close button rather than "Esci"
+    QTest::newRow("exit") << false;
+    QTest::newRow("close button") << true;
+}
+
+void FileCommandsTest::walkSaveDialogCancelledStops()
+{
+    QFETCH(bool, closeButton);
     const QString earlier = files->filePath(QStringLiteral("prima.htm"));
     ModalAnswers answers;
     type(1, QStringLiteral("uno"));
@@ -453,14 +462,22 @@ void FileCommandsTest::walkNewDocumentDialogCancelledGoesOn()
     trigger("new");
     type(2, QStringLiteral("due"));
     QFile::remove(earlier);
-    answers.press(QMessageBox::Yes).cancel().press(QMessageBox::No);
-    trigger("exit");
+    // "Sì", then the save dialog cancelled: the walk stops there, like "Annulla".
+    answers.press(QMessageBox::Yes).cancel();
+    if (closeButton)
+        QVERIFY(!window->close());
+    else
+        trigger("exit");
     QVERIFY(answers.allUsed());
-    QCOMPARE(answers.messages.size(), 2);
+    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(answers.messages.size(), 1);
     QVERIFY(!QFile::exists(earlier));
     QVERIFY(workspace()->isChanged(1));
     QCOMPARE(workspace()->caption(1), QStringLiteral("Nuovo documento"));
-    QCOMPARE(endings, 1);
+    QCOMPARE(workspace()->codice(1)->text(), QStringLiteral("uno"));
+    QVERIFY(workspace()->isChanged(2));
+    QVERIFY(window->isVisible());
+    QCOMPARE(endings, 0);
 }
 
 void FileCommandsTest::walkAfterSaveAsAsksForAName()
