@@ -31,6 +31,8 @@ private Q_SLOTS:
     void fullDiskKeepsTheOldValues_data();
     void fullDiskKeepsTheOldValues();
     void fontChoiceSurvivesARestart();
+    void okLeavesTheCaretAndTheText_data();
+    void okLeavesTheCaretAndTheText();
     void fontListHoldsEveryScreenFont();
     void browserPathsRoundTrip();
     void browserOkWithEmptyBoxes();
@@ -124,6 +126,8 @@ void SettingsDialogsTest::okWritesBothFilesAndAppliesToTheSelectedTab()
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
     DocumentEditor *third = window->workspace()->codice(3);
     third->setText(QStringLiteral("<HTML>\r\n</HTML>"));
+    third->setSelStart(2);
+    third->setSelLength(3);
     const QString secondFont = window->workspace()->codice(2)->fontName();
 
     ModalAnswers answers;
@@ -136,7 +140,10 @@ void SettingsDialogsTest::okWritesBothFilesAndAppliesToTheSelectedTab()
     openOptions();
     QCOMPARE(third->fontName(), QStringLiteral("DejaVu Sans Mono"));
     QCOMPARE(third->fontSize(), 14.0);
-    QCOMPARE(third->selText(), third->text());   // the whole text stays selected
+    // The caret and the selection stay where they were: a key typed next replaces only them.
+    QCOMPARE(third->selStart(), 2);
+    QCOMPARE(third->selLength(), 3);
+    QCOMPARE(third->selText(), QStringLiteral("TML"));
     QCOMPARE(window->workspace()->codice(1)->fontName(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(window->workspace()->codice(2)->fontName(), secondFont);
     QCOMPARE(window->optionsDialog()->storedFontName(), QStringLiteral("DejaVu Sans Mono"));
@@ -222,6 +229,40 @@ void SettingsDialogsTest::fullDiskKeepsTheOldValues()
     QCOMPARE(window->optionsDialog()->storedFontSize(), QStringLiteral("12"));
     QCOMPARE(editor->fontName(), QStringLiteral("DejaVu Serif"));
     QCOMPARE(editor->fontSize(), 12.0);
+}
+
+void SettingsDialogsTest::okLeavesTheCaretAndTheText_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::newRow("caret at the start") << 0 << 0;
+    QTest::newRow("caret inside") << 7 << 0;
+    QTest::newRow("selection") << 3 << 9;
+    QTest::newRow("caret at the end") << 20 << 0;
+}
+
+void SettingsDialogsTest::okLeavesTheCaretAndTheText()
+{
+    QFETCH(int, start);
+    QFETCH(int, length);
+    const QString text = QStringLiteral("<P>prima</P>\r\n<P>poi");
+    DocumentEditor *editor = window->workspace()->codice(1);
+    editor->setText(text);
+    editor->setSelStart(start);
+    editor->setSelLength(length);
+    ModalAnswers answers;
+    answers.then([](QWidget *w) {
+        combo(w, "Combo2")->setEditText(QStringLiteral("11"));
+        click(w, "Command1");
+    });
+    openOptions();
+    QVERIFY(answers.allUsed());
+    QCOMPARE(editor->fontSize(), 11.0);
+    QCOMPARE(editor->selStart(), start);
+    QCOMPARE(editor->selLength(), length);
+    // A key typed after OK goes where the caret was, and the rest of the text stays.
+    QTest::keyClick(editor->focusProxy(), Qt::Key_X);
+    QCOMPARE(editor->text(), QString(text).replace(start, length, u'x'));
 }
 
 void SettingsDialogsTest::fontChoiceSurvivesARestart()
