@@ -5,6 +5,7 @@
 #include "browserpathsdialog.h"
 #include "colourpalette.h"
 #include "deferredinsertion.h"
+#include "desktopbrowser.h"
 #include "documenteditor.h"
 #include "externalpreview.h"
 #include "filecommands.h"
@@ -333,16 +334,16 @@ void MainWindow::previewUnavailable(const QString &reason)
 void MainWindow::previewExternally(bool explorer)
 {
     const QString program = explorer ? Form2->explorerPath() : Form2->navigatorPath();
-    if (program.isEmpty()) {
-        Form2->exec();
-        return;
-    }
     const DocumentEditor *editor = workspace_->activeEditor();
     const QByteArray text = editor->utf8().toByteArray();
     // A text its own encoding cannot hold is shown as UTF-8, marked so for the browser.
     const QByteArray bytes = TextCodec::encode(text, editor->encoding())
                                  .value_or(*TextCodec::encode(text, TextCodec::Encoding::Utf8WithBom));
-    externalPreview->preview(program, bytes);
+    // With no path set, the desktop's own browser shows it.
+    if (program.isEmpty())
+        externalPreview->previewWithDesktopBrowser(bytes);
+    else
+        externalPreview->preview(program, bytes);
 }
 
 void MainWindow::print()
@@ -364,8 +365,13 @@ void MainWindow::print()
 void MainWindow::help()
 {
     const QString path = Form2->explorerPath();
-    if (!path.isEmpty() && !HelpPage::launchHelp(path))
+    if (path.isEmpty()) {
+        // No browser set: the desktop's own shows the page.
+        if (!DesktopBrowser::openFile(HelpPage::helpPagePath()))
+            Messages::error(this, DesktopBrowser::failureMessage(HelpPage::helpPagePath()));
+    } else if (!HelpPage::launchHelp(path)) {
         Messages::error(this, HelpPage::launchFailureMessage(path));
+    }
 }
 
 void MainWindow::exitProgram()
