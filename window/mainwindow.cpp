@@ -5,12 +5,14 @@
 #include "browserpathsdialog.h"
 #include "colourpalette.h"
 #include "deferredinsertion.h"
+#include "desktopbrowser.h"
 #include "documenteditor.h"
 #include "externalpreview.h"
 #include "filecommands.h"
 #include "filepane.h"
 #include "generatordialogs.h"
 #include "helppage.h"
+#include "livepreview.h"
 #include "mainbar.h"
 #include "menutables.h"
 #include "messages.h"
@@ -18,6 +20,7 @@
 #include "optionsdialog.h"
 #include "previewbrowser.h"
 #include "outsidefiles.h"
+#include "previewpage.h"
 #include "printing.h"
 #include "recentfilesmenu.h"
 #include "programinfo.h"
@@ -34,6 +37,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QSessionManager>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
@@ -59,7 +63,20 @@ MainWindow::MainWindow(QWidget *parent)
     auto *grid = new QGridLayout(central);
     grid->setContentsMargins(4, 4, 4, 4);
     grid->addWidget(filePane, 0, 0, 2, 1);
-    grid->addWidget(workspace_, 0, 1);
+    // The live preview, when on, takes the right of the documents.
+    auto *documentsAndLive = new QSplitter(Qt::Horizontal, central);
+    documentsAndLive->addWidget(workspace_);
+    livePane = new LivePreview(
+        [this] {
+            const int slot = workspace_->activeDoc();
+            const DocumentEditor *editor = workspace_->codice(slot);
+            return LivePreview::Source{slot, editor->utf8().toByteArray(), editor->fileName()};
+        },
+        documentsAndLive);
+    livePane->hide();
+    documentsAndLive->addWidget(livePane);
+    documentsAndLive->setChildrenCollapsible(false);
+    grid->addWidget(documentsAndLive, 0, 1);
     // The embedded browser lies over the tab strip and the editors, above them.
     WebBrowser1 = new PreviewBrowser(central);
     grid->addWidget(WebBrowser1, 0, 1);
@@ -122,6 +139,24 @@ MainWindow::MainWindow(QWidget *parent)
     for (int slot = 1; slot <= Workspace::slotCount; ++slot)
         connect(workspace_->codice(slot), &DocumentEditor::displayBreaksChanged, this,
                 &MainWindow::showDisplayBreaksNote);
+
+    // The live preview follows the active document: its typing, another tab, a new name.
+    for (int slot = 1; slot <= Workspace::slotCount; ++slot) {
+        DocumentEditor *editor = workspace_->codice(slot);
+        connect(editor, &DocumentEditor::aboutToChange, this, [this, editor, slot] {
+            if (!livePane->isVisibleTo(this))
+                return;
+            editor->reportFirstChange();   // and the change after this one
+            if (slot == workspace_->activeDoc())
+                livePane->textEdited();
+        });
+    }
+    connect(workspace_, &Workspace::tabSwitched, livePane, &LivePreview::refresh);
+    connect(files, &FileCommands::savedAs, livePane, &LivePreview::refresh);
+    connect(livePane, &LivePreview::unavailable, this, [this](const QString &reason) {
+        setLivePreview(false);
+        Messages::error(this, PreviewPage::unavailableMessage(reason));
+    }, Qt::QueuedConnection);
 }
 
 void MainWindow::showDisplayBreaksNote()
@@ -165,6 +200,7 @@ void MainWindow::buildMenus()
         {"save", [this] { files->save(); }},
         {"saveas", [this] { files->saveAs(); }},
         {"browse", [this] { preview(); }},
+        {"livepreview", [this] { setLivePreview(livePreviewItem->isChecked()); }},
         {"explorer", [this] { previewExternally(true); }},
         {"navigator", [this] { previewExternally(false); }},
         {"print", [this] { print(); }},
@@ -202,6 +238,8 @@ void MainWindow::buildMenus()
         addMenuItems(menu, spec.items, commandFor, shortcuts);
     }
     workspace_->reserveShortcuts(shortcuts);
+    livePreviewItem = menuBar()->findChild<QAction *>(QStringLiteral("livepreview"));
+    livePreviewItem->setCheckable(true);
 }
 
 void MainWindow::buildRecentFilesMenu()
@@ -345,22 +383,40 @@ void MainWindow::previewUnavailable(const QString &reason)
     if (!isPreviewing())
         return;
     setPreviewMode(false);
-    Messages::error(this, u"Anteprima non disponibile:\n" + reason);
+    Messages::error(this, PreviewPage::unavailableMessage(reason));
+}
+
+void MainWindow::setLivePreview(bool on)
+{
+    livePreviewItem->setChecked(on);
+    if (on == livePane->isVisibleTo(this))
+        return;
+    if (on) {
+        // Every change then says it is coming, so the pane can follow the typing.
+        for (int slot = 1; slot <= Workspace::slotCount; ++slot)
+            workspace_->codice(slot)->reportFirstChange();
+        auto *splitter = static_cast<QSplitter *>(livePane->parentWidget());
+        const int half = splitter->width() / 2;
+        livePane->show();
+        splitter->setSizes({half, splitter->width() - half});
+    } else {
+        livePane->hide();
+    }
 }
 
 void MainWindow::previewExternally(bool explorer)
 {
     const QString program = explorer ? Form2->explorerPath() : Form2->navigatorPath();
-    if (program.isEmpty()) {
-        Form2->exec();
-        return;
-    }
     const DocumentEditor *editor = workspace_->activeEditor();
     const QByteArray text = editor->utf8().toByteArray();
     // A text its own encoding cannot hold is shown as UTF-8, marked so for the browser.
     const QByteArray bytes = TextCodec::encode(text, editor->encoding())
                                  .value_or(*TextCodec::encode(text, TextCodec::Encoding::Utf8WithBom));
-    externalPreview->preview(program, bytes);
+    // With no path set, the desktop's own browser shows it.
+    if (program.isEmpty())
+        externalPreview->previewWithDesktopBrowser(bytes);
+    else
+        externalPreview->preview(program, bytes);
 }
 
 void MainWindow::print()
@@ -382,8 +438,13 @@ void MainWindow::print()
 void MainWindow::help()
 {
     const QString path = Form2->explorerPath();
-    if (!path.isEmpty() && !HelpPage::launchHelp(path))
+    if (path.isEmpty()) {
+        // No browser set: the desktop's own shows the page.
+        if (!DesktopBrowser::openFile(HelpPage::helpPagePath()))
+            Messages::error(this, DesktopBrowser::failureMessage(HelpPage::helpPagePath()));
+    } else if (!HelpPage::launchHelp(path)) {
         Messages::error(this, HelpPage::launchFailureMessage(path));
+    }
 }
 
 void MainWindow::openFromOutside(const QStringList &paths)

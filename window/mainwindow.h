@@ -21,6 +21,7 @@ class PreviewBrowser;
 class DeferredInsertion;
 class FileCommands;
 class FilePane;
+class LivePreview;
 class GeneratorDialogs;
 class OptionsDialog;
 class OutsideFiles;
@@ -64,6 +65,9 @@ public:
     void resumeEditing();
     bool isPreviewing() const;
     PreviewBrowser *previewBrowser() const { return WebBrowser1; }
+    // "Anteprima dal vivo": the pane beside the documents, and whether it is shown.
+    void setLivePreview(bool on);
+    LivePreview *livePreview() const { return livePane; }
 
     // What ending the program does; by default it leaves the event loop at once, without
     // closing the windows again. Tests put something observable in its place.
@@ -109,6 +113,8 @@ private:
     ExternalPreview *externalPreview;
     RecentFilesMenu *recentFiles = nullptr;
     OutsideFiles *outsideFiles;
+    LivePreview *livePane;
+    QAction *livePreviewItem = nullptr;
     bool ending = false;
     std::function<void()> endOfProgram = [] { QCoreApplication::exit(0); };
 };
