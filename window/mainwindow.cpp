@@ -19,6 +19,7 @@
 #include "previewbrowser.h"
 #include "outsidefiles.h"
 #include "panesplitter.h"
+#include "printcommands.h"
 #include "printing.h"
 #include "recentfilesmenu.h"
 #include "programinfo.h"
@@ -85,6 +86,7 @@ MainWindow::MainWindow(QWidget *parent)
     Form4 = new OptionsDialog(Form2, this);
 
     externalPreview = new ExternalPreview(this);
+    printCommands = new PrintCommands(*this);
     tbToolBar = new NavigationToolBar(*WebBrowser1, this);
     tbToolBar->hide();
 
@@ -169,6 +171,12 @@ void MainWindow::buildMenus()
         {"explorer", [this] { previewExternally(true); }},
         {"navigator", [this] { previewExternally(false); }},
         {"print", [this] { print(); }},
+        {"printpreview", [this] {
+             printCommands->showPreview(*workspace_->activeEditor(), workspace_->caption(workspace_->activeDoc()));
+         }},
+        {"pdf", [this] {
+             printCommands->exportPdf(*workspace_->activeEditor(), workspace_->caption(workspace_->activeDoc()));
+         }},
         {"exit", [this] { exitProgram(); }},
         {"selall", [this] { selectAll(); }},
         {"cut", [this] { cut(); }},

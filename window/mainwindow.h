@@ -24,6 +24,7 @@ class FilePane;
 class GeneratorDialogs;
 class OptionsDialog;
 class OutsideFiles;
+class PrintCommands;
 class QAction;
 class RecentFilesMenu;
 class QMenu;
@@ -107,6 +108,7 @@ private:
     ExternalPreview *externalPreview;
     RecentFilesMenu *recentFiles = nullptr;
     OutsideFiles *outsideFiles;
+    PrintCommands *printCommands;
     bool ending = false;
     std::function<void()> endOfProgram = [] { QCoreApplication::exit(0); };
 };
