@@ -35,6 +35,7 @@ private Q_SLOTS:
     void moreFilesThanSlots();
     void secondStartHandsItsFileOver();
     void killedProgramLeavesNoObstacle();
+    void filesWaitForAnOpenDialog();
     void droppedFilesOpen_data();
     void droppedFilesOpen();
     void otherDragsAreLeftAlone();
@@ -211,6 +212,26 @@ void OutsideFilesTest::killedProgramLeavesNoObstacle()
     QCOMPARE(second->state(), QProcess::Running);
     QVERIFY(SingleInstance::handOver({path}));
     QCOMPARE(second->state(), QProcess::Running);
+}
+
+void OutsideFilesTest::filesWaitForAnOpenDialog()
+{
+    const QString path = fixture(QStringLiteral("attesa.htm"), "attesa");
+    int whileOpen = -1;
+    ModalAnswers answers;
+    answers.then([&](QWidget *dialog) {
+        window->openFromOutside({path});
+        QTest::qWait(300);
+        whileOpen = workspace()->docCount();
+        QCOMPARE(workspace()->activeDoc(), 1);
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    window->findChild<QAction *>(QStringLiteral("option"))->trigger();
+    QVERIFY(answers.allUsed());
+    QCOMPARE(whileOpen, 1);
+    QTRY_COMPARE(workspace()->docCount(), 2);
+    QCOMPARE(workspace()->caption(2), path);
+    QCOMPARE(workspace()->selectedTab(), 2);
 }
 
 void OutsideFilesTest::droppedFilesOpen_data()

@@ -392,10 +392,11 @@ void MainWindow::openFromOutside(const QStringList &paths)
 {
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
-    outsideFiles->open(paths);
-    // Afterwards: a message about a file may have taken the activation.
-    raise();
-    activateWindow();
+    outsideFiles->openWhenFree(paths, [this] {
+        // Afterwards: a message about a file may have taken the activation.
+        raise();
+        activateWindow();
+    });
 }
 
 void MainWindow::exitProgram()
