@@ -5,6 +5,7 @@
 #include "singleinstance.h"
 #include "startupwindow.h"
 #include "testsupport.h"
+#include "windowfixture.h"
 #include "workspace.h"
 
 #include <QDropEvent>
@@ -18,11 +19,10 @@
 #include <csignal>
 
 using TestSupport::ModalAnswers;
-using TestSupport::writeBytes;
 
 // Files that reach the main window from outside: the command line, a second start of the
 // program, and drops.
-class OutsideFilesTest : public QObject
+class OutsideFilesTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -41,12 +41,6 @@ private Q_SLOTS:
     void otherDragsAreLeftAlone();
 
 private:
-    QString fixture(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = files->filePath(name);
-        writeBytes(path, bytes);
-        return path;
-    }
     QProcess *startProgram(const QStringList &arguments)
     {
         auto *program = new QProcess(this);
@@ -64,11 +58,7 @@ private:
         socket.connectToServer(SingleInstance::socketPath());
         return socket.waitForConnected(1000);
     }
-    Workspace *workspace() const { return window->workspace(); }
-
     std::unique_ptr<QTemporaryDir> config;
-    std::unique_ptr<QTemporaryDir> files;
-    std::unique_ptr<MainWindow> window;
     QList<QProcess *> programs;
 };
 
@@ -79,13 +69,8 @@ void OutsideFilesTest::initTestCase()
 
 void OutsideFilesTest::init()
 {
-    files = std::make_unique<QTemporaryDir>();
-    window = std::make_unique<MainWindow>();
-    window->setEndOfProgram([] {});
     // Started the way the program starts: the splash has come and gone.
-    StartupWindow startup;
-    startup.run(*window);
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    openWindow(Start::ThroughSplash);
 }
 
 void OutsideFilesTest::cleanup()
@@ -99,9 +84,8 @@ void OutsideFilesTest::cleanup()
     }
     programs.clear();
     QLocalServer::removeServer(SingleInstance::socketPath());
-    window.reset();
     QDir::setCurrent(QDir::rootPath());
-    files.reset();
+    closeWindow();
 }
 
 void OutsideFilesTest::commandLineFilesOpen_data()
@@ -226,7 +210,7 @@ void OutsideFilesTest::filesWaitForAnOpenDialog()
         QCOMPARE(workspace()->activeDoc(), 1);
         static_cast<QDialog *>(dialog)->reject();
     });
-    window->findChild<QAction *>(QStringLiteral("option"))->trigger();
+    trigger("option");
     QVERIFY(answers.allUsed());
     QCOMPARE(whileOpen, 1);
     QTRY_COMPARE(workspace()->docCount(), 2);

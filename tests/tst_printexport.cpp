@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 #include "printcommands.h"
 #include "testsupport.h"
+#include "windowfixture.h"
 #include "workspace.h"
 
 #include <QAction>
@@ -14,11 +15,10 @@
 
 using TestSupport::ModalAnswers;
 using TestSupport::readBytes;
-using TestSupport::writeBytes;
 
 // "Esporta in PDF…" and "Anteprima di stampa" through the real main window. The PDF is read
 // back with poppler's pdftotext: the text and the file's line numbers must be on the pages.
-class PrintExportTest : public QObject
+class PrintExportTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -34,13 +34,6 @@ private Q_SLOTS:
     void previewShowsThePdfsPages();
 
 private:
-    QString fixture(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = files->filePath(name);
-        writeBytes(path, bytes);
-        return path;
-    }
-    void trigger(const char *name) { window->findChild<QAction *>(QString::fromLatin1(name))->trigger(); }
     QString exportActive(const QString &pdfName)
     {
         const QString pdf = files->filePath(pdfName);
@@ -78,11 +71,7 @@ private:
                                      + QRegularExpression::escape(start));
         return row.match(text).hasMatch();
     }
-    Workspace *workspace() const { return window->workspace(); }
-
     std::unique_ptr<QTemporaryDir> config;
-    std::unique_ptr<QTemporaryDir> files;
-    std::unique_ptr<MainWindow> window;
 };
 
 void PrintExportTest::initTestCase()
@@ -92,16 +81,12 @@ void PrintExportTest::initTestCase()
 
 void PrintExportTest::init()
 {
-    files = std::make_unique<QTemporaryDir>();
-    window = std::make_unique<MainWindow>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    openWindow();
 }
 
 void PrintExportTest::cleanup()
 {
-    window.reset();
-    files.reset();
+    closeWindow();
 }
 
 void PrintExportTest::pdfHoldsTextAndLineNumbers_data()
