@@ -74,6 +74,8 @@ inline constexpr MenuCommand fileMenuItems[] = {
     {"browser", "Anteprima nel browser esterno", {}, externalPreviewItems},
     separator,
     {"print", "Stampa", Qt::CTRL | Qt::Key_P},
+    {"printpreview", "Anteprima di stampa"},
+    {"pdf", "Esporta in PDF…"},
     separator,
     {"exit", "Esci", Qt::CTRL | Qt::Key_E},
 };

@@ -21,6 +21,8 @@
 #include "previewbrowser.h"
 #include "outsidefiles.h"
 #include "previewpage.h"
+#include "panesplitter.h"
+#include "printcommands.h"
 #include "printing.h"
 #include "recentfilesmenu.h"
 #include "programinfo.h"
@@ -34,6 +36,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QSessionManager>
@@ -60,11 +63,11 @@ MainWindow::MainWindow(QWidget *parent)
     filePane = new FilePane(central);
     // The file pane takes the left column, the documents the rest, the colour palette the row
     // below the documents.
-    auto *grid = new QGridLayout(central);
-    grid->setContentsMargins(4, 4, 4, 4);
-    grid->addWidget(filePane, 0, 0, 2, 1);
+    auto *documents = new QWidget(central);
+    auto *grid = new QGridLayout(documents);
+    grid->setContentsMargins(0, 0, 0, 0);
     // The live preview, when on, takes the right of the documents.
-    auto *documentsAndLive = new QSplitter(Qt::Horizontal, central);
+    auto *documentsAndLive = new QSplitter(Qt::Horizontal, documents);
     documentsAndLive->addWidget(workspace_);
     livePane = new LivePreview(
         [this] {
@@ -76,14 +79,16 @@ MainWindow::MainWindow(QWidget *parent)
     livePane->hide();
     documentsAndLive->addWidget(livePane);
     documentsAndLive->setChildrenCollapsible(false);
-    grid->addWidget(documentsAndLive, 0, 1);
+    grid->addWidget(documentsAndLive, 0, 0);
     // The embedded browser lies over the tab strip and the editors, above them.
     WebBrowser1 = new PreviewBrowser(central);
-    grid->addWidget(WebBrowser1, 0, 1);
+    grid->addWidget(WebBrowser1, 0, 0);
     WebBrowser1->hide();
-    grid->addWidget(palette, 1, 1, Qt::AlignLeft);
-    grid->setColumnStretch(1, 1);
+    grid->addWidget(palette, 1, 0, Qt::AlignLeft);
     grid->setRowStretch(0, 1);
+    auto *columns = new QHBoxLayout(central);
+    columns->setContentsMargins(4, 4, 4, 4);
+    columns->addWidget(new PaneSplitter(filePane, documents, central));
     setCentralWidget(central);
 
     files = new FileCommands(*workspace_, *this);
@@ -98,6 +103,7 @@ MainWindow::MainWindow(QWidget *parent)
     Form4 = new OptionsDialog(Form2, this);
 
     externalPreview = new ExternalPreview(this);
+    printCommands = new PrintCommands(*this);
     tbToolBar = new NavigationToolBar(*WebBrowser1, this);
     tbToolBar->hide();
 
@@ -204,6 +210,12 @@ void MainWindow::buildMenus()
         {"explorer", [this] { previewExternally(true); }},
         {"navigator", [this] { previewExternally(false); }},
         {"print", [this] { print(); }},
+        {"printpreview", [this] {
+             printCommands->showPreview(*workspace_->activeEditor(), workspace_->caption(workspace_->activeDoc()));
+         }},
+        {"pdf", [this] {
+             printCommands->exportPdf(*workspace_->activeEditor(), workspace_->caption(workspace_->activeDoc()));
+         }},
         {"exit", [this] { exitProgram(); }},
         {"selall", [this] { selectAll(); }},
         {"cut", [this] { cut(); }},
@@ -451,10 +463,11 @@ void MainWindow::openFromOutside(const QStringList &paths)
 {
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
-    outsideFiles->open(paths);
-    // Afterwards: a message about a file may have taken the activation.
-    raise();
-    activateWindow();
+    outsideFiles->openWhenFree(paths, [this] {
+        // Afterwards: a message about a file may have taken the activation.
+        raise();
+        activateWindow();
+    });
 }
 
 void MainWindow::exitProgram()

@@ -25,6 +25,7 @@ class LivePreview;
 class GeneratorDialogs;
 class OptionsDialog;
 class OutsideFiles;
+class PrintCommands;
 class QAction;
 class RecentFilesMenu;
 class QMenu;
@@ -52,7 +53,8 @@ public:
     void insertSnippet(const QString &text, int caretBack, bool focus);
 
     // Files from the command line, a second start or a drop: opened as Open does, the last
-    // one's tab selected and the window brought to the front.
+    // one's tab selected and the window brought to the front. While a dialog is up they wait
+    // for it to close.
     void openFromOutside(const QStringList &paths);
 
     // "Esci": the save walk, then the end of the program unless the user called it off.
@@ -115,6 +117,7 @@ private:
     OutsideFiles *outsideFiles;
     LivePreview *livePane;
     QAction *livePreviewItem = nullptr;
+    PrintCommands *printCommands;
     bool ending = false;
     std::function<void()> endOfProgram = [] { QCoreApplication::exit(0); };
 };
