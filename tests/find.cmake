@@ -1,0 +1,1 @@
+quillora_test(tst_documentsearch LIBS quillora_editor)
