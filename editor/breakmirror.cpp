@@ -106,6 +106,47 @@ int BreakMirror::characterCount() const
     return view.characterCount() - int(breaks_.count());
 }
 
+long BreakMirror::positionOfByte(qsizetype offset, bool isEnd) const
+{
+    // Cut k, at position p, follows p - k bytes of the text; these rise with k.
+    const std::vector<qsizetype> &cuts = breaks_.positions();
+    size_t low = 0, high = cuts.size();
+    while (low < high) {
+        const size_t middle = (low + high) / 2;
+        const qsizetype before = cuts[middle] - qsizetype(middle);
+        if (isEnd ? before < offset : before <= offset)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return long(offset + qsizetype(low));
+}
+
+long BreakMirror::lineCount() const
+{
+    return view.send(Sci::SCI_GETLINECOUNT) - long(breaks_.count());
+}
+
+long BreakMirror::lineOf(long position) const
+{
+    return view.send(Sci::SCI_LINEFROMPOSITION, position) - long(breaks_.countBefore(position));
+}
+
+long BreakMirror::lineStart(long line) const
+{
+    // The cuts on the lines before it: cut k is on line (its shown line - k), which rises with k.
+    const std::vector<qsizetype> &cuts = breaks_.positions();
+    size_t low = 0, high = cuts.size();
+    while (low < high) {
+        const size_t middle = (low + high) / 2;
+        if (view.send(Sci::SCI_LINEFROMPOSITION, long(cuts[middle])) - long(middle) < line)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return view.send(Sci::SCI_POSITIONFROMLINE, line + long(low));
+}
+
 void BreakMirror::refreshMarkers()
 {
     markersStale = false;

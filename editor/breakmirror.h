@@ -42,6 +42,16 @@ public:
     long positionOf(int offset) const;
     int characterCount() const;
 
+    // Byte offsets in the text without cuts, and back. An offset at a cut is the position
+    // after it for a start, before it for an end, so that a range never takes in a cut at
+    // either edge.
+    qsizetype byteOffsetOf(long position) const { return position - breaks_.countBefore(position); }
+    long positionOfByte(qsizetype offset, bool isEnd) const;
+    // Lines of the text without cuts, from 0: how many, the one at a position, where one starts.
+    long lineCount() const;
+    long lineOf(long position) const;
+    long lineStart(long line) const;
+
     // Puts the margin marks right and drops any cut that holds no line feed; done after every
     // change that moved cuts, and before the text is read.
     void refreshMarkers();

@@ -70,6 +70,13 @@ DocumentEditor::DocumentEditor(QWidget *parent)
 
     connect(view, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char *, int length) { followChange(position, type, length); });
+    // What the menus show of undoing and redoing is right before the next key arrives.
+    view->keyHandled = [this] {
+        if (undoStatePending)
+            reportUndoState();
+    };
+    connect(view, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this, &DocumentEditor::savePointChanged);
+    connect(view, &QsciScintillaBase::SCN_SAVEPOINTLEFT, this, &DocumentEditor::savePointChanged);
     connect(view, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
         if (updated & Sci::SC_UPDATE_CONTENT)
             updateMarginWidth();
@@ -141,6 +148,8 @@ void DocumentEditor::replaceAll(QByteArrayView text)
     // not known to be the stored one until the caller says so.
     savePointKnown = false;
     updateMarginWidth();
+    scheduleUndoState();
+    Q_EMIT savePointChanged();
 }
 
 void DocumentEditor::streamSelection() const
@@ -241,6 +250,8 @@ void DocumentEditor::followChange(int position, int type, int length)
     // The pieces of a text being loaded are not changes to it.
     if (firstChangeAwaited && !isLoading())
         reportChangeNow();
+    ++revision_;
+    scheduleUndoState();
     mirror->follow(position, type, length);
     noteBreaks();
 }
@@ -336,6 +347,8 @@ void DocumentEditor::loaded(std::vector<qsizetype> cuts, bool atSavePoint)
     if (atSavePoint)
         view->send(Sci::SCI_SETSAVEPOINT);
     updateMarginWidth();
+    scheduleUndoState();
+    Q_EMIT savePointChanged();
 }
 
 bool DocumentEditor::eventFilter(QObject *watched, QEvent *event)
@@ -390,6 +403,7 @@ void DocumentEditor::setSavePoint()
     }
     view->send(Sci::SCI_SETSAVEPOINT);
     savePointKnown = true;
+    Q_EMIT savePointChanged();
 }
 
 bool DocumentEditor::isAtSavePoint() const

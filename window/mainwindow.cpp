@@ -9,7 +9,9 @@
 #include "externalpreview.h"
 #include "filecommands.h"
 #include "filepane.h"
+#include "findbar.h"
 #include "generatordialogs.h"
+#include "gotolinedialog.h"
 #include "helppage.h"
 #include "mainbar.h"
 #include "menutables.h"
@@ -35,6 +37,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <vector>
@@ -57,7 +60,16 @@ MainWindow::MainWindow(QWidget *parent)
     auto *grid = new QGridLayout(central);
     grid->setContentsMargins(4, 4, 4, 4);
     grid->addWidget(filePane, 0, 0, 2, 1);
-    grid->addWidget(workspace_, 0, 1);
+    // The find bar goes under the documents, in the place the embedded browser covers.
+    auto *documents = new QWidget(central);
+    auto *documentsLayout = new QVBoxLayout(documents);
+    documentsLayout->setContentsMargins(0, 0, 0, 0);
+    documentsLayout->setSpacing(0);
+    workspace_->setParent(documents);
+    documentsLayout->addWidget(workspace_, 1);
+    findBar = new FindBar([this] { return workspace_->activeEditor(); }, documents);
+    documentsLayout->addWidget(findBar);
+    grid->addWidget(documents, 0, 1);
     // The embedded browser lies over the tab strip and the editors, above them.
     WebBrowser1 = new PreviewBrowser(central);
     grid->addWidget(WebBrowser1, 0, 1);
@@ -110,6 +122,34 @@ MainWindow::MainWindow(QWidget *parent)
     for (int slot = 1; slot <= Workspace::slotCount; ++slot)
         connect(workspace_->codice(slot), &DocumentEditor::displayBreaksChanged, this,
                 &MainWindow::showDisplayBreaksNote);
+
+    connect(workspace_, &Workspace::tabSwitched, this, &MainWindow::updateUndoActions);
+    for (int slot = 1; slot <= Workspace::slotCount; ++slot) {
+        DocumentEditor *editor = workspace_->codice(slot);
+        connect(editor, &DocumentEditor::undoStateChanged, this, [this, editor] {
+            if (editor == workspace_->activeEditor())
+                updateUndoActions();
+        });
+    }
+    updateUndoActions();
+}
+
+void MainWindow::updateUndoActions()
+{
+    const DocumentEditor *editor = workspace_->activeEditor();
+    if (QAction *undo = menuBar()->findChild<QAction *>(QStringLiteral("undo")))
+        undo->setEnabled(editor->canUndo());
+    if (QAction *redo = menuBar()->findChild<QAction *>(QStringLiteral("redo")))
+        redo->setEnabled(editor->canRedo());
+}
+
+void MainWindow::goToLine()
+{
+    DocumentEditor *editor = workspace_->activeEditor();
+    GoToLineDialog dialog(editor->caretLine(), editor->lineCount(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        editor->goToLine(dialog.line());
+    editor->giveFocus();
 }
 
 void MainWindow::showDisplayBreaksNote()
@@ -157,6 +197,13 @@ void MainWindow::buildMenus()
         {"navigator", [this] { previewExternally(false); }},
         {"print", [this] { print(); }},
         {"exit", [this] { exitProgram(); }},
+        {"undo", [this] { workspace_->activeEditor()->undo(); }},
+        {"redo", [this] { workspace_->activeEditor()->redo(); }},
+        {"find", [this] { findBar->showFind(); }},
+        {"findnext", [this] { findBar->findNext(); }},
+        {"findprevious", [this] { findBar->findPrevious(); }},
+        {"replace", [this] { findBar->showReplace(); }},
+        {"gotoline", [this] { goToLine(); }},
         {"selall", [this] { selectAll(); }},
         {"cut", [this] { cut(); }},
         {"copy", [this] { copy(); }},
@@ -212,6 +259,10 @@ void MainWindow::addMenuItems(QMenu *menu, std::span<const MenuCommand> items,
         if (item.hasShortcut()) {
             action->setShortcut(item.shortcut);
             shortcuts.push_back(item.shortcut);
+        }
+        if (item.hasAlternateShortcut()) {
+            action->setShortcuts({item.shortcut, item.alternateShortcut});
+            shortcuts.push_back(item.alternateShortcut);
         }
         if (const auto command = commandFor(item.name))
             connect(action, &QAction::triggered, this, command);
@@ -310,8 +361,10 @@ void MainWindow::setPreviewMode(bool on)
     workspace_->tabStrip()->setVisible(!on);
     filePane->setControlsEnabled(!on);
     WebBrowser1->setVisible(on);
-    if (on)
+    if (on) {
         WebBrowser1->raise();
+        findBar->hide();
+    }
     // The menus and every command in them are out of reach, shortcuts included.
     for (QAction *menu : menuBar()->actions())
         menu->setEnabled(!on);

@@ -20,6 +20,7 @@ class PreviewBrowser;
 class DeferredInsertion;
 class FileCommands;
 class FilePane;
+class FindBar;
 class GeneratorDialogs;
 class OptionsDialog;
 class QAction;
@@ -80,6 +81,9 @@ private:
     void buildTagToolbars(const SnippetTargetLookup &activeEditor);
     void commitData(QSessionManager &manager);
     void selectAll();
+    // Annulla and Ripeti are there to choose only when the active editor has something to undo or redo.
+    void updateUndoActions();
+    void goToLine();
     void copy();
     void cut();
     void paste();
@@ -90,6 +94,7 @@ private:
     Workspace *workspace_;
     FileCommands *files;
     FilePane *filePane;
+    FindBar *findBar;
     GeneratorDialogs *generators;
     DeferredInsertion *deferred;
     BrowserPathsDialog *Form2;
