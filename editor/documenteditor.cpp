@@ -148,7 +148,7 @@ void DocumentEditor::replaceAll(QByteArrayView text)
     // not known to be the stored one until the caller says so.
     savePointKnown = false;
     updateMarginWidth();
-    scheduleUndoState();
+    reportUndoState();
     Q_EMIT savePointChanged();
 }
 
@@ -185,6 +185,7 @@ void DocumentEditor::setSelText(const QString &text)
     mirror->clearExpected();
     view->send(Sci::SCI_GOTOPOS, view->send(Sci::SCI_GETTARGETEND));
     view->send(Sci::SCI_ENDUNDOACTION);
+    reportUndoState();
 }
 
 void DocumentEditor::giveFocus()
@@ -347,7 +348,7 @@ void DocumentEditor::loaded(std::vector<qsizetype> cuts, bool atSavePoint)
     if (atSavePoint)
         view->send(Sci::SCI_SETSAVEPOINT);
     updateMarginWidth();
-    scheduleUndoState();
+    reportUndoState();
     Q_EMIT savePointChanged();
 }
 

@@ -50,6 +50,7 @@ void DocumentEditor::replaceBytes(std::span<const DocumentSearch::Match> ranges,
         shift += replacements[i].size() - (ranges[i].end - ranges[i].start);
     const qsizetype caret = ranges.back().start + shift + replacements.back().size();
     view->send(Sci::SCI_GOTOPOS, mirror->positionOfByte(caret, true));
+    reportUndoState();
 }
 
 int DocumentEditor::lineCount() const
