@@ -276,15 +276,21 @@ void FindReplaceTest::undoAndRedoFollowTheEditor()
     const QString typed = editor()->text();
     QCOMPARE(typed, QStringLiteral("uno due"));
 
-    // One undo per key press, never two: the editor's own binding of the key gives way.
+    // One undo per key press, never two: the editor's own binding of the key gives way to the
+    // menu's.
+    QSignalSpy undone(action("undo"), &QAction::triggered);
+    QSignalSpy redone(action("redo"), &QAction::triggered);
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(editor()->text(), QStringLiteral("uno"));
+    QCOMPARE(undone.count(), 1);
     QVERIFY(action("redo")->isEnabled());
     QTest::keyClick(view, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(editor()->text(), typed);
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(editor()->text(), typed);
+    QCOMPARE(undone.count(), 2);
+    QCOMPARE(redone.count(), 2);
     while (action("undo")->isEnabled())
         action("undo")->trigger();
     QCOMPARE(editor()->text(), QString());
