@@ -12,12 +12,14 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
 #include <vector>
 
 class BreakMirror;
+class CutAwareCommands;
 class PieceLoader;
 class ScintillaView;
 class StylingScheduler;
@@ -140,7 +142,7 @@ private:
     void applyLineBreak();
     void updateMarginWidth();
     void ensureLoaded() const;
-    void streamSelection() const;
+    std::vector<std::pair<long, long>> selectedRanges() const;
     bool pasteCut();
     void replaceAll(QByteArrayView shown);
     void trackBreaks(std::vector<qsizetype> positions);
@@ -154,6 +156,7 @@ private:
     ScintillaView *view;
     DocumentForm form;
     BreakMirror *mirror;
+    std::unique_ptr<CutAwareCommands> lineCommands;
     PieceLoader *loader;
     StylingScheduler *styling;
     QFont font_;

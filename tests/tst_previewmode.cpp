@@ -10,9 +10,14 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <csignal>
 
 using TestSupport::ModalAnswers;
 using TestSupport::readBytes;
@@ -35,6 +40,8 @@ private Q_SLOTS:
     void externalPreviewWithoutPathAsksForIt();
     void externalPreviewShowsTheCurrentText();
     void noteOnCutLinesGivesWayToThePreview();
+    void pageProcessKilledGoesBackToEditing();
+    void engineMissingSaysSo();
 
 private:
     void trigger(const char *name) { window->findChild<QAction *>(QString::fromLatin1(name))->trigger(); }
@@ -274,6 +281,69 @@ void PreviewModeTest::noteOnCutLinesGivesWayToThePreview()
     QTest::mouseClick(resumeButton(), Qt::LeftButton);
     checkEditingStates(false);
     QVERIFY(note->isVisible());
+}
+
+void PreviewModeTest::pageProcessKilledGoesBackToEditing()
+{
+    openFixture(QStringLiteral("f.htm"), "<P>salvato</P>");
+    DocumentEditor *editor = workspace()->codice(2);
+    editor->setSelStart(0);
+    editor->setSelText(QStringLiteral("<H1>non salvato</H1>"));
+    const QString text = editor->text();
+    trigger("browse");
+    QString shown;
+    waitForShownText(shown);
+    QWebEnginePage *page = window->previewBrowser()->findChild<QWebEngineView *>()->page();
+    const qint64 pid = page->renderProcessPid();
+    QVERIFY(pid > 0);
+
+    ModalAnswers answers;
+    answers.press(QMessageBox::Ok);
+    QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(answers.allUsed(), 20000);
+    QCOMPARE(answers.titles, QStringList{"Quillora"});
+    QVERIFY2(answers.messages.first().startsWith(QStringLiteral("Anteprima non disponibile")),
+             qPrintable(answers.messages.first()));
+    QVERIFY2(answers.messages.first().contains(QStringLiteral("interrotto")), qPrintable(answers.messages.first()));
+    checkEditingStates(false);
+    QCOMPARE(editor->text(), text);
+    QVERIFY(workspace()->isChanged(2));
+    QVERIFY(editor->isVisible());
+    editor->setSelStart(0);
+    editor->setSelText(QStringLiteral("ancora "));
+    QVERIFY(editor->text().startsWith(QStringLiteral("ancora <H1>")));
+
+    // The preview starts a new page process the next time.
+    trigger("browse");
+    checkEditingStates(true);
+    shown.clear();
+    waitForShownText(shown);
+    QVERIFY2(shown.contains(QStringLiteral("salvato")), qPrintable(shown));
+    QCOMPARE(answers.unexpected, QStringList());
+}
+
+void PreviewModeTest::engineMissingSaysSo()
+{
+    const QString missing = files->filePath(QStringLiteral("nessun motore/QtWebEngineProcess"));
+    const QByteArray saved = qgetenv("QTWEBENGINEPROCESS_PATH");
+    qputenv("QTWEBENGINEPROCESS_PATH", missing.toUtf8());
+    const auto restore = qScopeGuard([saved] {
+        if (saved.isNull())
+            qunsetenv("QTWEBENGINEPROCESS_PATH");
+        else
+            qputenv("QTWEBENGINEPROCESS_PATH", saved);
+    });
+    openFixture(QStringLiteral("g.htm"), "<P>g</P>");
+    ModalAnswers answers;
+    answers.press(QMessageBox::Ok);
+    trigger("browse");
+    QTRY_VERIFY(answers.allUsed());
+    QVERIFY2(answers.messages.first().startsWith(QStringLiteral("Anteprima non disponibile")),
+             qPrintable(answers.messages.first()));
+    QVERIFY2(answers.messages.first().contains(missing), qPrintable(answers.messages.first()));
+    checkEditingStates(false);
+    QVERIFY(!window->findChild<QWebEngineView *>());   // the engine was never started
+    QCOMPARE(workspace()->codice(2)->text(), QStringLiteral("<P>g</P>"));
 }
 
 QTEST_MAIN(PreviewModeTest)

@@ -19,7 +19,9 @@
 #include "navigationtoolbar.h"
 #include "optionsdialog.h"
 #include "previewbrowser.h"
+#include "outsidefiles.h"
 #include "printing.h"
+#include "recentfilesmenu.h"
 #include "programinfo.h"
 #include "settingsfile.h"
 #include "snippet.h"
@@ -80,6 +82,10 @@ MainWindow::MainWindow(QWidget *parent)
     setCentralWidget(central);
 
     files = new FileCommands(*workspace_, *this);
+    outsideFiles = new OutsideFiles(*workspace_, *files, *this, [this] {
+        if (isPreviewing())
+            resumeEditing();
+    });
     deferred = new DeferredInsertion(activeEditor, this);
     generators = new GeneratorDialogs(
         [this]() -> SnippetTarget * { return workspace_->codice(workspace_->selectedTab()); }, *this);
@@ -91,6 +97,7 @@ MainWindow::MainWindow(QWidget *parent)
     tbToolBar->hide();
 
     buildMenus();
+    buildRecentFilesMenu();
     auto *toolbar1 = new MainToolBar(this);
     addToolBar(Qt::TopToolBarArea, toolbar1);
     addToolBar(Qt::TopToolBarArea, tbToolBar);
@@ -103,6 +110,9 @@ MainWindow::MainWindow(QWidget *parent)
     connect(Form4, &OptionsDialog::fontChosen, this, &MainWindow::applyFontToSelectedTab);
     connect(filePane, &FilePane::htmlFileChosen, files, &FileCommands::openPath);
     connect(tbToolBar, &NavigationToolBar::editingResumed, this, &MainWindow::resumeEditing);
+    // Queued: the message waits until the web engine has finished reporting.
+    connect(WebBrowser1, &PreviewBrowser::unavailable, this, &MainWindow::previewUnavailable,
+            Qt::QueuedConnection);
     // Each key of the first toolbar names the menu item whose command it runs.
     connect(toolbar1, &MainToolBar::commandRequested, this, [this](const QString &key) {
         if (QAction *item = menuBar()->findChild<QAction *>(key))
@@ -113,6 +123,8 @@ MainWindow::MainWindow(QWidget *parent)
         insertSnippet(u"<IMG SRC=\"" + fileName + u"\">", 0, false);
     });
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::commitData);
+    // Typing right after start-up goes into the first document.
+    workspace_->activeEditor()->giveFocus();
 
     // The status bar shows only to say that the document on screen has lines shown cut.
     statusBar()->setObjectName(QStringLiteral("displayBreaksNote"));
@@ -237,6 +249,17 @@ void MainWindow::buildMenus()
         addMenuItems(menu, spec.items, commandFor, shortcuts);
     }
     workspace_->reserveShortcuts(shortcuts);
+}
+
+void MainWindow::buildRecentFilesMenu()
+{
+    QAction *item = menuBar()->findChild<QAction *>(QStringLiteral("recent"));
+    recentFiles = new RecentFilesMenu(item->text(), *this);
+    recentFiles->setObjectName(QStringLiteral("recentFiles"));
+    item->setMenu(recentFiles);
+    item->setEnabled(true);
+    connect(files, &FileCommands::fileUsed, recentFiles, &RecentFilesMenu::remember);
+    connect(recentFiles, &RecentFilesMenu::fileChosen, files, &FileCommands::openPath);
 }
 
 void MainWindow::addMenuItems(QMenu *menu, std::span<const MenuCommand> items,
@@ -371,6 +394,15 @@ void MainWindow::setPreviewMode(bool on)
     showDisplayBreaksNote();
 }
 
+void MainWindow::previewUnavailable(const QString &reason)
+{
+    // A page process that ends while nobody looks at the preview is no news.
+    if (!isPreviewing())
+        return;
+    setPreviewMode(false);
+    Messages::error(this, u"Anteprima non disponibile:\n" + reason);
+}
+
 void MainWindow::previewExternally(bool explorer)
 {
     const QString program = explorer ? Form2->explorerPath() : Form2->navigatorPath();
@@ -407,6 +439,16 @@ void MainWindow::help()
     const QString path = Form2->explorerPath();
     if (!path.isEmpty() && !HelpPage::launchHelp(path))
         Messages::error(this, HelpPage::launchFailureMessage(path));
+}
+
+void MainWindow::openFromOutside(const QStringList &paths)
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    outsideFiles->open(paths);
+    // Afterwards: a message about a file may have taken the activation.
+    raise();
+    activateWindow();
 }
 
 void MainWindow::exitProgram()

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <QKeyCombination>
 
@@ -23,7 +24,9 @@ class FilePane;
 class FindBar;
 class GeneratorDialogs;
 class OptionsDialog;
+class OutsideFiles;
 class QAction;
+class RecentFilesMenu;
 class QMenu;
 class QSessionManager;
 class Workspace;
@@ -48,6 +51,10 @@ public:
     // The insertion primitive on the editor of the active slot.
     void insertSnippet(const QString &text, int caretBack, bool focus);
 
+    // Files from the command line, a second start or a drop: opened as Open does, the last
+    // one's tab selected and the window brought to the front.
+    void openFromOutside(const QStringList &paths);
+
     // "Esci": the save walk, then the end of the program unless the user called it off.
     void exitProgram();
 
@@ -71,10 +78,13 @@ private:
     // Shows or hides the note on lines shown cut, for the document on screen.
     void showDisplayBreaksNote();
     void buildMenus();
+    void buildRecentFilesMenu();
     void addMenuItems(QMenu *menu, std::span<const MenuCommand> items,
                       const std::function<std::function<void()>(const char *)> &commandFor,
                       std::vector<QKeyCombination> &shortcuts);
     void setPreviewMode(bool on);
+    // The preview cannot show its page: says why and goes back to editing.
+    void previewUnavailable(const QString &reason);
     void print();
     void help();
     void previewExternally(bool explorer);
@@ -102,6 +112,8 @@ private:
     PreviewBrowser *WebBrowser1;
     NavigationToolBar *tbToolBar;
     ExternalPreview *externalPreview;
+    RecentFilesMenu *recentFiles = nullptr;
+    OutsideFiles *outsideFiles;
     bool ending = false;
     std::function<void()> endOfProgram = [] { QCoreApplication::exit(0); };
 };

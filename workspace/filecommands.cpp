@@ -52,6 +52,7 @@ bool FileCommands::openPath(const QString &path)
     editor->load(*read.content, path);
     workspace.setSavedCopy(n, read.content->utf8);
     workspace.setCaption(n, editor->fileName());
+    Q_EMIT fileUsed(path);
     return true;
 }
 
@@ -76,6 +77,7 @@ FileCommands::Write FileCommands::writeDocument(int slot, const QString &path, C
                                                        path, outcome.reason));
         return Write::NotWritten;
     }
+    Q_EMIT fileUsed(path);
     return Write::Written;
 }
 

@@ -37,6 +37,8 @@ public:
 Q_SIGNALS:
     // Save As wrote the active document to path.
     void savedAs(const QString &path);
+    // A document was read from path or written to it (by any command, Save As included).
+    void fileUsed(const QString &path);
 
 private:
     enum class Write { Written, NotWritten };
