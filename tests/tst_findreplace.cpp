@@ -29,6 +29,7 @@ private Q_SLOTS:
     void options();
     void findPreviousWraps();
     void escapeGivesTheEditorBack();
+    void countFollowsTheDocument();
     void goToLineCountsFileLines_data();
     void goToLineCountsFileLines();
     void undoAndRedoFollowTheEditor();
@@ -224,6 +225,23 @@ void FindReplaceTest::escapeGivesTheEditorBack()
     QVERIFY(bar<QLineEdit>("replaceText")->isVisible());
     QTest::keyClick(bar<QLineEdit>("replaceText"), Qt::Key_F3, Qt::ShiftModifier);
     QTRY_VERIFY(editor()->text().contains(QStringLiteral("<H3></H3>")));
+}
+
+void FindReplaceTest::countFollowsTheDocument()
+{
+    editor()->setText(QStringLiteral("<P>uno</P>"));
+    lookFor(QStringLiteral("<p>"));
+    QCOMPARE(status(), QStringLiteral("1 corrispondenza"));
+    QWidget *view = editor()->focusProxy();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(view, QStringLiteral("<p>"));
+    QTRY_COMPARE(status(), QStringLiteral("2 corrispondenze"));
+    action("new")->trigger();
+    window->workspace()->tabStrip()->setCurrentIndex(1);
+    QTRY_COMPARE(status(), QStringLiteral("Nessuna corrispondenza"));
+    window->workspace()->tabStrip()->setCurrentIndex(0);
+    QTRY_COMPARE(status(), QStringLiteral("2 corrispondenze"));
 }
 
 void FindReplaceTest::goToLineCountsFileLines_data()

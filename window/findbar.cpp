@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -119,6 +120,10 @@ FindBar::FindBar(std::function<DocumentEditor *()> activeEditor, QWidget *parent
     replaceText->installEventFilter(new ReturnKeys([this](bool) { replace(); }, this));
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &FindBar::close);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
+    recountTimer = new QTimer(this);
+    recountTimer->setSingleShot(true);
+    recountTimer->setInterval(300);
+    connect(recountTimer, &QTimer::timeout, this, &FindBar::recount);
     hide();
 }
 
@@ -199,6 +204,12 @@ void FindBar::close()
 QString FindBar::status() const
 {
     return matchCount->text();
+}
+
+void FindBar::documentChanged()
+{
+    if (isVisible())
+        recountTimer->start();
 }
 
 void FindBar::report(const FindReplace::Result &result)

@@ -11,6 +11,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 
 // findBar: the bar under the documents for finding and replacing in the active one. It holds
 // the query; the work is FindReplace's. Esc closes it and gives the editor back the focus.
@@ -31,6 +32,9 @@ public:
     void close();
 
     QString status() const;
+    // The active document changed, or another became active: the count is done again, once
+    // the user pauses.
+    void documentChanged();
 
 private:
     FindReplace::Query query() const;
@@ -48,4 +52,5 @@ private:
     QCheckBox *regularExpression;
     QLabel *matchCount;
     QList<QWidget *> replaceRow;
+    QTimer *recountTimer;
 };

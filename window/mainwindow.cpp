@@ -135,12 +135,17 @@ MainWindow::MainWindow(QWidget *parent)
         connect(workspace_->codice(slot), &DocumentEditor::displayBreaksChanged, this,
                 &MainWindow::showDisplayBreaksNote);
 
-    connect(workspace_, &Workspace::tabSwitched, this, &MainWindow::updateUndoActions);
+    connect(workspace_, &Workspace::tabSwitched, this, [this] {
+        updateUndoActions();
+        findBar->documentChanged();
+    });
     for (int slot = 1; slot <= Workspace::slotCount; ++slot) {
         DocumentEditor *editor = workspace_->codice(slot);
         connect(editor, &DocumentEditor::undoStateChanged, this, [this, editor] {
-            if (editor == workspace_->activeEditor())
+            if (editor == workspace_->activeEditor()) {
                 updateUndoActions();
+                findBar->documentChanged();
+            }
         });
     }
     updateUndoActions();
