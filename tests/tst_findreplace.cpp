@@ -209,16 +209,26 @@ void FindReplaceTest::findPreviousWraps()
 
 void FindReplaceTest::escapeGivesTheEditorBack()
 {
-    editor()->setText(QStringLiteral("abc"));
+    editor()->setText(QStringLiteral("abc\r\ndef"));
+    editor()->setSelStart(1);
+    editor()->setSelLength(2);
     QWidget *findBar = window->findChild<QWidget *>(QStringLiteral("findBar"));
     QVERIFY(!findBar->isVisible());
     QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
     QVERIFY(findBar->isVisible());
+    // The selection is what is looked for, unless it goes over more than one line.
+    QCOMPARE(bar<QLineEdit>("findText")->text(), QStringLiteral("bc"));
+    QCOMPARE(status(), QStringLiteral("1 di 1"));
     QTRY_COMPARE(QApplication::focusWidget(), bar<QLineEdit>("findText"));
     QVERIFY(!bar<QLineEdit>("replaceText")->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!findBar->isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), editor()->focusProxy());
+    editor()->setSelStart(1);
+    editor()->setSelLength(5);
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(bar<QLineEdit>("findText")->text(), QStringLiteral("bc"));
+    QTest::keyClick(bar<QLineEdit>("findText"), Qt::Key_Escape);
     // The shortcut of "H3" is not the bar's: it still inserts its snippet.
     QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(findBar->isVisible());

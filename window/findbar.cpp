@@ -151,9 +151,13 @@ void FindBar::showReplace()
 void FindBar::open(bool withReplace)
 {
     // A short selection on one line is what the user wants to look for.
-    const QString selected = activeEditor()->selText();
-    if (!selected.isEmpty() && selected.size() <= 200 && !selected.contains(u'\n') && !selected.contains(u'\r'))
-        findText->setText(selected);
+    DocumentEditor *editor = activeEditor();
+    const auto [start, end] = editor->selectionBytes();
+    if (end > start && end - start <= 800) {
+        const QString selected = editor->selText();
+        if (!selected.contains(u'\n') && !selected.contains(u'\r'))
+            findText->setText(selected);
+    }
     for (QWidget *w : std::as_const(replaceRow))
         w->setVisible(withReplace);
     show();
