@@ -43,20 +43,17 @@ public:
 
     bool isCut(long position) const;
     // Byte offsets in the document's text for component positions, and back; a byte offset
-    // at a cut is the end of the line before it.
+    // at a cut is the end of the line before it, or for AtCut::After the start of the one
+    // after it (where a range that starts there begins, so that it never takes in the cut).
+    enum class AtCut { Before, After };
     qsizetype byteOf(long position) const { return position - breaks_.countBefore(position); }
-    long positionOfByte(qsizetype offset) const;
+    long positionOfByte(qsizetype offset, AtCut at = AtCut::Before) const;
 
     // Character offsets in the text without cuts, and back.
     int offsetOf(long position) const;
     long positionOf(int offset) const;
     int characterCount() const;
 
-    // Byte offsets in the text without cuts, and back. An offset at a cut is the position
-    // after it for a start, before it for an end, so that a range never takes in a cut at
-    // either edge.
-    qsizetype byteOffsetOf(long position) const { return position - breaks_.countBefore(position); }
-    long positionOfByte(qsizetype offset, bool isEnd) const;
     // Lines of the text without cuts, from 0: how many, the one at a position, where one starts.
     long lineCount() const;
     long lineOf(long position) const;

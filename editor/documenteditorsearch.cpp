@@ -14,16 +14,16 @@ std::pair<qsizetype, qsizetype> DocumentEditor::selectionBytes() const
 {
     ensureLoaded();
     mirror->checkBeforeReading();
-    return {mirror->byteOffsetOf(view->send(Sci::SCI_GETSELECTIONSTART)),
-            mirror->byteOffsetOf(view->send(Sci::SCI_GETSELECTIONEND))};
+    return {mirror->byteOf(view->send(Sci::SCI_GETSELECTIONSTART)),
+            mirror->byteOf(view->send(Sci::SCI_GETSELECTIONEND))};
 }
 
 void DocumentEditor::selectBytes(qsizetype start, qsizetype end)
 {
     ensureLoaded();
     mirror->checkBeforeReading();
-    const long from = mirror->positionOfByte(start, false);
-    const long to = std::max(from, mirror->positionOfByte(end, true));
+    const long from = mirror->positionOfByte(start, BreakMirror::AtCut::After);
+    const long to = std::max(from, mirror->positionOfByte(end));
     view->send(Sci::SCI_SETSEL, from, to);
     view->send(Sci::SCI_SCROLLRANGE, to, from);
 }
@@ -38,18 +38,16 @@ void DocumentEditor::replaceBytes(std::span<const DocumentSearch::Match> ranges,
     view->send(Sci::SCI_BEGINUNDOACTION);
     // From the last to the first, so that each range's offsets still hold when its turn comes.
     for (size_t i = ranges.size(); i-- > 0;) {
-        const long from = mirror->positionOfByte(ranges[i].start, false);
-        const long to = std::max(from, mirror->positionOfByte(ranges[i].end, true));
-        const QByteArray &replacement = replacements[i];
-        view->send(Sci::SCI_SETTARGETRANGE, from, to);
-        view->SendScintilla(Sci::SCI_REPLACETARGET, replacement.size(), replacement.constData());
+        const long from = mirror->positionOfByte(ranges[i].start, BreakMirror::AtCut::After);
+        const long to = std::max(from, mirror->positionOfByte(ranges[i].end));
+        mirror->replace(from, to, replacements[i]);
     }
     view->send(Sci::SCI_ENDUNDOACTION);
     qsizetype shift = 0;
     for (size_t i = 0; i + 1 < ranges.size(); ++i)
         shift += replacements[i].size() - (ranges[i].end - ranges[i].start);
     const qsizetype caret = ranges.back().start + shift + replacements.back().size();
-    view->send(Sci::SCI_GOTOPOS, mirror->positionOfByte(caret, true));
+    view->send(Sci::SCI_GOTOPOS, mirror->positionOfByte(caret));
     reportUndoState();
 }
 
