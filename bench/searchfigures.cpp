@@ -63,6 +63,7 @@ void findNext(benchmark::State &state, bool expression, const char *id, const ch
     DocumentEditor *editor = document.editor;
     MainWindow &window = document.window.main();
     const QByteArray word = "Quillorafindmark";
+    editor->utf8();   // the whole page in, not only what has been loaded so far
     send(editor, Sci::SCI_GOTOPOS, send(editor, Sci::SCI_GETLENGTH) * 19 / 20);
     editor->setSelText(QString::fromLatin1(word));
     menuItem(window, "find")->trigger();
