@@ -419,10 +419,10 @@ void DocumentEditor::setSavePoint()
 {
     if (isLoading()) {
         loader->setSavePointWhenLoaded();   // the text being loaded is the stored one
-        return;
+    } else {
+        view->send(Sci::SCI_SETSAVEPOINT);
+        savePointKnown = true;
     }
-    view->send(Sci::SCI_SETSAVEPOINT);
-    savePointKnown = true;
     Q_EMIT savePointChanged();
 }
 

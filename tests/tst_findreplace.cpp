@@ -34,6 +34,7 @@ private Q_SLOTS:
     void goToLineCountsFileLines();
     void undoAndRedoFollowTheEditor();
     void changedMarkFollowsTheSavePoint();
+    void largePageIsUnchangedWhileLoading();
 
 private:
     DocumentEditor *editor() const { return window->workspace()->activeEditor(); }
@@ -380,6 +381,22 @@ void FindReplaceTest::changedMarkFollowsTheSavePoint()
     QVERIFY(workspace->hasChangedMark(3));
     QVERIFY(workspace->hasChangedMark(2));
     QVERIFY(!workspace->hasChangedMark(1));
+}
+
+void FindReplaceTest::largePageIsUnchangedWhileLoading()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("grande.htm"));
+    QByteArray page;
+    while (page.size() < 2 * 1024 * 1024)
+        page += "<TR><TD>riga</TD><TD>" + QByteArray::number(page.size()) + "</TD></TR>\r\n";
+    TestSupport::writeBytes(path, page);
+    QVERIFY(window->fileCommands()->openPath(path));
+    DocumentEditor *opened = window->workspace()->codice(2);
+    QVERIFY(opened->isLoading());   // what follows is about a page that goes in piece by piece
+    QVERIFY(!window->workspace()->hasChangedMark(2));
+    QTRY_VERIFY(!opened->isLoading());
+    QVERIFY(!window->workspace()->hasChangedMark(2));
 }
 
 QTEST_MAIN(FindReplaceTest)
