@@ -32,6 +32,8 @@ private Q_SLOTS:
     void saveAsKeepsTabAndSavedCopy();
     void saveDialogAsksBeforeReplacing();
     void failedSaveChangesNothing();
+    void fullDiskKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile();
     void unencodableTextAsksForUtf8();
     void saveAsLeavesTheDocumentsEncoding();
 
@@ -39,7 +41,8 @@ private Q_SLOTS:
     void walkAsksAboutTypedNewDocument();
     void walkNoThenCancel();
     void walkYesSavesAndEnds();
-    void walkNewDocumentDialogCancelledGoesOn();
+    void walkSaveDialogCancelledStops_data();
+    void walkSaveDialogCancelledStops();
     void walkAfterSaveAsAsksForAName();
     void walkStopsWhenASaveFails();
     void closingTheWindow();
@@ -282,6 +285,49 @@ void FileCommandsTest::failedSaveChangesNothing()
     QCOMPARE(workspace()->savedCopy(2), QByteArray("originale"));
 }
 
+void FileCommandsTest::fullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<int>("room");   // bytes a file may take before writes fail
+    const QByteArray small("<HTML>\r\n<BODY>poco</BODY>\r\n</HTML>\r\n");
+    const QByteArray large = QByteArray("<P>riga di testo</P>\r\n").repeated(2000);
+    QTest::newRow("small, no room") << small << 0;
+    QTest::newRow("small, some room") << small << 10;
+    QTest::newRow("large, no room") << large << 0;
+    QTest::newRow("large, half the room") << large << int(large.size() / 2);
+}
+
+void FileCommandsTest::fullDiskKeepsTheOldFile()
+{
+    QFETCH(QByteArray, original);
+    QFETCH(int, room);
+    const QString path = fixture(QStringLiteral("pieno.htm"), original);
+    ModalAnswers answers;
+    answers.chooseFile(path);
+    trigger("open");
+    clickTab(2);
+    type(2, QStringLiteral(" modificato"));
+    answers.press(QMessageBox::Ok);
+    {
+        TestSupport::WriteLimit full(room);
+        QVERIFY(full.isActive());
+        trigger("save");
+    }
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.messages, QStringList{u"Impossibile salvare il file:\n" + path
+                                           + u"\n\nIl file supera la dimensione massima consentita dal sistema."});
+    QCOMPARE(readBytes(path), original);
+    QCOMPARE(QDir(files->path()).entryList(QDir::Files), QStringList{"pieno.htm"});
+    QVERIFY(workspace()->isChanged(2));
+    // Quitting still asks about the text that was not stored.
+    answers.press(QMessageBox::Cancel);
+    trigger("exit");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.messages.size(), 2);
+    QCOMPARE(answers.messages.last(), u"Il documento " + path + u" è stato modificato, si desidera salvarlo ?");
+    QCOMPARE(endings, 0);
+}
+
 void FileCommandsTest::unencodableTextAsksForUtf8()
 {
     const QString path = fixture(QStringLiteral("latino.htm"), "caff\xE8");
@@ -398,8 +444,16 @@ void FileCommandsTest::walkYesSavesAndEnds()
     QCOMPARE(endings, 1);
 }
 
-void FileCommandsTest::walkNewDocumentDialogCancelledGoesOn()
+void FileCommandsTest::walkSaveDialogCancelledStops_data()
 {
+    QTest::addColumn<bool>("closeButton");   // the window's close button rather than "Esci"
+    QTest::newRow("exit") << false;
+    QTest::newRow("close button") << true;
+}
+
+void FileCommandsTest::walkSaveDialogCancelledStops()
+{
+    QFETCH(bool, closeButton);
     const QString earlier = files->filePath(QStringLiteral("prima.htm"));
     ModalAnswers answers;
     type(1, QStringLiteral("uno"));
@@ -408,14 +462,22 @@ void FileCommandsTest::walkNewDocumentDialogCancelledGoesOn()
     trigger("new");
     type(2, QStringLiteral("due"));
     QFile::remove(earlier);
-    answers.press(QMessageBox::Yes).cancel().press(QMessageBox::No);
-    trigger("exit");
+    // "Sì", then the save dialog cancelled: the walk stops there, like "Annulla".
+    answers.press(QMessageBox::Yes).cancel();
+    if (closeButton)
+        QVERIFY(!window->close());
+    else
+        trigger("exit");
     QVERIFY(answers.allUsed());
-    QCOMPARE(answers.messages.size(), 2);
+    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(answers.messages.size(), 1);
     QVERIFY(!QFile::exists(earlier));
     QVERIFY(workspace()->isChanged(1));
     QCOMPARE(workspace()->caption(1), QStringLiteral("Nuovo documento"));
-    QCOMPARE(endings, 1);
+    QCOMPARE(workspace()->codice(1)->text(), QStringLiteral("uno"));
+    QVERIFY(workspace()->isChanged(2));
+    QVERIFY(window->isVisible());
+    QCOMPARE(endings, 0);
 }
 
 void FileCommandsTest::walkAfterSaveAsAsksForAName()

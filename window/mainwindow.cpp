@@ -349,10 +349,8 @@ void MainWindow::applyFontToSelectedTab(const QString &name, double pointSize)
 
 void MainWindow::applyFont(DocumentEditor *editor, const QString &name, double pointSize)
 {
-    // Name, then the whole text selected, then size: the text stays selected afterwards.
+    // The editor shows all its text in its one font: caret and selection stay as they are.
     editor->setFontName(name);
-    editor->setSelStart(0);
-    editor->setSelLength(DocumentEditor::selectAllLength);
     editor->setFontSize(pointSize);
 }
 

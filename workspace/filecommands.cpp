@@ -136,7 +136,7 @@ bool FileCommands::saveWalk()
         if (caption == Workspace::newDocumentCaption) {
             const auto chosen = CommonDialog1.askSavePath(&window);
             if (!chosen)
-                continue;   // nothing written for this one; the walk goes on
+                return false;   // given up like "Annulla": the program keeps the text
             path = *chosen;
         }
         // A failed save stops the walk, so the program never ends with this text lost.

@@ -28,7 +28,7 @@ public:
     bool saveNewDocument(int slot);
 
     // Offers to save every changed document in slot order. False when the user called it off
-    // (or a save failed, which stops the walk in the same way).
+    // ("Annulla", or the save dialog of a new document cancelled) or a save failed.
     bool saveWalk();
 
     // With every slot in use: shows the limit message and answers true.
