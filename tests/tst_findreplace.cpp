@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabBar>
 
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void cleanup();
 
     void findsAndReplacesAcrossACut();
+    void replaceAllIsOneUndo_data();
     void replaceAllIsOneUndo();
     void options_data();
     void options();
@@ -117,21 +119,42 @@ void FindReplaceTest::findsAndReplacesAcrossACut()
     QCOMPARE(editor()->text(), text);
 }
 
+void FindReplaceTest::replaceAllIsOneUndo_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("expression");
+    QTest::addColumn<QString>("replacement");
+    // Between two cells, where the long line is cut: most matches are across a cut.
+    QTest::newRow("plain") << "</td><td>" << false << "</td> <td>";
+    QTest::newRow("groups") << "<td>(\\d+)</td>" << true << "<TH>\\1</TH>";
+    QTest::newRow("line breaks") << "(</td>)(<td>1)" << true << "\\1\\n\\2";
+}
+
 void FindReplaceTest::replaceAllIsOneUndo()
 {
+    QFETCH(QString, pattern);
+    QFETCH(bool, expression);
+    QFETCH(QString, replacement);
     const QString line = longLine();
     const QString text = u"<TD>a</TD>\r\n" + line + u"\r\n" + line;
     editor()->setText(text);
     QVERIFY(editor()->hasDisplayBreaks());
-    lookFor(QStringLiteral("</td><td>"));
-    const int total = int(text.count(QStringLiteral("</td><td>"), Qt::CaseInsensitive));
-    QCOMPARE(status(), QStringLiteral("%1 corrispondenze").arg(total));
+    const QRegularExpression matcher(expression ? pattern : QRegularExpression::escape(pattern),
+                                     QRegularExpression::CaseInsensitiveOption);
+    const int total = int(text.count(matcher));
+    QVERIFY(total > 100);
     action("replace")->trigger();
-    bar<QLineEdit>("replaceText")->setText(QStringLiteral("</td>\r\n<td>"));
+    bar<QCheckBox>("regularExpression")->setChecked(expression);
+    bar<QLineEdit>("findText")->setText(pattern);
+    QCOMPARE(status(), QStringLiteral("%1 corrispondenze").arg(total));
+    bar<QLineEdit>("replaceText")->setText(replacement);
     bar<QPushButton>("replaceAllButton")->click();
     QCOMPARE(status(), QStringLiteral("%1 sostituzioni").arg(total));
     QString expected = text;
-    expected.replace(QStringLiteral("</td><td>"), QStringLiteral("</td>\r\n<td>"), Qt::CaseInsensitive);
+    if (expression)   // the same \1 for a group; \n is the document's line break
+        expected.replace(matcher, QString(replacement).replace(QStringLiteral("\\n"), QStringLiteral("\r\n")));
+    else
+        expected.replace(pattern, replacement, Qt::CaseInsensitive);
     QCOMPARE(editor()->text(), expected);
 
     QVERIFY(action("undo")->isEnabled());
