@@ -280,13 +280,14 @@ void FindReplaceTest::countFollowsTheDocument()
 
 void FindReplaceTest::goToLineCountsFileLines_data()
 {
-    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("line");      // 0: the dialog is cancelled
     QTest::addColumn<QString>("startsWith");
     QTest::newRow("first") << 1 << "<P>uno";
     QTest::newRow("the long one") << 2 << "<td>0</td>";
     QTest::newRow("after the cuts") << 3 << "<P>tre";
     QTest::newRow("last") << 4 << "<P>quattro";
     QTest::newRow("past the end") << 99 << "<P>quattro";
+    QTest::newRow("cancelled") << 0 << "</P>\r\n<P>quattro";
 }
 
 void FindReplaceTest::goToLineCountsFileLines()
@@ -297,21 +298,30 @@ void FindReplaceTest::goToLineCountsFileLines()
     editor()->setText(text);
     QVERIFY(editor()->hasDisplayBreaks());
     QCOMPARE(editor()->lineCount(), 4);
+    editor()->setSelStart(int(text.indexOf(QStringLiteral("</P>\r\n<P>quattro"))));
+    QCOMPARE(editor()->caretLine(), 3);
 
     TestSupport::ModalAnswers answers;
     int offered = 0;
+    int proposed = 0;
     answers.then([&](QWidget *dialog) {
         QCOMPARE(dialog->objectName(), QStringLiteral("goToLineDialog"));
         auto *number = dialog->findChild<QSpinBox *>(QStringLiteral("lineNumber"));
         offered = number->maximum();
+        proposed = number->value();
+        if (line == 0) {
+            static_cast<QDialog *>(dialog)->reject();
+            return;
+        }
         number->setValue(line);
         static_cast<QDialog *>(dialog)->accept();
     });
     QTest::keyClick(window.get(), Qt::Key_G, Qt::ControlModifier);
     QVERIFY(answers.allUsed());
     QCOMPARE(offered, 4);
+    QCOMPARE(proposed, 3);   // the caret's line, as in the file
     QCOMPARE(editor()->selStart(), int(text.indexOf(startsWith)));
-    QCOMPARE(editor()->caretLine(), std::min(line, 4));
+    QCOMPARE(editor()->caretLine(), line == 0 ? 3 : std::min(line, 4));
 }
 
 void FindReplaceTest::undoAndRedoFollowTheEditor()
