@@ -10,7 +10,9 @@
 #include "externalpreview.h"
 #include "filecommands.h"
 #include "filepane.h"
+#include "findbar.h"
 #include "generatordialogs.h"
+#include "gotolinedialog.h"
 #include "helppage.h"
 #include "livepreview.h"
 #include "mainbar.h"
@@ -44,6 +46,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <vector>
@@ -68,7 +71,16 @@ MainWindow::MainWindow(QWidget *parent)
     grid->setContentsMargins(0, 0, 0, 0);
     // The live preview, when on, takes the right of the documents.
     auto *documentsAndLive = new QSplitter(Qt::Horizontal, documents);
-    documentsAndLive->addWidget(workspace_);
+    // The find bar goes under the editors, in the place the embedded browser covers.
+    auto *editing = new QWidget(documentsAndLive);
+    auto *editingLayout = new QVBoxLayout(editing);
+    editingLayout->setContentsMargins(0, 0, 0, 0);
+    editingLayout->setSpacing(0);
+    workspace_->setParent(editing);
+    editingLayout->addWidget(workspace_, 1);
+    findBar = new FindBar([this] { return workspace_->activeEditor(); }, editing);
+    editingLayout->addWidget(findBar);
+    documentsAndLive->addWidget(editing);
     livePane = new LivePreview(
         [this] {
             const int slot = workspace_->activeDoc();
@@ -163,6 +175,38 @@ MainWindow::MainWindow(QWidget *parent)
         setLivePreview(false);
         Messages::error(this, PreviewPage::unavailableMessage(reason));
     }, Qt::QueuedConnection);
+    connect(workspace_, &Workspace::tabSwitched, this, [this] {
+        updateUndoActions();
+        findBar->documentChanged();
+    });
+    for (int slot = 1; slot <= Workspace::slotCount; ++slot) {
+        DocumentEditor *editor = workspace_->codice(slot);
+        connect(editor, &DocumentEditor::undoStateChanged, this, [this, editor] {
+            if (editor == workspace_->activeEditor()) {
+                updateUndoActions();
+                findBar->documentChanged();
+            }
+        });
+    }
+    updateUndoActions();
+}
+
+void MainWindow::updateUndoActions()
+{
+    const DocumentEditor *editor = workspace_->activeEditor();
+    if (QAction *undo = menuBar()->findChild<QAction *>(QStringLiteral("undo")))
+        undo->setEnabled(editor->canUndo());
+    if (QAction *redo = menuBar()->findChild<QAction *>(QStringLiteral("redo")))
+        redo->setEnabled(editor->canRedo());
+}
+
+void MainWindow::goToLine()
+{
+    DocumentEditor *editor = workspace_->activeEditor();
+    GoToLineDialog dialog(editor->caretLine(), editor->lineCount(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        editor->goToLine(dialog.line());
+    editor->giveFocus();
 }
 
 void MainWindow::showDisplayBreaksNote()
@@ -217,6 +261,13 @@ void MainWindow::buildMenus()
              printCommands->exportPdf(*workspace_->activeEditor(), workspace_->caption(workspace_->activeDoc()));
          }},
         {"exit", [this] { exitProgram(); }},
+        {"undo", [this] { workspace_->activeEditor()->undo(); }},
+        {"redo", [this] { workspace_->activeEditor()->redo(); }},
+        {"find", [this] { findBar->showFind(); }},
+        {"findnext", [this] { findBar->findNext(); }},
+        {"findprevious", [this] { findBar->findPrevious(); }},
+        {"replace", [this] { findBar->showReplace(); }},
+        {"gotoline", [this] { goToLine(); }},
         {"selall", [this] { selectAll(); }},
         {"cut", [this] { cut(); }},
         {"copy", [this] { copy(); }},
@@ -285,6 +336,10 @@ void MainWindow::addMenuItems(QMenu *menu, std::span<const MenuCommand> items,
         if (item.hasShortcut()) {
             action->setShortcut(item.shortcut);
             shortcuts.push_back(item.shortcut);
+        }
+        if (item.hasAlternateShortcut()) {
+            action->setShortcuts({item.shortcut, item.alternateShortcut});
+            shortcuts.push_back(item.alternateShortcut);
         }
         if (const auto command = commandFor(item.name))
             connect(action, &QAction::triggered, this, command);
@@ -381,8 +436,10 @@ void MainWindow::setPreviewMode(bool on)
     workspace_->tabStrip()->setVisible(!on);
     filePane->setControlsEnabled(!on);
     WebBrowser1->setVisible(on);
-    if (on)
+    if (on) {
         WebBrowser1->raise();
+        findBar->hide();
+    }
     // The menus and every command in them are out of reach, shortcuts included.
     for (QAction *menu : menuBar()->actions())
         menu->setEnabled(!on);

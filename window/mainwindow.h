@@ -22,6 +22,7 @@ class DeferredInsertion;
 class FileCommands;
 class FilePane;
 class LivePreview;
+class FindBar;
 class GeneratorDialogs;
 class OptionsDialog;
 class OutsideFiles;
@@ -96,6 +97,9 @@ private:
     void buildTagToolbars(const SnippetTargetLookup &activeEditor);
     void commitData(QSessionManager &manager);
     void selectAll();
+    // Annulla and Ripeti are there to choose only when the active editor has something to undo or redo.
+    void updateUndoActions();
+    void goToLine();
     void copy();
     void cut();
     void paste();
@@ -106,6 +110,7 @@ private:
     Workspace *workspace_;
     FileCommands *files;
     FilePane *filePane;
+    FindBar *findBar;
     GeneratorDialogs *generators;
     DeferredInsertion *deferred;
     BrowserPathsDialog *Form2;
