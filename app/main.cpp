@@ -14,5 +14,6 @@ int main(int argc, char *argv[])
         StartupWindow startup;
         startup.run(mainWindow);
     }
+    mainWindow.offerRecovery();
     return app.exec();
 }

@@ -473,12 +473,14 @@ void DocumentEditor::setUtf8(QByteArrayView text)
 
 void DocumentEditor::replaceAll(QByteArrayView text)
 {
+    reportEdits();
     if (firstChangeAwaited)
         reportChangeNow();
     pendingText = QByteArray();
     pendingBreaks.clear();
     loadTimer->stop();
     trackBreaks({});   // the old text's cuts go with it
+    replacing = true;
     view->send(Sci::SCI_SETREADONLY, 0);
     view->send(Sci::SCI_SETUNDOCOLLECTION, 0);
     view->send(Sci::SCI_CLEARALL);
@@ -491,7 +493,9 @@ void DocumentEditor::replaceAll(QByteArrayView text)
     // Emptying the undo history also moves the component's save point here, but this text is
     // not known to be the stored one until the caller says so.
     savePointKnown = false;
+    replacing = false;
     updateMarginWidth();
+    Q_EMIT replaced();
 }
 
 void DocumentEditor::streamSelection() const
@@ -622,6 +626,13 @@ void DocumentEditor::reportChangeNow()
 
 void DocumentEditor::followChange(int position, int type, int length)
 {
+    reportEdits();
+    // In document terms: the cuts before the change, and those it takes away, do not count.
+    const bool reported = !isLoading() && !replacing;
+    const qsizetype documentPosition = reported ? position - breaks_.countBefore(position) : 0;
+    qsizetype removed = 0;
+    if (reported && (type & Sci::SC_MOD_BEFOREDELETE))
+        removed = length - (breaks_.countBefore(position + length) - breaks_.countBefore(position));
     // The pieces of a text being loaded are not changes to it.
     if (firstChangeAwaited && !isLoading())
         reportChangeNow();
@@ -650,6 +661,28 @@ void DocumentEditor::followChange(int position, int type, int length)
         QTimer::singleShot(0, this, &DocumentEditor::refreshBreakMarkers);
     }
     noteBreaks();
+    if (!reported)
+        return;
+    if (type & Sci::SC_MOD_BEFOREINSERT) {
+        pendingInsertion = {position, length, documentPosition};
+        QTimer::singleShot(0, this, &DocumentEditor::reportEdits);
+    } else if (type & Sci::SC_MOD_BEFOREDELETE) {
+        Q_EMIT edited(documentPosition, removed, {});
+    }
+}
+
+void DocumentEditor::reportEdits()
+{
+    const PendingInsertion insertion = std::exchange(pendingInsertion, {});
+    if (insertion.position < 0)
+        return;
+    // The cuts inside the inserted range are the ones it brought.
+    const long end = insertion.position + insertion.length;
+    const QByteArrayView inserted = view->bytes(insertion.position, end);
+    if (breaks_.countBefore(end) == breaks_.countBefore(insertion.position))
+        Q_EMIT edited(insertion.documentPosition, 0, inserted);
+    else
+        Q_EMIT edited(insertion.documentPosition, 0, breaks_.stripped(inserted, insertion.position));
 }
 
 void DocumentEditor::refreshBreakMarkers()
@@ -931,6 +964,14 @@ void DocumentEditor::setSavePoint()
     }
     view->send(Sci::SCI_SETSAVEPOINT);
     savePointKnown = true;
+}
+
+void DocumentEditor::forgetSavePoint()
+{
+    if (isLoading())
+        savePointWhenLoaded = false;
+    else
+        savePointKnown = false;
 }
 
 bool DocumentEditor::isAtSavePoint() const

@@ -11,6 +11,7 @@
 #include "filepane.h"
 #include "generatordialogs.h"
 #include "helppage.h"
+#include "journalkeeper.h"
 #include "mainbar.h"
 #include "menutables.h"
 #include "messages.h"
@@ -18,6 +19,7 @@
 #include "optionsdialog.h"
 #include "previewbrowser.h"
 #include "printing.h"
+#include "recoveryoffer.h"
 #include "programinfo.h"
 #include "settingsfile.h"
 #include "snippet.h"
@@ -68,6 +70,7 @@ MainWindow::MainWindow(QWidget *parent)
     setCentralWidget(central);
 
     files = new FileCommands(*workspace_, *this);
+    journals = new JournalKeeper(*workspace_, this);
     deferred = new DeferredInsertion(activeEditor, this);
     generators = new GeneratorDialogs(
         [this]() -> SnippetTarget * { return workspace_->codice(workspace_->selectedTab()); }, *this);
@@ -124,6 +127,11 @@ void MainWindow::showDisplayBreaksNote()
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::offerRecovery()
+{
+    RecoveryOffer::offer(*workspace_, *files, this);
+}
 
 void MainWindow::load()
 {

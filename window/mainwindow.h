@@ -20,6 +20,7 @@ class PreviewBrowser;
 class DeferredInsertion;
 class FileCommands;
 class FilePane;
+class JournalKeeper;
 class GeneratorDialogs;
 class OptionsDialog;
 class QAction;
@@ -43,6 +44,10 @@ public:
     FileCommands *fileCommands() const { return files; }
     OptionsDialog *optionsDialog() const { return Form4; }
     BrowserPathsDialog *browserPathsDialog() const { return Form2; }
+    JournalKeeper *journalKeeper() const { return journals; }
+
+    // After an abnormal end: offers the documents of the journals left behind.
+    void offerRecovery();
 
     // The insertion primitive on the editor of the active slot.
     void insertSnippet(const QString &text, int caretBack, bool focus);
@@ -89,6 +94,7 @@ private:
 
     Workspace *workspace_;
     FileCommands *files;
+    JournalKeeper *journals;
     FilePane *filePane;
     GeneratorDialogs *generators;
     DeferredInsertion *deferred;

@@ -4,9 +4,12 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 
 Workspace::Workspace(QWidget *parent)
@@ -31,7 +34,8 @@ Workspace::Workspace(QWidget *parent)
         editor->setVisible(slot == 1);
         stack->addWidget(editor, 0, 0);
         editors[slot - 1] = editor;
-        connect(editor, &DocumentEditor::aboutToChange, this, [this, slot] { takeSavedCopy(slot); });
+        // Editors move between slots when a document is closed.
+        connect(editor, &DocumentEditor::aboutToChange, this, [this, editor] { takeSavedCopy(slotOf(editor)); });
     }
 
     auto *layout = new QVBoxLayout(this);
@@ -117,6 +121,7 @@ void Workspace::setSavedCopy(int slot, const QByteArray &text)
 {
     if (!holdInEditor(slot, text.size()))
         savedCopies[slot - 1] = SavedCopy(text);
+    Q_EMIT savedCopyChanged(slot);
 }
 
 void Workspace::refreshSavedCopy(int slot)
@@ -124,6 +129,49 @@ void Workspace::refreshSavedCopy(int slot)
     const QByteArrayView text = codice(slot)->utf8();
     if (!holdInEditor(slot, text.size()))
         savedCopies[slot - 1] = SavedCopy(text.toByteArray());
+    Q_EMIT savedCopyChanged(slot);
+}
+
+void Workspace::setDifferingSavedCopy(int slot, const QByteArray &text)
+{
+    savedCopies[slot - 1] = SavedCopy(text);
+    codice(slot)->forgetSavePoint();
+    if (savedCopies[slot - 1].needsCompacting())
+        compactTimer->start();
+    Q_EMIT savedCopyChanged(slot);
+}
+
+int Workspace::slotOf(const DocumentEditor *editor) const
+{
+    const auto found = std::find(editors.begin(), editors.end(), editor);
+    return found == editors.end() ? 0 : int(found - editors.begin()) + 1;
+}
+
+void Workspace::closeSlot(int slot)
+{
+    Q_ASSERT(slot >= 1 && slot <= docCount_);
+    Q_EMIT closing(slot);
+    DocumentEditor *closed = codice(slot);
+    // An empty editor with the settings of a new document, no file and no history.
+    closed->load(TextCodec::Decoded{}, QString());
+    if (docCount_ == 1) {
+        setSavedCopy(1, QByteArray());
+        setCaption(1, newDocumentCaption);
+        tabSwitch();
+        return;
+    }
+    std::rotate(editors.begin() + slot - 1, editors.begin() + slot, editors.end());
+    std::rotate(savedCopies.begin() + slot - 1, savedCopies.begin() + slot, savedCopies.end());
+    savedCopies.back() = SavedCopy();
+    for (int k = slot; k <= slotCount; ++k)
+        codice(k)->setObjectName(QStringLiteral("codice(%1)").arg(k));
+    --docCount_;
+    {
+        // One switch afterwards, not one per index the tab strip passes through.
+        const QSignalBlocker quiet(TabStrip1);
+        TabStrip1->removeTab(slot - 1);
+    }
+    tabSwitch();
 }
 
 bool Workspace::holdInEditor(int slot, qsizetype size)

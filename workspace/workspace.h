@@ -57,12 +57,26 @@ public:
     // to change it.
     void setSavedCopy(int slot, const QByteArray &text);
     void refreshSavedCopy(int slot);                       // saved copy := the editor's text
+    // The stored text differs from the editor's: the document counts as changed.
+    void setDifferingSavedCopy(int slot, const QByteArray &text);
     bool isChanged(int slot) const;
     bool anyChanged() const;
 
     void reserveShortcuts(std::span<const QKeyCombination> keys);
 
+    // The slot whose editor this is, or 0.
+    int slotOf(const DocumentEditor *editor) const;
+    // Lets go of a slot's document: the slots after it move down with their editors, tabs and
+    // saved copies, so that tab i stays slot i and codice(i) its editor. The last document
+    // closed leaves one empty "Nuovo documento". The selected tab stays the same document,
+    // or becomes its neighbour when it was the one closed.
+    void closeSlot(int slot);
+
 Q_SIGNALS:
+    // The saved copy of a slot was set: the document was loaded, saved or found different.
+    void savedCopyChanged(int slot);
+    // A slot's document is about to be closed; codice(slot) is still its editor.
+    void closing(int slot);
     // A tab was selected; emitted before the switch does anything.
     void switchingTab();
     // The switch is done: the selected slot is the active one.

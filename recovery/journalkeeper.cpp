@@ -1,0 +1,129 @@
+#include "journalkeeper.h"
+
+#include "documenteditor.h"
+#include "journalfolder.h"
+#include "journalformat.h"
+#include "journalwriter.h"
+#include "workspace.h"
+
+#include <QDateTime>
+#include <QTimer>
+
+JournalKeeper::JournalKeeper(Workspace &workspace, QObject *parent)
+    : QObject(parent), workspace(workspace), folder(JournalFolder::createOwn())
+{
+    if (!folder) {
+        qWarning("Quillora: no folder for recovery journals under %s", qPrintable(JournalFolder::root()));
+        return;
+    }
+    writer = std::make_unique<JournalWriter>();
+    for (int slot = 1; slot <= Workspace::slotCount; ++slot) {
+        DocumentEditor *editor = workspace.codice(slot);
+        connect(editor, &DocumentEditor::edited, this,
+                [this, editor](qsizetype position, qsizetype removed, QByteArrayView inserted) {
+                    edited(editor, position, removed, inserted);
+                });
+        connect(editor, &DocumentEditor::replaced, this, [this, editor] { drop(editor); });
+    }
+    connect(&workspace, &Workspace::savedCopyChanged, this, &JournalKeeper::storedTextChanged);
+    connect(&workspace, &Workspace::closing, this, [this](int slot) { drop(this->workspace.codice(slot)); });
+}
+
+JournalKeeper::~JournalKeeper()
+{
+    if (!folder)
+        return;
+    writer->waitUntilWritten();
+    writer.reset();
+    folder->remove();
+}
+
+QString JournalKeeper::folderPath() const
+{
+    return folder ? folder->path() : QString();
+}
+
+QString JournalKeeper::journalOf(int slot) const
+{
+    const auto found = journals.find(workspace.codice(slot));
+    return found == journals.end() ? QString() : found->second.path;
+}
+
+void JournalKeeper::edited(DocumentEditor *editor, qsizetype position, qsizetype removed, QByteArrayView inserted)
+{
+    // Called while the editor changes: only the record is made here.
+    Journal &journal = journals[editor];
+    if (!journal.needsText)
+        journal.pending += JournalFormat::editRecord(QDateTime::currentMSecsSinceEpoch(), position, removed, inserted);
+    queueFlush();
+}
+
+void JournalKeeper::storedTextChanged(int slot)
+{
+    DocumentEditor *editor = workspace.codice(slot);
+    if (editor->isAtSavePoint()) {
+        drop(editor);
+        return;
+    }
+    // Known to differ from its file (recovered, or the file changed): kept from now on.
+    drop(editor);
+    journals[editor];
+    queueFlush();
+}
+
+void JournalKeeper::drop(DocumentEditor *editor)
+{
+    const auto found = journals.find(editor);
+    if (found == journals.end())
+        return;
+    if (!found->second.path.isEmpty())
+        writer->remove(found->second.path);
+    journals.erase(found);
+}
+
+void JournalKeeper::queueFlush()
+{
+    // One hand-over per edit group: the edits of one command or key arrive before it runs.
+    if (flushQueued)
+        return;
+    flushQueued = true;
+    QTimer::singleShot(0, this, &JournalKeeper::flush);
+}
+
+void JournalKeeper::flush()
+{
+    flushQueued = false;
+    for (auto it = journals.begin(); it != journals.end();) {
+        DocumentEditor *editor = it->first;
+        Journal &journal = it->second;
+        // An insertion still unreported would otherwise be in the text and follow it again.
+        editor->reportEdits();
+        if (editor->isAtSavePoint()) {   // undone back to the stored text
+            if (!journal.path.isEmpty())
+                writer->remove(journal.path);
+            it = journals.erase(it);
+            continue;
+        }
+        if (journal.needsText) {
+            const QString previous = journal.path;
+            journal.path = folder->path() + QStringLiteral("/%1.journal").arg(++started, 6, 10, QLatin1Char('0'));
+            writer->start(journal.path, {editor->fileName(), editor->encoding(), editor->lineBreak()},
+                          editor->utf8().toByteArray());
+            if (!previous.isEmpty())
+                writer->remove(previous);
+            journal.needsText = false;
+            journal.pending.clear();
+        } else if (!journal.pending.isEmpty()) {
+            writer->append(journal.path, std::exchange(journal.pending, QByteArray()));
+        }
+        ++it;
+    }
+}
+
+void JournalKeeper::waitUntilWritten()
+{
+    if (!folder)
+        return;
+    flush();
+    writer->waitUntilWritten();
+}

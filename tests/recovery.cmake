@@ -1,0 +1,2 @@
+quillora_test(tst_journal LIBS quillora_app)
+quillora_test(tst_crashrecovery LIBS quillora_app)
