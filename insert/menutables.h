@@ -68,6 +68,7 @@ inline constexpr MenuCommand fileMenuItems[] = {
     {"open", "Apri documento HTML", Qt::CTRL | Qt::Key_A},
     {"save", "Salva", Qt::CTRL | Qt::Key_S},
     {"saveas", "Salva con nome", QKeyCombination(Qt::Key_F12)},
+    {"close", "Chiudi documento", Qt::CTRL | Qt::Key_W},
     {"browse", "Anteprima", QKeyCombination(Qt::Key_F11)},
     {"browser", "Anteprima nel browser esterno", {}, externalPreviewItems},
     separator,

@@ -124,6 +124,8 @@ void JournalKeeper::waitUntilWritten()
 {
     if (!folder)
         return;
+    for (int slot = 1; slot <= Workspace::slotCount; ++slot)
+        workspace.codice(slot)->reportEdits();
     flush();
     writer->waitUntilWritten();
 }

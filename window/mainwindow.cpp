@@ -160,6 +160,7 @@ void MainWindow::buildMenus()
         {"open", [this] { files->open(); }},
         {"save", [this] { files->save(); }},
         {"saveas", [this] { files->saveAs(); }},
+        {"close", [this] { files->closeDocument(workspace_->activeDoc()); }},
         {"browse", [this] { preview(); }},
         {"explorer", [this] { previewExternally(true); }},
         {"navigator", [this] { previewExternally(false); }},

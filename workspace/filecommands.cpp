@@ -10,6 +10,7 @@
 FileCommands::FileCommands(Workspace &workspace, QWidget &window)
     : QObject(&window), workspace(workspace), window(window)
 {
+    connect(&workspace, &Workspace::closeRequested, this, &FileCommands::closeDocument);
 }
 
 bool FileCommands::refuseWhenFull()
@@ -116,34 +117,53 @@ void FileCommands::saveAs()
         Q_EMIT savedAs(*path);
 }
 
+FileCommands::Answer FileCommands::offerToSave(int slot)
+{
+    const QString caption = workspace.caption(slot);
+    const auto answer = Messages::question(
+        &window, u"Il documento " + caption + u" è stato modificato, si desidera salvarlo ?",
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::No)
+        return Answer::NotSaved;
+    if (answer != QMessageBox::Yes)
+        return Answer::CalledOff;   // Cancel, or the box closed without an answer
+    QString path = caption;
+    if (caption == Workspace::newDocumentCaption) {
+        const auto chosen = CommonDialog1.askSavePath(&window);
+        if (!chosen)
+            return Answer::NoPathChosen;
+        path = *chosen;
+    }
+    // A failed save calls the rest off, so that this text is never lost.
+    if (writeDocument(slot, path) != Write::Written)
+        return Answer::CalledOff;
+    if (caption == Workspace::newDocumentCaption)
+        adoptPath(slot, path);
+    else
+        workspace.refreshSavedCopy(slot);
+    return Answer::Saved;
+}
+
 bool FileCommands::saveWalk()
 {
     const int tabCount = workspace.tabStrip()->count();
     for (int i = 1; i <= tabCount; ++i) {
-        if (!workspace.isChanged(i))
-            continue;
-        const QString caption = workspace.caption(i);
-        const auto answer = Messages::question(
-            &window, u"Il documento " + caption + u" è stato modificato, si desidera salvarlo ?",
-            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        if (answer == QMessageBox::No)
-            continue;
-        if (answer != QMessageBox::Yes)
-            return false;   // Cancel, or the box closed without an answer
-        QString path = caption;
-        if (caption == Workspace::newDocumentCaption) {
-            const auto chosen = CommonDialog1.askSavePath(&window);
-            if (!chosen)
-                continue;   // nothing written for this one; the walk goes on
-            path = *chosen;
-        }
-        // A failed save stops the walk, so the program never ends with this text lost.
-        if (writeDocument(i, path) != Write::Written)
+        // A new document whose save dialog was cancelled gets nothing written; the walk goes on.
+        if (workspace.isChanged(i) && offerToSave(i) == Answer::CalledOff)
             return false;
-        if (caption == Workspace::newDocumentCaption)
-            adoptPath(i, path);
-        else
-            workspace.refreshSavedCopy(i);
     }
+    return true;
+}
+
+bool FileCommands::closeDocument(int slot)
+{
+    if (slot < 1 || slot > workspace.docCount())
+        return false;
+    if (workspace.isChanged(slot)) {
+        const Answer answer = offerToSave(slot);
+        if (answer != Answer::Saved && answer != Answer::NotSaved)
+            return false;
+    }
+    workspace.closeSlot(slot);
     return true;
 }

@@ -27,6 +27,10 @@ public:
     // when the dialog was cancelled or the save failed (the reason has been shown).
     bool saveNewDocument(int slot);
 
+    // "Chiudi documento": a changed document is offered for saving first, as on quitting.
+    // False when the user called it off, a save dialog was cancelled or a save failed.
+    bool closeDocument(int slot);
+
     // Offers to save every changed document in slot order. False when the user called it off
     // (or a save failed, which stops the walk in the same way).
     bool saveWalk();
@@ -46,6 +50,9 @@ private:
     enum class Copy { Document, Elsewhere };
     Write writeDocument(int slot, const QString &path, Copy copy = Copy::Document);
     void adoptPath(int slot, const QString &path);
+    // Asks whether to save a changed document, and saves it when told to.
+    enum class Answer { Saved, NotSaved, NoPathChosen, CalledOff };
+    Answer offerToSave(int slot);
 
     Workspace &workspace;
     QWidget &window;

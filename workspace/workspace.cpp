@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTimer>
@@ -22,6 +23,9 @@ Workspace::Workspace(QWidget *parent)
     TabStrip1->setUsesScrollButtons(true);
     TabStrip1->setExpanding(false);
     TabStrip1->setDrawBase(false);
+    TabStrip1->setTabsClosable(true);
+    connect(TabStrip1, &QTabBar::tabCloseRequested, this, [this](int index) { Q_EMIT closeRequested(index + 1); });
+    TabStrip1->installEventFilter(this);
 
     // All fourteen editors share one place; only the visible one takes it.
     auto *page = new QFrame(this);
@@ -67,6 +71,19 @@ Workspace::Workspace(QWidget *parent)
         if (index >= 0 && index == TabStrip1->currentIndex())
             tabSwitch();
     });
+}
+
+bool Workspace::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == TabStrip1 && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const int index = TabStrip1->tabAt(mouse->position().toPoint());
+        if (mouse->button() == Qt::MiddleButton && index >= 0) {
+            Q_EMIT closeRequested(index + 1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 int Workspace::selectedTab() const

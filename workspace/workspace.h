@@ -77,6 +77,8 @@ Q_SIGNALS:
     void savedCopyChanged(int slot);
     // A slot's document is about to be closed; codice(slot) is still its editor.
     void closing(int slot);
+    // The close button of a tab, or a middle click on it, asks for its document to be closed.
+    void closeRequested(int slot);
     // A tab was selected; emitted before the switch does anything.
     void switchingTab();
     // The switch is done: the selected slot is the active one.
@@ -86,6 +88,7 @@ private:
     // Puts the editor at its save point; a large text stays the editor's until it changes.
     bool holdInEditor(int slot, qsizetype size);
     void takeSavedCopy(int slot);
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     QTabBar *TabStrip1;
     std::array<DocumentEditor *, slotCount> editors{};
