@@ -3,12 +3,13 @@
 #include "documenteditor.h"
 #include "documentfile.h"
 #include "messages.h"
+#include "outsidechanges.h"
 #include "workspace.h"
 
 #include <QTabBar>
 
 FileCommands::FileCommands(Workspace &workspace, QWidget &window)
-    : QObject(&window), workspace(workspace), window(window)
+    : QObject(&window), workspace(workspace), window(window), outside(new OutsideChanges(workspace, window))
 {
     connect(&workspace, &Workspace::closeRequested, this, &FileCommands::closeDocument);
 }
@@ -59,6 +60,9 @@ bool FileCommands::openPath(const QString &path)
 FileCommands::Write FileCommands::writeDocument(int slot, const QString &path, Copy copy)
 {
     DocumentEditor *editor = workspace.codice(slot);
+    // Another program's version of the document's own file is not overwritten unasked.
+    if (copy == Copy::Document && path == editor->fileName() && !outside->mayOverwrite(slot))
+        return Write::NotWritten;
     const auto keep = copy == Copy::Elsewhere ? DocumentEditor::KeepEncoding::Yes
                                               : DocumentEditor::KeepEncoding::No;
     DocumentEditor::SaveOutcome outcome = editor->saveFile(path, std::nullopt, keep);

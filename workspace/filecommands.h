@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+class OutsideChanges;
 class QWidget;
 class Workspace;
 
@@ -56,5 +57,6 @@ private:
 
     Workspace &workspace;
     QWidget &window;
+    OutsideChanges *outside;
     DocumentDialogs CommonDialog1;
 };
