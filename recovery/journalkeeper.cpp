@@ -23,7 +23,12 @@ JournalKeeper::JournalKeeper(Workspace &workspace, QObject *parent)
                 [this, editor](qsizetype position, qsizetype removed, QByteArrayView inserted) {
                     edited(editor, position, removed, inserted);
                 });
-        connect(editor, &DocumentEditor::replaced, this, [this, editor] { drop(editor); });
+        connect(editor, &DocumentEditor::replaced, this, [this, editor] {
+            drop(editor);
+            atStoredText.erase(editor);
+        });
+        if (editor->isAtSavePoint())
+            atStoredText.insert(editor);
     }
     connect(&workspace, &Workspace::savedCopyChanged, this, &JournalKeeper::storedTextChanged);
     connect(&workspace, &Workspace::closing, this, [this](int slot) { drop(this->workspace.codice(slot)); });
@@ -52,8 +57,12 @@ QString JournalKeeper::journalOf(int slot) const
 void JournalKeeper::edited(DocumentEditor *editor, qsizetype position, qsizetype removed, QByteArrayView inserted)
 {
     // Called while the editor changes: only the record is made here.
-    Journal &journal = journals[editor];
-    if (!journal.needsText)
+    auto [found, created] = journals.try_emplace(editor);
+    Journal &journal = found->second;
+    if (created) {
+        journal.fromStored = atStoredText.erase(editor) > 0;
+    }
+    if (!journal.needsText || journal.fromStored)
         journal.pending += JournalFormat::editRecord(QDateTime::currentMSecsSinceEpoch(), position, removed, inserted);
     queueFlush();
 }
@@ -61,12 +70,13 @@ void JournalKeeper::edited(DocumentEditor *editor, qsizetype position, qsizetype
 void JournalKeeper::storedTextChanged(int slot)
 {
     DocumentEditor *editor = workspace.codice(slot);
+    drop(editor);
     if (editor->isAtSavePoint()) {
-        drop(editor);
+        atStoredText.insert(editor);
         return;
     }
     // Known to differ from its file (recovered, or the file changed): kept from now on.
-    drop(editor);
+    atStoredText.erase(editor);
     journals[editor];
     queueFlush();
 }
@@ -101,19 +111,25 @@ void JournalKeeper::flush()
         if (editor->isAtSavePoint()) {   // undone back to the stored text
             if (!journal.path.isEmpty())
                 writer->remove(journal.path);
+            atStoredText.insert(editor);
             it = journals.erase(it);
             continue;
         }
         if (journal.needsText) {
-            const QString previous = journal.path;
             journal.path = folder->path() + QStringLiteral("/%1.journal").arg(++started, 6, 10, QLatin1Char('0'));
-            writer->start(journal.path, {editor->fileName(), editor->encoding(), editor->lineBreak()},
-                          editor->utf8().toByteArray());
-            if (!previous.isEmpty())
-                writer->remove(previous);
+            const JournalFormat::Document document{editor->fileName(), editor->encoding(), editor->lineBreak()};
+            const SavedCopy &stored = workspace.savedCopyOf(workspace.slotOf(editor));
+            if (journal.fromStored && !stored.isHeldByEditor()) {
+                // No copy here: the saved copy's bytes are shared, and unpacked if need be by
+                // the writer's thread.
+                writer->start(journal.path, document, [stored] { return stored.text(); });
+            } else {
+                writer->start(journal.path, document, [text = editor->utf8().toByteArray()] { return text; });
+                journal.pending.clear();
+            }
             journal.needsText = false;
-            journal.pending.clear();
-        } else if (!journal.pending.isEmpty()) {
+        }
+        if (!journal.pending.isEmpty()) {
             writer->append(journal.path, std::exchange(journal.pending, QByteArray()));
         }
         ++it;

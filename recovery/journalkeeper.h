@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <map>
+#include <set>
 #include <memory>
 
 class DocumentEditor;
@@ -36,6 +37,9 @@ private:
     {
         QString path;          // empty until the journal is started
         bool needsText = true; // the whole text goes first, once the edit group ends
+        // Its edits started from the stored text: the saved copy is the journal's text, with
+        // every edit after it. Otherwise the editor's text is copied once the group ends.
+        bool fromStored = false;
         QByteArray pending;    // edit records not handed over yet
     };
     void edited(DocumentEditor *editor, qsizetype position, qsizetype removed, QByteArrayView inserted);
@@ -48,6 +52,7 @@ private:
     std::unique_ptr<JournalFolder> folder;
     std::unique_ptr<JournalWriter> writer;
     std::map<DocumentEditor *, Journal> journals;
+    std::set<const DocumentEditor *> atStoredText;   // their text is their saved copy
     int started = 0;
     bool flushQueued = false;
 };

@@ -24,19 +24,20 @@ JournalWriter::~JournalWriter()
     thread.join();
 }
 
-void JournalWriter::start(const QString &path, const JournalFormat::Document &document, QByteArray text)
+void JournalWriter::start(const QString &path, const JournalFormat::Document &document,
+                          std::function<QByteArray()> text)
 {
-    push({Job::Kind::Start, path, document, std::move(text)});
+    push({Job::Kind::Start, path, document, {}, std::move(text)});
 }
 
 void JournalWriter::append(const QString &path, QByteArray records)
 {
-    push({Job::Kind::Append, path, {}, std::move(records)});
+    push({Job::Kind::Append, path, {}, std::move(records), {}});
 }
 
 void JournalWriter::remove(const QString &path)
 {
-    push({Job::Kind::Remove, path, {}, {}});
+    push({Job::Kind::Remove, path, {}, {}, {}});
 }
 
 void JournalWriter::push(Job job)
@@ -128,8 +129,8 @@ void JournalWriter::perform(Job &job)
             return;
         }
         bytes = JournalFormat::header() + JournalFormat::documentRecord(job.document)
-              + JournalFormat::textRecord(job.bytes);
-        job.bytes = QByteArray();
+              + JournalFormat::textRecord(job.text());
+        job.text = nullptr;
     } else {
         if (!open || !open->file.isOpen())
             return;

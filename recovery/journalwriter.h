@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <condition_variable>
+#include <functional>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -19,8 +20,9 @@ public:
     JournalWriter();
     ~JournalWriter();   // finishes the work asked for, then stops
 
-    // A new journal at path: the header, the document and its whole text.
-    void start(const QString &path, const JournalFormat::Document &document, QByteArray text);
+    // A new journal at path: the header, the document and its whole text, which text() gives
+    // on the writer's thread (it may have to be unpacked).
+    void start(const QString &path, const JournalFormat::Document &document, std::function<QByteArray()> text);
     void append(const QString &path, QByteArray records);
     void remove(const QString &path);
 
@@ -38,6 +40,7 @@ private:
         QString path;
         JournalFormat::Document document;
         QByteArray bytes;
+        std::function<QByteArray()> text;
     };
     void push(Job job);
     void run();

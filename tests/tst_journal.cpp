@@ -216,7 +216,7 @@ void JournalTest::writerAppendsAfterTheText()
     const QByteArray base(3 * 1024 * 1024, 'a');
     {
         JournalWriter writer;
-        writer.start(path, {}, base);
+        writer.start(path, {}, [base] { return base; });
         writer.append(path, JournalFormat::editRecord(1, 0, 1, "<b>"));
         writer.append(path, JournalFormat::editRecord(2, base.size() + 2, 0, "</b>"));
         writer.waitUntilWritten();
