@@ -4,19 +4,22 @@
 #include "journalfolder.h"
 #include "journalformat.h"
 #include "journalwriter.h"
+#include "messages.h"
 #include "workspace.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QTimer>
 
-JournalKeeper::JournalKeeper(Workspace &workspace, QObject *parent)
-    : QObject(parent), workspace(workspace), folder(JournalFolder::createOwn())
+JournalKeeper::JournalKeeper(Workspace &workspace, QWidget &window)
+    : QObject(&window), workspace(workspace), window(window), folder(JournalFolder::createOwn())
 {
     if (!folder) {
         qWarning("Quillora: no folder for recovery journals under %s", qPrintable(JournalFolder::root()));
         return;
     }
-    writer = std::make_unique<JournalWriter>();
+    writer = std::make_unique<JournalWriter>(
+        [this] { QMetaObject::invokeMethod(this, &JournalKeeper::tellFailure, Qt::QueuedConnection); });
     for (int slot = 1; slot <= Workspace::slotCount; ++slot) {
         DocumentEditor *editor = workspace.codice(slot);
         connect(editor, &DocumentEditor::edited, this,
@@ -144,4 +147,15 @@ void JournalKeeper::waitUntilWritten()
         workspace.codice(slot)->reportEdits();
     flush();
     writer->waitUntilWritten();
+}
+
+void JournalKeeper::tellFailure()
+{
+    if (failureTold)
+        return;
+    failureTold = true;
+    Messages::warning(&window, u"Impossibile scrivere i file di recupero dei documenti non salvati in\n"
+                                   + QDir::toNativeSeparators(folder->path())
+                                   + u"\nSe il programma si fermasse all'improvviso, le modifiche non "
+                                     u"salvate andrebbero perse: conviene salvare i documenti.");
 }

@@ -12,6 +12,7 @@
 class DocumentEditor;
 class JournalFolder;
 class JournalWriter;
+class QWidget;
 class Workspace;
 
 // Keeps a recovery journal for every changed document of the workspace, in this copy of the
@@ -22,7 +23,8 @@ class JournalKeeper : public QObject
 {
     Q_OBJECT
 public:
-    explicit JournalKeeper(Workspace &workspace, QObject *parent = nullptr);
+    // Says over window, once, when a journal cannot be written.
+    JournalKeeper(Workspace &workspace, QWidget &window);
     ~JournalKeeper() override;
 
     // Hands over the edits made so far and waits until they are written to the kernel.
@@ -47,12 +49,15 @@ private:
     void drop(DocumentEditor *editor);
     void queueFlush();
     void flush();
+    void tellFailure();
 
     Workspace &workspace;
+    QWidget &window;
     std::unique_ptr<JournalFolder> folder;
     std::unique_ptr<JournalWriter> writer;
     std::map<DocumentEditor *, Journal> journals;
     std::set<const DocumentEditor *> atStoredText;   // their text is their saved copy
     int started = 0;
     bool flushQueued = false;
+    bool failureTold = false;
 };

@@ -10,9 +10,13 @@ struct JournalWriter::OpenFile
     QString path;
     QFile file;
     bool dirty = false;
+    bool broken = false;   // a write failed: what follows would not join the records before
 };
 
-JournalWriter::JournalWriter() : thread([this] { run(); }) {}
+JournalWriter::JournalWriter(std::function<void()> failed)
+    : onFailure(std::move(failed)), thread([this] { run(); })
+{
+}
 
 JournalWriter::~JournalWriter()
 {
@@ -124,23 +128,35 @@ void JournalWriter::perform(Job &job)
         files.push_back(open);
         // Unbuffered: each piece reaches the kernel with this write, and a failing write says so.
         if (!open->file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-            std::lock_guard lock(mutex);
-            failed = true;
+            open->broken = true;
+            fail();
             return;
         }
         bytes = JournalFormat::header() + JournalFormat::documentRecord(job.document)
               + JournalFormat::textRecord(job.text());
         job.text = nullptr;
     } else {
-        if (!open || !open->file.isOpen())
+        if (!open || !open->file.isOpen() || open->broken)
             return;
         bytes = std::move(job.bytes);
     }
     if (open->file.write(bytes) != bytes.size()) {
-        std::lock_guard lock(mutex);
-        failed = true;
+        open->broken = true;
+        fail();
     }
     open->dirty = true;
+}
+
+void JournalWriter::fail()
+{
+    bool first = false;
+    {
+        std::lock_guard lock(mutex);
+        first = !failed;
+        failed = true;
+    }
+    if (first && onFailure)
+        onFailure();
 }
 
 void JournalWriter::syncDirty()

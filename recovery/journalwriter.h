@@ -17,7 +17,8 @@
 class JournalWriter
 {
 public:
-    JournalWriter();
+    // failed is called, on the writer's thread, the first time a write fails.
+    explicit JournalWriter(std::function<void()> failed = {});
     ~JournalWriter();   // finishes the work asked for, then stops
 
     // A new journal at path: the header, the document and its whole text, which text() gives
@@ -46,6 +47,7 @@ private:
     void run();
     void perform(Job &job);
     void syncDirty();
+    void fail();
 
     mutable std::mutex mutex;
     std::condition_variable wake;
@@ -54,6 +56,7 @@ private:
     bool busy = false;
     bool stopping = false;
     bool failed = false;
+    std::function<void()> onFailure;
     struct OpenFile;
     std::deque<OpenFile *> files;   // owned; only the thread touches them
     std::thread thread;

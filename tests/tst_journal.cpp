@@ -9,6 +9,8 @@
 #include "workspace.h"
 
 #include <QAction>
+#include <csignal>
+#include <sys/resource.h>
 #include <QClipboard>
 #include <QDir>
 #include <QTabBar>
@@ -76,6 +78,7 @@ private Q_SLOTS:
     void journalFollowsTheDocument_data();
     void journalFollowsTheDocument();
     void normalEndRemovesTheFolder();
+    void unwritableJournalIsToldOnce();
 
 private:
     std::unique_ptr<QTemporaryDir> config;
@@ -303,6 +306,57 @@ void JournalTest::normalEndRemovesTheFolder()
     }
     QVERIFY(!QFileInfo::exists(folder));
     QVERIFY(!QFileInfo::exists(folder + QStringLiteral(".lock")));
+}
+
+namespace {
+
+// Writes past limit bytes fail (EFBIG rather than a signal) while it lives.
+struct FileSizeLimit
+{
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limited = saved;
+        limited.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved); }
+    rlimit saved{};
+};
+
+} // namespace
+
+void JournalTest::unwritableJournalIsToldOnce()
+{
+    QTemporaryDir files;
+    const QString path = files.filePath(QStringLiteral("grande.htm"));
+    TestSupport::writeBytes(path, QByteArray(200 * 1024, 'a') + '\n');
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(window.fileCommands()->openPath(path));
+    QTabBar *tabs = window.workspace()->tabStrip();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QWidget *view = window.workspace()->codice(2)->focusProxy();
+    ModalAnswers answers;
+    answers.press(QMessageBox::Ok);
+    {
+        FileSizeLimit limit(64 * 1024);
+        QTest::keyClicks(view, QStringLiteral("x"));
+        window.journalKeeper()->waitUntilWritten();
+        QTRY_VERIFY(answers.allUsed());
+        QTest::keyClicks(view, QStringLiteral("yz"), Qt::NoModifier, 1);
+        window.journalKeeper()->waitUntilWritten();
+        QTest::qWait(50);
+    }
+    QCOMPARE(answers.messages.size(), 1);
+    QVERIFY2(answers.messages[0].startsWith(QStringLiteral("Impossibile scrivere i file di recupero")),
+             qPrintable(answers.messages[0]));
+    QVERIFY(answers.messages[0].contains(window.journalKeeper()->folderPath()));
+    QCOMPARE(answers.unexpected, QStringList());
+    // Editing goes on regardless.
+    QVERIFY(window.workspace()->codice(2)->utf8().startsWith("xyz"));
 }
 
 QTEST_MAIN(JournalTest)

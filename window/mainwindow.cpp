@@ -70,7 +70,7 @@ MainWindow::MainWindow(QWidget *parent)
     setCentralWidget(central);
 
     files = new FileCommands(*workspace_, *this);
-    journals = new JournalKeeper(*workspace_, this);
+    journals = new JournalKeeper(*workspace_, *this);
     deferred = new DeferredInsertion(activeEditor, this);
     generators = new GeneratorDialogs(
         [this]() -> SnippetTarget * { return workspace_->codice(workspace_->selectedTab()); }, *this);
