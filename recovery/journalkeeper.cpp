@@ -62,9 +62,8 @@ void JournalKeeper::edited(DocumentEditor *editor, qsizetype position, qsizetype
     // Called while the editor changes: only the record is made here.
     auto [found, created] = journals.try_emplace(editor);
     Journal &journal = found->second;
-    if (created) {
+    if (created)
         journal.fromStored = atStoredText.erase(editor) > 0;
-    }
     if (!journal.needsText || journal.fromStored)
         journal.pending += JournalFormat::editRecord(QDateTime::currentMSecsSinceEpoch(), position, removed, inserted);
     queueFlush();

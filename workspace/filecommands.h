@@ -9,8 +9,8 @@ class OutsideChanges;
 class QWidget;
 class Workspace;
 
-// New, Open, Save, Save As and the save walk of quitting, on the workspace's slots. Messages
-// and dialogs are shown over the given window.
+// New, Open, Save, Save As, Close and the save walk of quitting, on the workspace's slots.
+// Messages and dialogs are shown over the given window.
 class FileCommands : public QObject
 {
     Q_OBJECT

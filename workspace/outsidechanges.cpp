@@ -93,7 +93,8 @@ bool OutsideChanges::changedOnDisk(int slot, Look look) const
 
 bool OutsideChanges::mayOverwrite(int slot)
 {
-    if (!changedOnDisk(slot, Look::Thorough) || !QFileInfo::exists(stamps[workspace.codice(slot)].path))
+    // A file gone is simply written again.
+    if (!changedOnDisk(slot, Look::Thorough) || !QFileInfo::exists(workspace.codice(slot)->fileName()))
         return true;
     const auto answer = Messages::question(
         &window,

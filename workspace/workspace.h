@@ -16,8 +16,8 @@ class QTabBar;
 class QTimer;
 
 // The fourteen document slots: the editors codice(1..14), their saved copies and the tab strip.
-// Slots 1..docCount are in use, each with its tab; no slot is ever released. Exactly one editor
-// is visible, the one of the active slot, which is always the selected tab.
+// Slots 1..docCount are in use, each with its tab; closing one moves the later ones down.
+// Exactly one editor is visible, the one of the active slot, which is always the selected tab.
 class Workspace : public QWidget
 {
     Q_OBJECT
