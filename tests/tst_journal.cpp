@@ -77,6 +77,7 @@ private Q_SLOTS:
 
     void journalFollowsTheDocument_data();
     void journalFollowsTheDocument();
+    void largeJournalStartsFromTheCompressedCopy();
     void normalEndRemovesTheFolder();
     void unwritableJournalIsToldOnce();
 
@@ -291,6 +292,41 @@ void JournalTest::journalFollowsTheDocument()
     // An untouched document has none either.
     QVERIFY(keeper->journalOf(1).isEmpty());
     QCOMPARE(QDir(keeper->folderPath()).entryList(QDir::Files), QStringList());
+}
+
+void JournalTest::largeJournalStartsFromTheCompressedCopy()
+{
+    // Large enough for its saved copy to be compressed while the program is idle.
+    QByteArray page;
+    for (int i = 0; page.size() < 6 * 1024 * 1024; ++i)
+        page += "<TR><TD>riga " + QByteArray::number(i) + "</TD><TD>città</TD></TR>\n";
+    QTemporaryDir files;
+    const QString path = files.filePath(QStringLiteral("grande.htm"));
+    TestSupport::writeBytes(path, page);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    Workspace *workspace = window.workspace();
+    QVERIFY(window.fileCommands()->openPath(path));
+    QTabBar *tabs = workspace->tabStrip();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QWidget *view = workspace->codice(2)->focusProxy();
+    JournalKeeper *keeper = window.journalKeeper();
+
+    QTest::keyClicks(view, QStringLiteral("a"));
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace->savedCopyOf(2).needsCompacting(), 20000);
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);   // back to the stored text
+    keeper->waitUntilWritten();
+    QVERIFY(keeper->journalOf(2).isEmpty());
+    QTest::keyClicks(view, QStringLiteral("<B>"), Qt::NoModifier, 1);
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(view, QStringLiteral("fine"), Qt::NoModifier, 1);
+    keeper->waitUntilWritten();
+    const auto replayed = JournalFormat::replay(readBytes(keeper->journalOf(2)));
+    QVERIFY(replayed);
+    QVERIFY(replayed->complete);
+    QVERIFY(replayed->text == workspace->codice(2)->utf8());
+    QVERIFY(replayed->text == "<B>" + page + "fine");
 }
 
 void JournalTest::normalEndRemovesTheFolder()
