@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
@@ -42,6 +43,8 @@ std::unique_ptr<JournalFolder> JournalFolder::createOwn()
     auto lock = lockFor(path);
     if (!lock->tryLock(0) || !QDir().mkpath(path))
         return nullptr;
+    // Unsaved texts are for their owner's eyes only.
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return std::unique_ptr<JournalFolder>(new JournalFolder(path, std::move(lock)));
 }
 

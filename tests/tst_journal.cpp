@@ -268,6 +268,9 @@ void JournalTest::journalFollowsTheDocument()
     const QString journal = keeper->journalOf(2);
     QVERIFY(!journal.isEmpty());
     QVERIFY(journal.startsWith(keeper->folderPath()));
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                    | QFile::WriteOther | QFile::ExeOther;
+    QCOMPARE(QFileInfo(keeper->folderPath()).permissions() & others, QFile::Permissions());
     const auto replayed = JournalFormat::replay(readBytes(journal));
     QVERIFY(replayed);
     QCOMPARE(replayed->text, QByteArray("<B><P>uno</P>\n"));
