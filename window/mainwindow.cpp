@@ -15,6 +15,7 @@
 #include "gotolinedialog.h"
 #include "helppage.h"
 #include "livepreview.h"
+#include "journalkeeper.h"
 #include "mainbar.h"
 #include "menutables.h"
 #include "messages.h"
@@ -27,6 +28,7 @@
 #include "printcommands.h"
 #include "printing.h"
 #include "recentfilesmenu.h"
+#include "recoveryoffer.h"
 #include "programinfo.h"
 #include "settingsfile.h"
 #include "snippet.h"
@@ -108,6 +110,7 @@ MainWindow::MainWindow(QWidget *parent)
         if (isPreviewing())
             resumeEditing();
     });
+    journals = new JournalKeeper(*workspace_, *this);
     deferred = new DeferredInsertion(activeEditor, this);
     generators = new GeneratorDialogs(
         [this]() -> SnippetTarget * { return workspace_->codice(workspace_->selectedTab()); }, *this);
@@ -222,6 +225,11 @@ void MainWindow::showDisplayBreaksNote()
 
 MainWindow::~MainWindow() = default;
 
+void MainWindow::offerRecovery()
+{
+    RecoveryOffer::offer(*workspace_, *files, this);
+}
+
 void MainWindow::load()
 {
     // Slot 1 exists with its "Nuovo documento" tab from the workspace's construction, and the
@@ -249,6 +257,7 @@ void MainWindow::buildMenus()
         {"open", [this] { files->open(); }},
         {"save", [this] { files->save(); }},
         {"saveas", [this] { files->saveAs(); }},
+        {"close", [this] { files->closeDocument(workspace_->activeDoc()); }},
         {"browse", [this] { preview(); }},
         {"livepreview", [this] { setLivePreview(livePreviewItem->isChecked()); }},
         {"explorer", [this] { previewExternally(true); }},

@@ -23,6 +23,7 @@ class FileCommands;
 class FilePane;
 class LivePreview;
 class FindBar;
+class JournalKeeper;
 class GeneratorDialogs;
 class OptionsDialog;
 class OutsideFiles;
@@ -49,6 +50,10 @@ public:
     FileCommands *fileCommands() const { return files; }
     OptionsDialog *optionsDialog() const { return Form4; }
     BrowserPathsDialog *browserPathsDialog() const { return Form2; }
+    JournalKeeper *journalKeeper() const { return journals; }
+
+    // After an abnormal end: offers the documents of the journals left behind.
+    void offerRecovery();
 
     // The insertion primitive on the editor of the active slot.
     void insertSnippet(const QString &text, int caretBack, bool focus);
@@ -109,6 +114,7 @@ private:
 
     Workspace *workspace_;
     FileCommands *files;
+    JournalKeeper *journals;
     FilePane *filePane;
     FindBar *findBar;
     GeneratorDialogs *generators;
