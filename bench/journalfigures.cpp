@@ -81,10 +81,10 @@ void keyWithJournal(benchmark::State &state, bool large, const char *id, const c
                    QStringLiteral("%1 ms more; the first key, which starts the journal: %2 ms (%3 ms without it)")
                        .arg(value - base, 0, 'f', 3).arg(firstKey, 0, 'f', 1).arg(firstKeyOff, 0, 'f', 1)});
 }
-BENCHMARK_CAPTURE(keyWithJournal, large, true, "10a", "Typed key + repaint at the end of the 50 MB page, journal on")
-    ->Name("10a_key_journal_50MB")->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(keyWithJournal, small, false, "10b", "Typed key + repaint at the end of the 1 KB page, journal on")
-    ->Name("10b_key_journal_1KB")->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keyWithJournal, large, true, "12a", "Typed key + repaint at the end of the 50 MB page, journal on")
+    ->Name("12a_key_journal_50MB")->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keyWithJournal, small, false, "12b", "Typed key + repaint at the end of the 1 KB page, journal on")
+    ->Name("12b_key_journal_1KB")->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
 // Bytes the journal grows by per typed key, once it has started.
 double bytesPerKey(const QString &path, int keys)
@@ -114,10 +114,10 @@ void journalBytes(benchmark::State &state)
         small = bytesPerKey(files().small(), keys);
         state.SetIterationTime(1);
     }
-    report(state, {"11", "Journal bytes per typed key in the 50 MB page", large, small, "bytes",
+    report(state, {"13", "Journal bytes per typed key in the 50 MB page", large, small, "bytes",
                    "the same in the 1 KB page", "<= 64 bytes, as in the 1 KB page", large <= 64 && large == small,
                    QStringLiteral("over %1 keys").arg(keys)});
 }
-BENCHMARK(journalBytes)->Name("11_journal_bytes_per_key")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(journalBytes)->Name("13_journal_bytes_per_key")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
