@@ -72,9 +72,12 @@ inline constexpr MenuCommand fileMenuItems[] = {
     {"save", "Salva", Qt::CTRL | Qt::Key_S},
     {"saveas", "Salva con nome", QKeyCombination(Qt::Key_F12)},
     {"browse", "Anteprima", QKeyCombination(Qt::Key_F11)},
+    {"livepreview", "Anteprima dal vivo"},   // checkable: a pane beside the documents
     {"browser", "Anteprima nel browser esterno", {}, externalPreviewItems},
     separator,
     {"print", "Stampa", Qt::CTRL | Qt::Key_P},
+    {"printpreview", "Anteprima di stampa"},
+    {"pdf", "Esporta in PDF…"},
     separator,
     {"exit", "Esci", Qt::CTRL | Qt::Key_E},
 };

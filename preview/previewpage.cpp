@@ -39,6 +39,11 @@ std::optional<QString> PreviewPage::engineProblem()
     return QStringLiteral("il programma %1 del motore web non è installato (%2).").arg(helper, candidates.first());
 }
 
+QString PreviewPage::unavailableMessage(const QString &reason)
+{
+    return u"Anteprima non disponibile:\n" + reason;
+}
+
 QString PreviewPage::terminationReason(RenderProcessTerminationStatus status, int exitCode)
 {
     switch (status) {

@@ -20,6 +20,9 @@ public:
     // the first page, since the web engine ends the program when its helper is missing.
     static std::optional<QString> engineProblem();
 
+    // What the user is told when no page can be shown, for the reason given.
+    static QString unavailableMessage(const QString &reason);
+
     // Why the page's process ended, in Italian, for a message to the user.
     static QString terminationReason(RenderProcessTerminationStatus status, int exitCode);
 

@@ -26,6 +26,9 @@ private Q_SLOTS:
     void unreadableFileGetsNoSlot();
     void saveRoundTrip_data();
     void saveRoundTrip();
+    void utf16OpensAsText();
+    void binaryFileAsksFirst_data();
+    void binaryFileAsksFirst();
     void saveWritesToTheTabsPath();
     void saveNewDocumentAsksOnce();
     void saveNewDocumentCancelled();
@@ -161,6 +164,8 @@ void FileCommandsTest::saveRoundTrip_data()
     QTest::newRow("lf") << QByteArray("<P>uno</P>\n<P>due</P>\n");
     QTest::newRow("mixed") << QByteArray("uno\r\ndue\ntre");
     QTest::newRow("1252") << QByteArray("<P>perch\xE9 \x93\x80\x94 \x81\x8D\x8F\x90\x9D</P>\r\n");
+    QTest::newRow("utf16 le") << QByteArray("\xFF\xFE<\0P\0>\0\xE9\0\xAC\x20\r\0\n\0", 16);
+    QTest::newRow("utf16 be") << QByteArray("\xFE\xFF\0<\0P\0>\0\xE9\x20\xAC\0\n", 14);
 }
 
 void FileCommandsTest::saveRoundTrip()
@@ -174,6 +179,62 @@ void FileCommandsTest::saveRoundTrip()
     QFile::remove(path);
     trigger("save");
     QVERIFY(answers.allUsed());
+    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(readBytes(path), bytes);
+}
+
+void FileCommandsTest::utf16OpensAsText()
+{
+    const QString path = fixture(QStringLiteral("sedici.htm"), QByteArray("\xFF\xFE<\0P\0>\0\xE9\0\r\0\n\0", 14));
+    ModalAnswers answers;
+    answers.chooseFile(path);
+    trigger("open");
+    clickTab(2);
+    QCOMPARE(workspace()->codice(2)->text(), QStringLiteral("<P>é\r\n"));
+    type(2, QStringLiteral("€"));
+    trigger("save");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(readBytes(path), QByteArray("\xFF\xFE<\0P\0>\0\xE9\0\r\0\n\0\xAC\x20", 16));
+}
+
+void FileCommandsTest::binaryFileAsksFirst_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("open anyway") << QMessageBox::Yes;
+    QTest::newRow("leave it") << QMessageBox::No;
+}
+
+void FileCommandsTest::binaryFileAsksFirst()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QByteArray bytes;
+    for (int round = 0; round < 3; ++round)
+        for (int b = 0; b < 256; ++b)
+            bytes.append(char((b * 7 + round) % 256));
+    const QString path = fixture(QStringLiteral("immagine.gif"), bytes);
+    ModalAnswers answers;
+    answers.chooseFile(path).then([answer](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        QVERIFY(box);
+        QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        box->button(answer)->click();
+    });
+    trigger("open");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.messages, QStringList{"Il file sembra binario. Aprirlo comunque?"});
+    if (answer == QMessageBox::No) {
+        QCOMPARE(workspace()->docCount(), 1);
+        QCOMPARE(workspace()->tabStrip()->count(), 1);
+        return;
+    }
+    QCOMPARE(workspace()->docCount(), 2);
+    QCOMPARE(workspace()->caption(2), path);
+    QVERIFY(!workspace()->isChanged(2));
+    // Saved unchanged, it keeps every byte.
+    clickTab(2);
+    QFile::remove(path);
+    trigger("save");
     QCOMPARE(answers.unexpected, QStringList());
     QCOMPARE(readBytes(path), bytes);
 }

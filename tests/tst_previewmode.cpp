@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "previewbrowser.h"
 #include "testsupport.h"
+#include "urlrecorder.h"
 #include "workspace.h"
 
 #include <QAction>
@@ -37,7 +38,8 @@ private Q_SLOTS:
     void newDocumentSaved();
     void paletteStillInserts();
     void menuShortcutsAreOutOfReach();
-    void externalPreviewWithoutPathAsksForIt();
+    void externalPreviewWithoutPathUsesTheDesktopBrowser_data();
+    void externalPreviewWithoutPathUsesTheDesktopBrowser();
     void externalPreviewShowsTheCurrentText();
     void noteOnCutLinesGivesWayToThePreview();
     void pageProcessKilledGoesBackToEditing();
@@ -228,16 +230,41 @@ void PreviewModeTest::menuShortcutsAreOutOfReach()
     QCOMPARE(workspace()->codice(2)->text(), QStringLiteral("<P>y</P>"));
 }
 
-void PreviewModeTest::externalPreviewWithoutPathAsksForIt()
+void PreviewModeTest::externalPreviewWithoutPathUsesTheDesktopBrowser_data()
 {
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QByteArray>("otherPath");   // the other browser's path, which plays no part
+    QTest::newRow("explorer") << QByteArray("explorer") << QByteArray("navigator");
+    QTest::newRow("navigator") << QByteArray("navigator") << QByteArray("explorer");
+}
+
+void PreviewModeTest::externalPreviewWithoutPathUsesTheDesktopBrowser()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QByteArray, otherPath);
+    const QString unused = files->filePath(QStringLiteral("non usato.sh"));
+    if (otherPath == "explorer")
+        window->browserPathsDialog()->setExplorerPath(unused);
+    else
+        window->browserPathsDialog()->setNavigatorPath(unused);
+    const QString path = openFixture(QStringLiteral("h.htm"), "<P>salvato</P>");
+    workspace()->codice(2)->setSelStart(0);
+    workspace()->codice(2)->setSelText(QStringLiteral("<H1>corrente</H1>"));
+
+    UrlRecorder desktop;
     ModalAnswers answers;
-    answers.then([](QWidget *w) {
-        QCOMPARE(w->objectName(), QStringLiteral("Form2"));
-        w->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
-    });
-    trigger("explorer");
-    QVERIFY(answers.allUsed());
-    QCOMPARE(answers.unexpected, QStringList());
+    trigger(command.constData());
+    QCOMPARE(answers.unexpected, QStringList());   // no paths dialog
+    QCOMPARE(desktop.opened.size(), 1);
+    const QUrl url = desktop.opened.first();
+    QVERIFY(url.isLocalFile());
+    const QString copy = url.toLocalFile();
+    QVERIFY2(copy.startsWith(QDir::tempPath()) && copy.endsWith(QStringLiteral(".htm")), qPrintable(copy));
+    QCOMPARE(readBytes(copy), QByteArray("<H1>corrente</H1><P>salvato</P>"));
+    QCOMPARE(readBytes(path), QByteArray("<P>salvato</P>"));
+    QTabBar *tabs = workspace()->tabStrip();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    QVERIFY(!QFile::exists(copy));   // removed at the next tab switch, as the browser's copy is
 }
 
 void PreviewModeTest::externalPreviewShowsTheCurrentText()

@@ -2,6 +2,7 @@
 // send them away, while everything the page links (pictures, style sheets, scripts, local
 // and from the web) still shows.
 
+#include "livepreview.h"
 #include "localwebserver.h"
 #include "previewbrowser.h"
 #include "testsupport.h"
@@ -61,12 +62,11 @@ private Q_SLOTS:
 private:
     QByteArray pageWith(const QByteArray &script) const;
     QVariant evaluate(const QString &script);
-    QWebEngineView *view() const { return browser->findChild<QWebEngineView *>(); }
+    QWebEngineView *view() const { return window->findChild<QWebEngineView *>(); }
 
     std::unique_ptr<QTemporaryDir> config;
     std::unique_ptr<QTemporaryDir> files;
     std::unique_ptr<QWidget> window;
-    PreviewBrowser *browser = nullptr;
     std::unique_ptr<LocalWebServer> server;
 };
 
@@ -83,8 +83,7 @@ void PreviewSafetyTest::init()
     QVERIFY(server->isListening());
     window = std::make_unique<QWidget>();
     window->resize(800, 500);
-    browser = new PreviewBrowser(window.get());
-    (new QVBoxLayout(window.get()))->addWidget(browser);
+    new QVBoxLayout(window.get());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
@@ -136,20 +135,35 @@ QVariant PreviewSafetyTest::evaluate(const QString &script)
 void PreviewSafetyTest::scriptsCannotReadFiles_data()
 {
     QTest::addColumn<QByteArray>("attempt");
-    for (const char *name : {"fetch", "xhr", "fetch elsewhere", "xhr elsewhere", "frame"})
-        QTest::newRow(name) << QByteArray(name);
+    QTest::addColumn<bool>("live");   // in the live preview, from the editor's text; else from the file
+    for (const bool live : {false, true})
+        for (const char *name : {"fetch", "xhr", "fetch elsewhere", "xhr elsewhere", "frame"})
+            QTest::addRow("%s%s", live ? "live, " : "", name) << QByteArray(name) << live;
 }
 
 void PreviewSafetyTest::scriptsCannotReadFiles()
 {
     QFETCH(QByteArray, attempt);
+    QFETCH(bool, live);
     const QByteArray elsewhere = QUrl::fromLocalFile(files->filePath(QStringLiteral("privato/chiave"))).toEncoded();
     const QString path = files->filePath(QStringLiteral("pagine/pagina.htm"));
-    TestSupport::writeBytes(path, pageWith(attemptScript(attempt, "segreto.txt", elsewhere)));
-
-    QSignalSpy finished(browser, &PreviewBrowser::loadFinished);
-    browser->navigate(path);
-    QTRY_VERIFY_WITH_TIMEOUT(finished.count() >= 1, engineTimeout);
+    const QByteArray text = pageWith(attemptScript(attempt, "segreto.txt", elsewhere));
+    if (live) {
+        // Not saved: the file holds nothing of it.
+        TestSupport::writeBytes(path, "<p>vecchio</p>");
+        auto *pane = new LivePreview([&] { return LivePreview::Source{1, text, path}; }, window.get());
+        QSignalSpy refreshed(pane, &LivePreview::refreshed);
+        window->layout()->addWidget(pane);
+        pane->show();
+        QTRY_VERIFY_WITH_TIMEOUT(refreshed.count() >= 1, engineTimeout);
+    } else {
+        TestSupport::writeBytes(path, text);
+        auto *browser = new PreviewBrowser(window.get());
+        window->layout()->addWidget(browser);
+        QSignalSpy finished(browser, &PreviewBrowser::loadFinished);
+        browser->navigate(path);
+        QTRY_VERIFY_WITH_TIMEOUT(finished.count() >= 1, engineTimeout);
+    }
 
     // The script ran and told the server what it got.
     QTRY_VERIFY_WITH_TIMEOUT(server->received("/raccolta"), engineTimeout);

@@ -5,14 +5,15 @@
 #include "browserpathsdialog.h"
 #include "colourpalette.h"
 #include "deferredinsertion.h"
+#include "desktopbrowser.h"
 #include "documenteditor.h"
 #include "externalpreview.h"
 #include "filecommands.h"
 #include "filepane.h"
 #include "findbar.h"
 #include "generatordialogs.h"
-#include "gotolinedialog.h"
 #include "helppage.h"
+#include "livepreview.h"
 #include "mainbar.h"
 #include "menutables.h"
 #include "messages.h"
@@ -20,12 +21,16 @@
 #include "optionsdialog.h"
 #include "previewbrowser.h"
 #include "outsidefiles.h"
+#include "previewpage.h"
+#include "panesplitter.h"
+#include "printcommands.h"
 #include "printing.h"
 #include "recentfilesmenu.h"
 #include "programinfo.h"
 #include "settingsfile.h"
 #include "snippet.h"
 #include "tagtoolbar.h"
+#include "textcommands.h"
 #include "workspace.h"
 
 #include <QAction>
@@ -33,9 +38,11 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QSessionManager>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
@@ -59,26 +66,40 @@ MainWindow::MainWindow(QWidget *parent)
     filePane = new FilePane(central);
     // The file pane takes the left column, the documents the rest, the colour palette the row
     // below the documents.
-    auto *grid = new QGridLayout(central);
-    grid->setContentsMargins(4, 4, 4, 4);
-    grid->addWidget(filePane, 0, 0, 2, 1);
-    // The find bar goes under the documents, in the place the embedded browser covers.
     auto *documents = new QWidget(central);
-    auto *documentsLayout = new QVBoxLayout(documents);
-    documentsLayout->setContentsMargins(0, 0, 0, 0);
-    documentsLayout->setSpacing(0);
-    workspace_->setParent(documents);
-    documentsLayout->addWidget(workspace_, 1);
-    findBar = new FindBar([this] { return workspace_->activeEditor(); }, documents);
-    documentsLayout->addWidget(findBar);
-    grid->addWidget(documents, 0, 1);
+    auto *grid = new QGridLayout(documents);
+    grid->setContentsMargins(0, 0, 0, 0);
+    // The find bar goes under the editors; the live preview, when on, takes their right.
+    auto *documentsAndLive = new QSplitter(Qt::Horizontal, documents);
+    auto *editing = new QWidget(documentsAndLive);
+    auto *editingLayout = new QVBoxLayout(editing);
+    editingLayout->setContentsMargins(0, 0, 0, 0);
+    editingLayout->setSpacing(0);
+    workspace_->setParent(editing);
+    editingLayout->addWidget(workspace_, 1);
+    textCommands = new TextCommands(*workspace_, editing, *this);
+    editingLayout->addWidget(textCommands->findBar());
+    documentsAndLive->addWidget(editing);
+    livePane = new LivePreview(
+        [this] {
+            const int slot = workspace_->activeDoc();
+            const DocumentEditor *editor = workspace_->codice(slot);
+            return LivePreview::Source{slot, editor->utf8().toByteArray(), editor->fileName()};
+        },
+        documentsAndLive);
+    livePane->hide();
+    documentsAndLive->addWidget(livePane);
+    documentsAndLive->setChildrenCollapsible(false);
+    grid->addWidget(documentsAndLive, 0, 0);
     // The embedded browser lies over the tab strip and the editors, above them.
     WebBrowser1 = new PreviewBrowser(central);
-    grid->addWidget(WebBrowser1, 0, 1);
+    grid->addWidget(WebBrowser1, 0, 0);
     WebBrowser1->hide();
-    grid->addWidget(palette, 1, 1, Qt::AlignLeft);
-    grid->setColumnStretch(1, 1);
+    grid->addWidget(palette, 1, 0, Qt::AlignLeft);
     grid->setRowStretch(0, 1);
+    auto *columns = new QHBoxLayout(central);
+    columns->setContentsMargins(4, 4, 4, 4);
+    columns->addWidget(new PaneSplitter(filePane, documents, central));
     setCentralWidget(central);
 
     files = new FileCommands(*workspace_, *this);
@@ -93,6 +114,7 @@ MainWindow::MainWindow(QWidget *parent)
     Form4 = new OptionsDialog(Form2, this);
 
     externalPreview = new ExternalPreview(this);
+    printCommands = new PrintCommands(*this);
     tbToolBar = new NavigationToolBar(*WebBrowser1, this);
     tbToolBar->hide();
 
@@ -135,38 +157,23 @@ MainWindow::MainWindow(QWidget *parent)
         connect(workspace_->codice(slot), &DocumentEditor::displayBreaksChanged, this,
                 &MainWindow::showDisplayBreaksNote);
 
-    connect(workspace_, &Workspace::tabSwitched, this, [this] {
-        updateUndoActions();
-        findBar->documentChanged();
-    });
+    // The live preview follows the active document: its typing, another tab, a new name.
     for (int slot = 1; slot <= Workspace::slotCount; ++slot) {
         DocumentEditor *editor = workspace_->codice(slot);
-        connect(editor, &DocumentEditor::undoStateChanged, this, [this, editor] {
-            if (editor == workspace_->activeEditor()) {
-                updateUndoActions();
-                findBar->documentChanged();
-            }
+        connect(editor, &DocumentEditor::aboutToChange, this, [this, editor, slot] {
+            if (!livePane->isVisibleTo(this))
+                return;
+            editor->reportFirstChange();   // and the change after this one
+            if (slot == workspace_->activeDoc())
+                livePane->textEdited();
         });
     }
-    updateUndoActions();
-}
-
-void MainWindow::updateUndoActions()
-{
-    const DocumentEditor *editor = workspace_->activeEditor();
-    if (QAction *undo = menuBar()->findChild<QAction *>(QStringLiteral("undo")))
-        undo->setEnabled(editor->canUndo());
-    if (QAction *redo = menuBar()->findChild<QAction *>(QStringLiteral("redo")))
-        redo->setEnabled(editor->canRedo());
-}
-
-void MainWindow::goToLine()
-{
-    DocumentEditor *editor = workspace_->activeEditor();
-    GoToLineDialog dialog(editor->caretLine(), editor->lineCount(), this);
-    if (dialog.exec() == QDialog::Accepted)
-        editor->goToLine(dialog.line());
-    editor->giveFocus();
+    connect(workspace_, &Workspace::tabSwitched, livePane, &LivePreview::refresh);
+    connect(files, &FileCommands::savedAs, livePane, &LivePreview::refresh);
+    connect(livePane, &LivePreview::unavailable, this, [this](const QString &reason) {
+        setLivePreview(false);
+        Messages::error(this, PreviewPage::unavailableMessage(reason));
+    }, Qt::QueuedConnection);
 }
 
 void MainWindow::showDisplayBreaksNote()
@@ -210,17 +217,24 @@ void MainWindow::buildMenus()
         {"save", [this] { files->save(); }},
         {"saveas", [this] { files->saveAs(); }},
         {"browse", [this] { preview(); }},
+        {"livepreview", [this] { setLivePreview(livePreviewItem->isChecked()); }},
         {"explorer", [this] { previewExternally(true); }},
         {"navigator", [this] { previewExternally(false); }},
         {"print", [this] { print(); }},
+        {"printpreview", [this] {
+             printCommands->showPreview(*workspace_->activeEditor(), workspace_->caption(workspace_->activeDoc()));
+         }},
+        {"pdf", [this] {
+             printCommands->exportPdf(*workspace_->activeEditor(), workspace_->caption(workspace_->activeDoc()));
+         }},
         {"exit", [this] { exitProgram(); }},
-        {"undo", [this] { workspace_->activeEditor()->undo(); }},
-        {"redo", [this] { workspace_->activeEditor()->redo(); }},
-        {"find", [this] { findBar->showFind(); }},
-        {"findnext", [this] { findBar->findNext(); }},
-        {"findprevious", [this] { findBar->findPrevious(); }},
-        {"replace", [this] { findBar->showReplace(); }},
-        {"gotoline", [this] { goToLine(); }},
+        {"undo", [this] { textCommands->undo(); }},
+        {"redo", [this] { textCommands->redo(); }},
+        {"find", [this] { textCommands->findBar()->showFind(); }},
+        {"findnext", [this] { textCommands->findBar()->findNext(); }},
+        {"findprevious", [this] { textCommands->findBar()->findPrevious(); }},
+        {"replace", [this] { textCommands->findBar()->showReplace(); }},
+        {"gotoline", [this] { textCommands->goToLine(); }},
         {"selall", [this] { selectAll(); }},
         {"cut", [this] { cut(); }},
         {"copy", [this] { copy(); }},
@@ -254,6 +268,10 @@ void MainWindow::buildMenus()
         addMenuItems(menu, spec.items, commandFor, shortcuts);
     }
     workspace_->reserveShortcuts(shortcuts);
+    textCommands->followUndoState(menuBar()->findChild<QAction *>(QStringLiteral("undo")),
+                                  menuBar()->findChild<QAction *>(QStringLiteral("redo")));
+    livePreviewItem = menuBar()->findChild<QAction *>(QStringLiteral("livepreview"));
+    livePreviewItem->setCheckable(true);
 }
 
 void MainWindow::buildRecentFilesMenu()
@@ -389,7 +407,7 @@ void MainWindow::setPreviewMode(bool on)
     WebBrowser1->setVisible(on);
     if (on) {
         WebBrowser1->raise();
-        findBar->hide();
+        textCommands->findBar()->hide();
     }
     // The menus and every command in them are out of reach, shortcuts included.
     for (QAction *menu : menuBar()->actions())
@@ -403,22 +421,40 @@ void MainWindow::previewUnavailable(const QString &reason)
     if (!isPreviewing())
         return;
     setPreviewMode(false);
-    Messages::error(this, u"Anteprima non disponibile:\n" + reason);
+    Messages::error(this, PreviewPage::unavailableMessage(reason));
+}
+
+void MainWindow::setLivePreview(bool on)
+{
+    livePreviewItem->setChecked(on);
+    if (on == livePane->isVisibleTo(this))
+        return;
+    if (on) {
+        // Every change then says it is coming, so the pane can follow the typing.
+        for (int slot = 1; slot <= Workspace::slotCount; ++slot)
+            workspace_->codice(slot)->reportFirstChange();
+        auto *splitter = static_cast<QSplitter *>(livePane->parentWidget());
+        const int half = splitter->width() / 2;
+        livePane->show();
+        splitter->setSizes({half, splitter->width() - half});
+    } else {
+        livePane->hide();
+    }
 }
 
 void MainWindow::previewExternally(bool explorer)
 {
     const QString program = explorer ? Form2->explorerPath() : Form2->navigatorPath();
-    if (program.isEmpty()) {
-        Form2->exec();
-        return;
-    }
     const DocumentEditor *editor = workspace_->activeEditor();
     const QByteArray text = editor->utf8().toByteArray();
     // A text its own encoding cannot hold is shown as UTF-8, marked so for the browser.
     const QByteArray bytes = TextCodec::encode(text, editor->encoding())
                                  .value_or(*TextCodec::encode(text, TextCodec::Encoding::Utf8WithBom));
-    externalPreview->preview(program, bytes);
+    // With no path set, the desktop's own browser shows it.
+    if (program.isEmpty())
+        externalPreview->previewWithDesktopBrowser(bytes);
+    else
+        externalPreview->preview(program, bytes);
 }
 
 void MainWindow::print()
@@ -440,18 +476,24 @@ void MainWindow::print()
 void MainWindow::help()
 {
     const QString path = Form2->explorerPath();
-    if (!path.isEmpty() && !HelpPage::launchHelp(path))
+    if (path.isEmpty()) {
+        // No browser set: the desktop's own shows the page.
+        if (!DesktopBrowser::openFile(HelpPage::helpPagePath()))
+            Messages::error(this, DesktopBrowser::failureMessage(HelpPage::helpPagePath()));
+    } else if (!HelpPage::launchHelp(path)) {
         Messages::error(this, HelpPage::launchFailureMessage(path));
+    }
 }
 
 void MainWindow::openFromOutside(const QStringList &paths)
 {
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
-    outsideFiles->open(paths);
-    // Afterwards: a message about a file may have taken the activation.
-    raise();
-    activateWindow();
+    outsideFiles->openWhenFree(paths, [this] {
+        // Afterwards: a message about a file may have taken the activation.
+        raise();
+        activateWindow();
+    });
 }
 
 void MainWindow::exitProgram()

@@ -21,14 +21,16 @@ class PreviewBrowser;
 class DeferredInsertion;
 class FileCommands;
 class FilePane;
-class FindBar;
+class LivePreview;
 class GeneratorDialogs;
 class OptionsDialog;
 class OutsideFiles;
+class PrintCommands;
 class QAction;
 class RecentFilesMenu;
 class QMenu;
 class QSessionManager;
+class TextCommands;
 class Workspace;
 struct MenuCommand;
 
@@ -52,7 +54,8 @@ public:
     void insertSnippet(const QString &text, int caretBack, bool focus);
 
     // Files from the command line, a second start or a drop: opened as Open does, the last
-    // one's tab selected and the window brought to the front.
+    // one's tab selected and the window brought to the front. While a dialog is up they wait
+    // for it to close.
     void openFromOutside(const QStringList &paths);
 
     // "Esci": the save walk, then the end of the program unless the user called it off.
@@ -65,6 +68,9 @@ public:
     void resumeEditing();
     bool isPreviewing() const;
     PreviewBrowser *previewBrowser() const { return WebBrowser1; }
+    // "Anteprima dal vivo": the pane beside the documents, and whether it is shown.
+    void setLivePreview(bool on);
+    LivePreview *livePreview() const { return livePane; }
 
     // What ending the program does; by default it leaves the event loop at once, without
     // closing the windows again. Tests put something observable in its place.
@@ -91,9 +97,6 @@ private:
     void buildTagToolbars(const SnippetTargetLookup &activeEditor);
     void commitData(QSessionManager &manager);
     void selectAll();
-    // Annulla and Ripeti are there to choose only when the active editor has something to undo or redo.
-    void updateUndoActions();
-    void goToLine();
     void copy();
     void cut();
     void paste();
@@ -104,7 +107,7 @@ private:
     Workspace *workspace_;
     FileCommands *files;
     FilePane *filePane;
-    FindBar *findBar;
+    TextCommands *textCommands;
     GeneratorDialogs *generators;
     DeferredInsertion *deferred;
     BrowserPathsDialog *Form2;
@@ -114,6 +117,9 @@ private:
     ExternalPreview *externalPreview;
     RecentFilesMenu *recentFiles = nullptr;
     OutsideFiles *outsideFiles;
+    LivePreview *livePane;
+    QAction *livePreviewItem = nullptr;
+    PrintCommands *printCommands;
     bool ending = false;
     std::function<void()> endOfProgram = [] { QCoreApplication::exit(0); };
 };

@@ -47,6 +47,11 @@ bool FileCommands::openPath(const QString &path)
                                                        path, read.reason));
         return false;
     }
+    if (TextCodec::looksBinary(*read.content)
+        && Messages::question(&window, QStringLiteral("Il file sembra binario. Aprirlo comunque?"),
+                              QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes)
+        return false;
     const int n = workspace.takeNextSlot();
     DocumentEditor *editor = workspace.codice(n);
     editor->load(*read.content, path);

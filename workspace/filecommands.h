@@ -19,7 +19,8 @@ public:
     void newDocument();
     void open();
     // Reads path into the next slot, like Open without a dialog. A file that cannot be read
-    // gets no slot: the reason is shown and the workspace stays as it was.
+    // gets no slot: the reason is shown and the workspace stays as it was. A file that looks
+    // binary is opened only when the user says so.
     bool openPath(const QString &path);
     void save();
     void saveAs();
