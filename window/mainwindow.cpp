@@ -12,7 +12,6 @@
 #include "filepane.h"
 #include "findbar.h"
 #include "generatordialogs.h"
-#include "gotolinedialog.h"
 #include "helppage.h"
 #include "livepreview.h"
 #include "journalkeeper.h"
@@ -33,6 +32,7 @@
 #include "settingsfile.h"
 #include "snippet.h"
 #include "tagtoolbar.h"
+#include "textcommands.h"
 #include "workspace.h"
 
 #include <QAction>
@@ -71,17 +71,16 @@ MainWindow::MainWindow(QWidget *parent)
     auto *documents = new QWidget(central);
     auto *grid = new QGridLayout(documents);
     grid->setContentsMargins(0, 0, 0, 0);
-    // The live preview, when on, takes the right of the documents.
+    // The find bar goes under the editors; the live preview, when on, takes their right.
     auto *documentsAndLive = new QSplitter(Qt::Horizontal, documents);
-    // The find bar goes under the editors, in the place the embedded browser covers.
     auto *editing = new QWidget(documentsAndLive);
     auto *editingLayout = new QVBoxLayout(editing);
     editingLayout->setContentsMargins(0, 0, 0, 0);
     editingLayout->setSpacing(0);
     workspace_->setParent(editing);
     editingLayout->addWidget(workspace_, 1);
-    findBar = new FindBar([this] { return workspace_->activeEditor(); }, editing);
-    editingLayout->addWidget(findBar);
+    textCommands = new TextCommands(*workspace_, editing, *this);
+    editingLayout->addWidget(textCommands->findBar());
     documentsAndLive->addWidget(editing);
     livePane = new LivePreview(
         [this] {
@@ -178,38 +177,6 @@ MainWindow::MainWindow(QWidget *parent)
         setLivePreview(false);
         Messages::error(this, PreviewPage::unavailableMessage(reason));
     }, Qt::QueuedConnection);
-    connect(workspace_, &Workspace::tabSwitched, this, [this] {
-        updateUndoActions();
-        findBar->documentChanged();
-    });
-    for (int slot = 1; slot <= Workspace::slotCount; ++slot) {
-        DocumentEditor *editor = workspace_->codice(slot);
-        connect(editor, &DocumentEditor::undoStateChanged, this, [this, editor] {
-            if (editor == workspace_->activeEditor()) {
-                updateUndoActions();
-                findBar->documentChanged();
-            }
-        });
-    }
-    updateUndoActions();
-}
-
-void MainWindow::updateUndoActions()
-{
-    const DocumentEditor *editor = workspace_->activeEditor();
-    if (QAction *undo = menuBar()->findChild<QAction *>(QStringLiteral("undo")))
-        undo->setEnabled(editor->canUndo());
-    if (QAction *redo = menuBar()->findChild<QAction *>(QStringLiteral("redo")))
-        redo->setEnabled(editor->canRedo());
-}
-
-void MainWindow::goToLine()
-{
-    DocumentEditor *editor = workspace_->activeEditor();
-    GoToLineDialog dialog(editor->caretLine(), editor->lineCount(), this);
-    if (dialog.exec() == QDialog::Accepted)
-        editor->goToLine(dialog.line());
-    editor->giveFocus();
 }
 
 void MainWindow::showDisplayBreaksNote()
@@ -270,13 +237,13 @@ void MainWindow::buildMenus()
              printCommands->exportPdf(*workspace_->activeEditor(), workspace_->caption(workspace_->activeDoc()));
          }},
         {"exit", [this] { exitProgram(); }},
-        {"undo", [this] { workspace_->activeEditor()->undo(); }},
-        {"redo", [this] { workspace_->activeEditor()->redo(); }},
-        {"find", [this] { findBar->showFind(); }},
-        {"findnext", [this] { findBar->findNext(); }},
-        {"findprevious", [this] { findBar->findPrevious(); }},
-        {"replace", [this] { findBar->showReplace(); }},
-        {"gotoline", [this] { goToLine(); }},
+        {"undo", [this] { textCommands->undo(); }},
+        {"redo", [this] { textCommands->redo(); }},
+        {"find", [this] { textCommands->findBar()->showFind(); }},
+        {"findnext", [this] { textCommands->findBar()->findNext(); }},
+        {"findprevious", [this] { textCommands->findBar()->findPrevious(); }},
+        {"replace", [this] { textCommands->findBar()->showReplace(); }},
+        {"gotoline", [this] { textCommands->goToLine(); }},
         {"selall", [this] { selectAll(); }},
         {"cut", [this] { cut(); }},
         {"copy", [this] { copy(); }},
@@ -310,6 +277,8 @@ void MainWindow::buildMenus()
         addMenuItems(menu, spec.items, commandFor, shortcuts);
     }
     workspace_->reserveShortcuts(shortcuts);
+    textCommands->followUndoState(menuBar()->findChild<QAction *>(QStringLiteral("undo")),
+                                  menuBar()->findChild<QAction *>(QStringLiteral("redo")));
     livePreviewItem = menuBar()->findChild<QAction *>(QStringLiteral("livepreview"));
     livePreviewItem->setCheckable(true);
 }
@@ -447,7 +416,7 @@ void MainWindow::setPreviewMode(bool on)
     WebBrowser1->setVisible(on);
     if (on) {
         WebBrowser1->raise();
-        findBar->hide();
+        textCommands->findBar()->hide();
     }
     // The menus and every command in them are out of reach, shortcuts included.
     for (QAction *menu : menuBar()->actions())
