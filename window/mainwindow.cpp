@@ -144,6 +144,12 @@ MainWindow::MainWindow(QWidget *parent)
             item->trigger();
     });
     connect(workspace_, &Workspace::switchingTab, externalPreview, &ExternalPreview::removeTemporaryFile);
+    connect(filePane, &FilePane::unusableNameChosen, this, [this](const QString &shownPath) {
+        // Opened, it could only be saved under another name: the shown one is not its own.
+        Messages::error(this, Messages::fileProblem(
+                                  QStringLiteral("Impossibile aprire il file"), shownPath,
+                                  QStringLiteral("Il nome del file non è scritto in UTF-8: rinominarlo per aprirlo.")));
+    });
     connect(filePane, &FilePane::imageChosen, this, [this](const QString &fileName) {
         insertSnippet(u"<IMG SRC=\"" + fileName + u"\">", 0, false);
     });
