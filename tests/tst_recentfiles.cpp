@@ -33,6 +33,7 @@ private Q_SLOTS:
     void choosingOneOpensItLikeOpen();
     void goneFileIsDroppedWithAMessage();
     void listOutlivesTheWindow();
+    void clearingEmptiesTheList();
 
 private:
     QMenu *recentMenu() const
@@ -46,7 +47,7 @@ private:
         Q_EMIT menu->aboutToShow();
         QStringList paths;
         for (QAction *item : menu->actions())
-            if (item->isEnabled())
+            if (item->objectName().startsWith(u"recent") && item->data().isValid())
                 paths << item->data().toString();
         return paths;
     }
@@ -205,6 +206,20 @@ void RecentFilesTest::listOutlivesTheWindow()
         QVERIFY(!QFile::exists(SettingsFiles::path(file)));
     window = std::make_unique<MainWindow>();
     QCOMPARE(offered(), (QStringList{b, a}));
+}
+
+void RecentFilesTest::clearingEmptiesTheList()
+{
+    QVERIFY(window->fileCommands()->openPath(fixture(QStringLiteral("a.htm"), "a")));
+    QCOMPARE(offered().size(), 1);
+    recentMenu()->findChild<QAction *>(QStringLiteral("recentClear"))->trigger();
+    QCOMPARE(offered(), QStringList());
+    QCOMPARE(RecentFiles().paths(), QStringList());
+    // What is left to see says so, and cannot be chosen.
+    const QList<QAction *> items = recentMenu()->actions();
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.constFirst()->text(), QStringLiteral("(nessun documento)"));
+    QVERIFY(!items.constFirst()->isEnabled());
 }
 
 QTEST_MAIN(RecentFilesTest)

@@ -38,6 +38,13 @@ void RecentFilesMenu::refresh()
         item->setToolTip(path);
         connect(item, &QAction::triggered, this, [this, path] { choose(path); });
     }
+    addSeparator();
+    QAction *clearItem = addAction(QStringLiteral("Svuota l'elenco"));
+    clearItem->setObjectName(QStringLiteral("recentClear"));
+    connect(clearItem, &QAction::triggered, this, [this] {
+        recent.clear();
+        refresh();
+    });
 }
 
 QString RecentFilesMenu::goneMessage(const QString &path)
