@@ -26,9 +26,9 @@ class OptionsDialog;
 class OutsideFiles;
 class PrintCommands;
 class QAction;
-class RecentFilesMenu;
 class QMenu;
 class QSessionManager;
+class RecentFilesMenu;
 class Workspace;
 struct MenuCommand;
 
