@@ -34,6 +34,7 @@ private Q_SLOTS:
     void goneFileIsDroppedWithAMessage();
     void listOutlivesTheWindow();
     void clearingEmptiesTheList();
+    void deepPathIsShortenedInTheMiddle();
 
 private:
     QMenu *recentMenu() const
@@ -220,6 +221,24 @@ void RecentFilesTest::clearingEmptiesTheList()
     QCOMPARE(items.size(), 1);
     QCOMPARE(items.constFirst()->text(), QStringLiteral("(nessun documento)"));
     QVERIFY(!items.constFirst()->isEnabled());
+}
+
+void RecentFilesTest::deepPathIsShortenedInTheMiddle()
+{
+    QString folder = files->path();
+    for (int i = 0; i < 8; ++i)
+        folder += QStringLiteral("/cartella-con-un-nome-lungo-%1").arg(i);
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/ultima.htm");
+    TestSupport::writeBytes(path, "x");
+    QVERIFY(window->fileCommands()->openPath(path));
+    QCOMPARE(offered(), QStringList{path});   // the whole path is still what it opens
+    const QString text = recentItem(1)->text();
+    QVERIFY2(text.size() < path.size(), qPrintable(text));
+    QVERIFY(text.startsWith(QStringLiteral("&1  /")));
+    QVERIFY(text.endsWith(QStringLiteral("/ultima.htm")));
+    QVERIFY(text.contains(QChar(0x2026)));
+    QCOMPARE(recentItem(1)->toolTip(), path);
 }
 
 QTEST_MAIN(RecentFilesTest)
