@@ -28,10 +28,10 @@ class OptionsDialog;
 class OutsideFiles;
 class PrintCommands;
 class QAction;
-class RecentFilesMenu;
 class QMenu;
 class QSessionManager;
 class TextCommands;
+class RecentFilesMenu;
 class Workspace;
 struct MenuCommand;
 
