@@ -49,11 +49,17 @@ bool FileCommands::openPath(const QString &path)
                                                        path, read.reason));
         return false;
     }
+    if (TextCodec::looksBinary(*read.content)
+        && Messages::question(&window, QStringLiteral("Il file sembra binario. Aprirlo comunque?"),
+                              QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes)
+        return false;
     const int n = workspace.takeNextSlot();
     DocumentEditor *editor = workspace.codice(n);
     editor->load(*read.content, path);
     workspace.setSavedCopy(n, read.content->utf8);
     workspace.setCaption(n, editor->fileName());
+    Q_EMIT fileUsed(path);
     return true;
 }
 
@@ -81,6 +87,7 @@ FileCommands::Write FileCommands::writeDocument(int slot, const QString &path, C
                                                        path, outcome.reason));
         return Write::NotWritten;
     }
+    Q_EMIT fileUsed(path);
     return Write::Written;
 }
 
@@ -135,7 +142,7 @@ FileCommands::Answer FileCommands::offerToSave(int slot)
     if (caption == Workspace::newDocumentCaption) {
         const auto chosen = CommonDialog1.askSavePath(&window);
         if (!chosen)
-            return Answer::NoPathChosen;
+            return Answer::CalledOff;   // given up like "Annulla": the text stays
         path = *chosen;
     }
     // A failed save calls the rest off, so that this text is never lost.
@@ -152,7 +159,6 @@ bool FileCommands::saveWalk()
 {
     const int tabCount = workspace.tabStrip()->count();
     for (int i = 1; i <= tabCount; ++i) {
-        // A new document whose save dialog was cancelled gets nothing written; the walk goes on.
         if (workspace.isChanged(i) && offerToSave(i) == Answer::CalledOff)
             return false;
     }
@@ -163,11 +169,8 @@ bool FileCommands::closeDocument(int slot)
 {
     if (slot < 1 || slot > workspace.docCount())
         return false;
-    if (workspace.isChanged(slot)) {
-        const Answer answer = offerToSave(slot);
-        if (answer != Answer::Saved && answer != Answer::NotSaved)
-            return false;
-    }
+    if (workspace.isChanged(slot) && offerToSave(slot) == Answer::CalledOff)
+        return false;
     workspace.closeSlot(slot);
     return true;
 }
