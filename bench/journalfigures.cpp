@@ -1,4 +1,4 @@
-// Figures 10 and 11: what the recovery journal costs while typing, in time and in bytes.
+// Figures 12 and 13: what the recovery journal costs while typing, in time and in bytes.
 
 #include "benchsupport.h"
 #include "fixtures.h"
@@ -56,7 +56,7 @@ double timedKey(DocumentEditor *editor)
     return seconds;
 }
 
-// 10. A typed key at the end of a page with the journal on, against the same with it off, both
+// 12. A typed key at the end of a page with the journal on, against the same with it off, both
 // in the same run, the two windows taking turns.
 void keyWithJournal(benchmark::State &state, bool large, const char *id, const char *what)
 {
@@ -81,10 +81,10 @@ void keyWithJournal(benchmark::State &state, bool large, const char *id, const c
                    QStringLiteral("%1 ms more; the first key, which starts the journal: %2 ms (%3 ms without it)")
                        .arg(value - base, 0, 'f', 3).arg(firstKey, 0, 'f', 1).arg(firstKeyOff, 0, 'f', 1)});
 }
-BENCHMARK_CAPTURE(keyWithJournal, large, true, "10a", "Typed key + repaint at the end of the 50 MB page, journal on")
-    ->Name("10a_key_journal_50MB")->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(keyWithJournal, small, false, "10b", "Typed key + repaint at the end of the 1 KB page, journal on")
-    ->Name("10b_key_journal_1KB")->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keyWithJournal, large, true, "12a", "Typed key + repaint at the end of the 50 MB page, journal on")
+    ->Name("12a_key_journal_50MB")->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keyWithJournal, small, false, "12b", "Typed key + repaint at the end of the 1 KB page, journal on")
+    ->Name("12b_key_journal_1KB")->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
 // Bytes the journal grows by per typed key, once it has started.
 double bytesPerKey(const QString &path, int keys)
@@ -104,7 +104,7 @@ double bytesPerKey(const QString &path, int keys)
     return double(QFileInfo(journal).size() - before) / keys;
 }
 
-// 11. Bytes written to the journal per typed key in the 50 MB page, against the 1 KB page.
+// 13. Bytes written to the journal per typed key in the 50 MB page, against the 1 KB page.
 void journalBytes(benchmark::State &state)
 {
     constexpr int keys = 500;
@@ -114,10 +114,10 @@ void journalBytes(benchmark::State &state)
         small = bytesPerKey(files().small(), keys);
         state.SetIterationTime(1);
     }
-    report(state, {"11", "Journal bytes per typed key in the 50 MB page", large, small, "bytes",
+    report(state, {"13", "Journal bytes per typed key in the 50 MB page", large, small, "bytes",
                    "the same in the 1 KB page", "<= 64 bytes, as in the 1 KB page", large <= 64 && large == small,
                    QStringLiteral("over %1 keys").arg(keys)});
 }
-BENCHMARK(journalBytes)->Name("11_journal_bytes_per_key")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(journalBytes)->Name("13_journal_bytes_per_key")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

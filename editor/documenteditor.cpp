@@ -72,6 +72,13 @@ DocumentEditor::DocumentEditor(QWidget *parent)
 
     connect(view, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char *, int length) { followChange(position, type, length); });
+    // What the menus show of undoing and redoing is right before the next key arrives.
+    view->keyHandled = [this] {
+        if (undoStatePending)
+            reportUndoState();
+    };
+    connect(view, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this, &DocumentEditor::savePointChanged);
+    connect(view, &QsciScintillaBase::SCN_SAVEPOINTLEFT, this, &DocumentEditor::savePointChanged);
     connect(view, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
         if (updated & Sci::SC_UPDATE_CONTENT)
             updateMarginWidth();
@@ -146,6 +153,8 @@ void DocumentEditor::replaceAll(QByteArrayView text)
     savePointKnown = false;
     replacing = false;
     updateMarginWidth();
+    reportUndoState();
+    Q_EMIT savePointChanged();
     Q_EMIT replaced();
 }
 
@@ -196,6 +205,7 @@ void DocumentEditor::setSelText(const QString &text)
     const long end = mirror->replace(ranges.front().first, ranges.front().second, form.withLineBreaks(text));
     view->send(Sci::SCI_GOTOPOS, end);
     view->send(Sci::SCI_ENDUNDOACTION);
+    reportUndoState();
 }
 
 void DocumentEditor::giveFocus()
@@ -269,6 +279,8 @@ void DocumentEditor::followChange(int position, int type, int length)
     // The pieces of a text being loaded are not changes to it.
     if (firstChangeAwaited && !isLoading())
         reportChangeNow();
+    ++revision_;
+    scheduleUndoState();
     mirror->follow(position, type, length);
     noteBreaks();
     if (!reported)
@@ -387,6 +399,8 @@ void DocumentEditor::loaded(std::vector<qsizetype> cuts, bool atSavePoint)
     if (atSavePoint)
         view->send(Sci::SCI_SETSAVEPOINT);
     updateMarginWidth();
+    reportUndoState();
+    Q_EMIT savePointChanged();
 }
 
 bool DocumentEditor::eventFilter(QObject *watched, QEvent *event)
@@ -440,16 +454,18 @@ void DocumentEditor::setSavePoint()
 {
     if (isLoading()) {
         loader->setSavePointWhenLoaded();   // the text being loaded is the stored one
-        return;
+    } else {
+        view->send(Sci::SCI_SETSAVEPOINT);
+        savePointKnown = true;
     }
-    view->send(Sci::SCI_SETSAVEPOINT);
-    savePointKnown = true;
+    Q_EMIT savePointChanged();
 }
 
 void DocumentEditor::forgetSavePoint()
 {
     ensureLoaded();
     savePointKnown = false;
+    Q_EMIT savePointChanged();
 }
 
 bool DocumentEditor::isAtSavePoint() const

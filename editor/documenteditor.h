@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documentform.h"
+#include "documentsearch.h"
 #include "snippettarget.h"
 #include "textcodec.h"
 
@@ -108,7 +109,31 @@ public:
     bool hasDisplayBreaks() const;
     static QString displayBreaksNote();
 
+    // Finding, replacing and moving by line work on the document's own bytes and lines, which
+    // display cuts never enter. Byte offsets are those of utf8().
+    std::pair<qsizetype, qsizetype> selectionBytes() const;
+    // Selects the bytes from start to end and brings them into view.
+    void selectBytes(qsizetype start, qsizetype end);
+    // Replaces each range (in order, none overlapping) with its replacement, all as one step
+    // to undo; the caret goes after the last replacement.
+    void replaceBytes(std::span<const DocumentSearch::Match> ranges, std::span<const QByteArray> replacements);
+    // Changes whenever the text does.
+    quint64 revision() const { return revision_; }
+    // Lines as in the file, from 1.
+    int lineCount() const;
+    int caretLine() const;
+    void goToLine(int line);
+
+    bool canUndo() const;
+    bool canRedo() const;
+    void undo();
+    void redo();
+
 Q_SIGNALS:
+    // What there is to undo or redo may have changed.
+    void undoStateChanged();
+    // The editor reached its save point or left it.
+    void savePointChanged();
     void displayBreaksChanged();
     // The text is about to change for the first time since reportFirstChange(); it is still
     // the text it was then.
@@ -138,6 +163,8 @@ private:
     void reportChangeNow();
     void followChange(int position, int type, int length);
     void loaded(std::vector<qsizetype> cuts, bool atSavePoint);
+    void scheduleUndoState();
+    void reportUndoState();
 
     ScintillaView *view;
     DocumentForm form;
@@ -160,4 +187,6 @@ private:
         qsizetype documentPosition = 0;
     };
     PendingInsertion pendingInsertion;
+    quint64 revision_ = 0;
+    bool undoStatePending = false;
 };

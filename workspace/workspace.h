@@ -3,6 +3,7 @@
 #include "savedcopy.h"
 
 #include <QByteArray>
+#include <QIcon>
 #include <QKeyCombination>
 #include <QLatin1StringView>
 #include <QString>
@@ -71,6 +72,10 @@ public:
     // closed leaves one empty "Nuovo documento". The selected tab stays the same document,
     // or becomes its neighbour when it was the one closed.
     void closeSlot(int slot);
+    // A tab shows a mark while its document is away from its save point (changed since it
+    // was opened or saved); the caption stays the path.
+    bool hasChangedMark(int slot) const;
+    void refreshChangedMarks();
 
 Q_SIGNALS:
     // The saved copy of a slot was set: the document was loaded, saved or found different.
@@ -91,6 +96,7 @@ private:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     QTabBar *TabStrip1;
+    QIcon changedIcon;
     std::array<DocumentEditor *, slotCount> editors{};
     std::array<SavedCopy, slotCount> savedCopies;
     QTimer *compactTimer;
