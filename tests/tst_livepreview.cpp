@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTabBar>
 #include <QWebEnginePage>
@@ -47,6 +48,7 @@ private Q_SLOTS:
     void switchesWithTheTab();
     void largePageShowsTheSavedFile();
     void pageProcessKilledClosesThePane();
+    void engineMissingClosesThePane();
 
 private:
     void trigger(const char *name) { window->findChild<QAction *>(QString::fromLatin1(name))->trigger(); }
@@ -272,6 +274,33 @@ void LivePreviewTest::pageProcessKilledClosesThePane()
     // On again, with a new page process.
     trigger("livepreview");
     QTRY_VERIFY_WITH_TIMEOUT(shownText().contains(QStringLiteral("non salvato")), engineTimeout);
+    QCOMPARE(answers.unexpected, QStringList());
+}
+
+void LivePreviewTest::engineMissingClosesThePane()
+{
+    const QString missing = files->filePath(QStringLiteral("nessun motore/QtWebEngineProcess"));
+    const QByteArray saved = qgetenv("QTWEBENGINEPROCESS_PATH");
+    qputenv("QTWEBENGINEPROCESS_PATH", missing.toUtf8());
+    const auto restore = qScopeGuard([saved] {
+        if (saved.isNull())
+            qunsetenv("QTWEBENGINEPROCESS_PATH");
+        else
+            qputenv("QTWEBENGINEPROCESS_PATH", saved);
+    });
+    openFixture(QStringLiteral("d.htm"), page("<P>d</P>"));
+    ModalAnswers answers;
+    answers.press(QMessageBox::Ok);
+    trigger("livepreview");
+    QTRY_VERIFY(answers.allUsed());
+    QVERIFY2(answers.messages.first().startsWith(QStringLiteral("Anteprima non disponibile")),
+             qPrintable(answers.messages.first()));
+    QVERIFY2(answers.messages.first().contains(missing), qPrintable(answers.messages.first()));
+    QVERIFY(!window->livePreview()->isVisible());
+    QVERIFY(!window->findChild<QAction *>(QStringLiteral("livepreview"))->isChecked());
+    QVERIFY(!window->findChild<QWebEngineView *>());
+    type(QStringLiteral("x"));
+    QCOMPARE(workspace()->activeEditor()->text().count(u'x'), 1);
     QCOMPARE(answers.unexpected, QStringList());
 }
 
