@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "artwork.h"
+#include "localframescheme.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -21,6 +22,8 @@ void configureApplication(QApplication &app)
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     QApplication::setWindowIcon(Artwork::programIcon());
+    // Before any page: the web engine takes no new schemes once it runs.
+    LocalFrameScheme::registerScheme();
 }
 
 } // namespace Quillora

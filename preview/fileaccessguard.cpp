@@ -1,8 +1,10 @@
 #include "fileaccessguard.h"
 
+#include "localframescheme.h"
+
 bool FileAccessGuard::refuses(const QUrl &url, QWebEngineUrlRequestInfo::ResourceType type)
 {
-    if (!url.isLocalFile())
+    if (!url.isLocalFile() && !LocalFrameScheme::isFrameUrl(url))
         return false;
     // A list of what may load, so that a kind of request the engine adds later is refused.
     switch (type) {
@@ -14,6 +16,8 @@ bool FileAccessGuard::refuses(const QUrl &url, QWebEngineUrlRequestInfo::Resourc
     case QWebEngineUrlRequestInfo::ResourceTypeMedia:
     case QWebEngineUrlRequestInfo::ResourceTypeFavicon:
         return false;
+    case QWebEngineUrlRequestInfo::ResourceTypeSubFrame:
+        return !LocalFrameScheme::isFrameUrl(url);   // local frames go through their own scheme
     default:
         return true;
     }
@@ -21,6 +25,9 @@ bool FileAccessGuard::refuses(const QUrl &url, QWebEngineUrlRequestInfo::Resourc
 
 void FileAccessGuard::interceptRequest(QWebEngineUrlRequestInfo &info)
 {
-    if (refuses(info.requestUrl(), info.resourceType()))
+    const QUrl url = info.requestUrl();
+    if (info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeSubFrame && url.isLocalFile())
+        info.redirect(LocalFrameScheme::frameUrl(url));
+    else if (refuses(url, info.resourceType()))
         info.block(true);
 }

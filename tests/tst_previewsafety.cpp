@@ -39,6 +39,8 @@ QByteArray attemptScript(const QByteArray &name, const QByteArray &sameFolder, c
         script = QByteArray(readByFetch).replace("URL", quotedElsewhere);
     else if (name == "xhr elsewhere")
         script = QByteArray(readByXhr).replace("URL", quotedElsewhere);
+    else if (name == "fetch as a frame")
+        script = QByteArray(readByFetch).replace("URL", QByteArray(quotedElsewhere).replace("'file:", "'quillora-frame:"));
     else if (name == "frame")
         script = "const f = document.createElement('iframe'); f.src = 'segreto.htm';"
                  " f.onload = () => { try { report(f.contentDocument.body.innerText); }"
@@ -58,8 +60,11 @@ private Q_SLOTS:
 
     void scriptsCannotReadFiles_data();
     void scriptsCannotReadFiles();
+    void localFramesShowButStayClosed_data();
+    void localFramesShowButStayClosed();
 
 private:
+    void show(bool live, const QString &path, const QByteArray &text);
     QByteArray pageWith(const QByteArray &script) const;
     QVariant evaluate(const QString &script);
     QWebEngineView *view() const { return window->findChild<QWebEngineView *>(); }
@@ -107,6 +112,28 @@ void PreviewSafetyTest::cleanup()
     files.reset();
 }
 
+// Shows text, the page of the file at path, in the embedded preview (from the file) or in the
+// live preview (from the editor: the file holds something else).
+void PreviewSafetyTest::show(bool live, const QString &path, const QByteArray &text)
+{
+    if (live) {
+        // Not saved: the file holds nothing of it.
+        TestSupport::writeBytes(path, "<p>vecchio</p>");
+        auto *pane = new LivePreview([text, path] { return LivePreview::Source{1, text, path}; }, window.get());
+        QSignalSpy refreshed(pane, &LivePreview::refreshed);
+        window->layout()->addWidget(pane);
+        pane->show();
+        QTRY_VERIFY_WITH_TIMEOUT(refreshed.count() >= 1, engineTimeout);
+    } else {
+        TestSupport::writeBytes(path, text);
+        auto *browser = new PreviewBrowser(window.get());
+        window->layout()->addWidget(browser);
+        QSignalSpy finished(browser, &PreviewBrowser::loadFinished);
+        browser->navigate(path);
+        QTRY_VERIFY_WITH_TIMEOUT(finished.count() >= 1, engineTimeout);
+    }
+}
+
 QByteArray PreviewSafetyTest::pageWith(const QByteArray &script) const
 {
     const QByteArray web = server->base();
@@ -137,7 +164,7 @@ void PreviewSafetyTest::scriptsCannotReadFiles_data()
     QTest::addColumn<QByteArray>("attempt");
     QTest::addColumn<bool>("live");   // in the live preview, from the editor's text; else from the file
     for (const bool live : {false, true})
-        for (const char *name : {"fetch", "xhr", "fetch elsewhere", "xhr elsewhere", "frame"})
+        for (const char *name : {"fetch", "xhr", "fetch elsewhere", "xhr elsewhere", "fetch as a frame", "frame"})
             QTest::addRow("%s%s", live ? "live, " : "", name) << QByteArray(name) << live;
 }
 
@@ -148,22 +175,7 @@ void PreviewSafetyTest::scriptsCannotReadFiles()
     const QByteArray elsewhere = QUrl::fromLocalFile(files->filePath(QStringLiteral("privato/chiave"))).toEncoded();
     const QString path = files->filePath(QStringLiteral("pagine/pagina.htm"));
     const QByteArray text = pageWith(attemptScript(attempt, "segreto.txt", elsewhere));
-    if (live) {
-        // Not saved: the file holds nothing of it.
-        TestSupport::writeBytes(path, "<p>vecchio</p>");
-        auto *pane = new LivePreview([&] { return LivePreview::Source{1, text, path}; }, window.get());
-        QSignalSpy refreshed(pane, &LivePreview::refreshed);
-        window->layout()->addWidget(pane);
-        pane->show();
-        QTRY_VERIFY_WITH_TIMEOUT(refreshed.count() >= 1, engineTimeout);
-    } else {
-        TestSupport::writeBytes(path, text);
-        auto *browser = new PreviewBrowser(window.get());
-        window->layout()->addWidget(browser);
-        QSignalSpy finished(browser, &PreviewBrowser::loadFinished);
-        browser->navigate(path);
-        QTRY_VERIFY_WITH_TIMEOUT(finished.count() >= 1, engineTimeout);
-    }
+    show(live, path, text);
 
     // The script ran and told the server what it got.
     QTRY_VERIFY_WITH_TIMEOUT(server->received("/raccolta"), engineTimeout);
@@ -182,6 +194,39 @@ void PreviewSafetyTest::scriptsCannotReadFiles()
     QCOMPARE(evaluate(QStringLiteral("getComputedStyle(document.getElementById('remoto')).color")).toString(),
              QStringLiteral("rgb(4, 5, 6)"));
     QCOMPARE(evaluate(QStringLiteral("window.scriptLocale")).toString(), QStringLiteral("caricato"));
+}
+
+void PreviewSafetyTest::localFramesShowButStayClosed_data()
+{
+    QTest::addColumn<bool>("live");
+    QTest::newRow("embedded") << false;
+    QTest::newRow("live") << true;
+}
+
+void PreviewSafetyTest::localFramesShowButStayClosed()
+{
+    QFETCH(bool, live);
+    // The frame shows its text and its picture, and tells the server what it could read.
+    const QByteArray web = server->base();
+    TestSupport::writeBytes(files->filePath(QStringLiteral("pagine/cornice.htm")),
+                            "<p>" + secretPage + "</p><img id=\"i\" src=\"immagine.png\"><script>"
+                            "function report(text) { new Image().src = '" + web + "/dal-frame?r=' + encodeURIComponent(text); }\n"
+                            "window.addEventListener('load', () => {"
+                            " report('larghezza ' + document.getElementById('i').naturalWidth);"
+                            " fetch('segreto.txt').then(r => r.text()).then(t => report(t), e => report('rifiutato'));"
+                            " });</script>");
+    const QString path = files->filePath(QStringLiteral("pagine/pagina.htm"));
+    show(live, path, pageWith("const f = document.getElementById('cornice');"
+                              " try { report(f.contentDocument.body.innerText); } catch (e) { report('rifiutato'); }")
+                         .replace("<body>", "<body><iframe id=\"cornice\" src=\"cornice.htm\"></iframe>"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(server->received("/dal-frame?r=larghezza%207"), engineTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(server->received("/dal-frame?r=rifiutato"), engineTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(server->received("/raccolta?r=rifiutato"), engineTimeout);
+    QTest::qWait(300);   // anything else on its way
+    const QByteArray requests = server->requestLines().join('\n');
+    QVERIFY2(!server->received().contains(secretText), requests.constData());
+    QVERIFY2(!server->received().contains(secretPage), requests.constData());
 }
 
 QTEST_MAIN(PreviewSafetyTest)
