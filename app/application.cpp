@@ -1,7 +1,7 @@
 #include "application.h"
 
 #include "artwork.h"
-#include "localframescheme.h"
+#include "localpagescheme.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -23,7 +23,7 @@ void configureApplication(QApplication &app)
         QCoreApplication::installTranslator(translator);
     QApplication::setWindowIcon(Artwork::programIcon());
     // Before any page: the web engine takes no new schemes once it runs.
-    LocalFrameScheme::registerScheme();
+    LocalPageScheme::registerScheme();
 }
 
 } // namespace Quillora

@@ -1,14 +1,20 @@
 #include "fileaccessguard.h"
 
-#include "localframescheme.h"
+#include "localpagescheme.h"
 
 bool FileAccessGuard::refuses(const QUrl &url, QWebEngineUrlRequestInfo::ResourceType type)
 {
-    if (!url.isLocalFile() && !LocalFrameScheme::isFrameUrl(url))
+    // A page of the scheme is only ever a page: a picture or script by that address would be
+    // one its own page could read.
+    if (LocalPageScheme::isPageUrl(url))
+        return type != QWebEngineUrlRequestInfo::ResourceTypeMainFrame
+            && type != QWebEngineUrlRequestInfo::ResourceTypeSubFrame;
+    if (!url.isLocalFile())
         return false;
     // A list of what may load, so that a kind of request the engine adds later is refused.
     switch (type) {
     case QWebEngineUrlRequestInfo::ResourceTypeMainFrame:
+    case QWebEngineUrlRequestInfo::ResourceTypeSubFrame:
     case QWebEngineUrlRequestInfo::ResourceTypeStylesheet:
     case QWebEngineUrlRequestInfo::ResourceTypeScript:
     case QWebEngineUrlRequestInfo::ResourceTypeImage:
@@ -16,8 +22,6 @@ bool FileAccessGuard::refuses(const QUrl &url, QWebEngineUrlRequestInfo::Resourc
     case QWebEngineUrlRequestInfo::ResourceTypeMedia:
     case QWebEngineUrlRequestInfo::ResourceTypeFavicon:
         return false;
-    case QWebEngineUrlRequestInfo::ResourceTypeSubFrame:
-        return !LocalFrameScheme::isFrameUrl(url);   // local frames go through their own scheme
     default:
         return true;
     }
@@ -26,8 +30,12 @@ bool FileAccessGuard::refuses(const QUrl &url, QWebEngineUrlRequestInfo::Resourc
 void FileAccessGuard::interceptRequest(QWebEngineUrlRequestInfo &info)
 {
     const QUrl url = info.requestUrl();
-    if (info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeSubFrame && url.isLocalFile())
-        info.redirect(LocalFrameScheme::frameUrl(url));
-    else if (refuses(url, info.resourceType()))
+    const auto type = info.resourceType();
+    const bool document = type == QWebEngineUrlRequestInfo::ResourceTypeMainFrame
+                       || type == QWebEngineUrlRequestInfo::ResourceTypeSubFrame;
+    // A local page, followed by a link or held in a frame, is shown as an origin of its own.
+    if (document && url.isLocalFile())
+        info.redirect(LocalPageScheme::pageUrl(url));
+    else if (refuses(url, type))
         info.block(true);
 }

@@ -1,7 +1,7 @@
 #include "previewpage.h"
 
 #include "fileaccessguard.h"
-#include "localframescheme.h"
+#include "localpagescheme.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -17,7 +17,7 @@ PreviewPage::PreviewPage(QObject *parent)
     settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     setUrlRequestInterceptor(guard);
-    LocalFrameScheme::installOn(profile());
+    LocalPageScheme::installOn(profile());
     connect(this, &QWebEnginePage::renderProcessTerminated, this,
             [this](RenderProcessTerminationStatus status, int exitCode) {
                 Q_EMIT pageProcessEnded(terminationReason(status, exitCode));

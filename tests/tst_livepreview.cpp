@@ -2,6 +2,7 @@
 
 #include "documenteditor.h"
 #include "livepreview.h"
+#include "localpagescheme.h"
 #include "mainwindow.h"
 #include "testsupport.h"
 #include "workspace.h"
@@ -232,7 +233,7 @@ void LivePreviewTest::largePageShowsTheSavedFile()
     QTRY_COMPARE_WITH_TIMEOUT(shownText(), QStringLiteral("grande"), engineTimeout);
     QCOMPARE(window->livePreview()->note(), LivePreview::savedFileNote());
     QVERIFY(window->livePreview()->findChild<QLabel *>(QStringLiteral("livePreviewNote"))->isVisible());
-    QCOMPARE(view()->url(), QUrl::fromLocalFile(path));
+    QCOMPARE(LocalPageScheme::fileUrl(view()->url()), QUrl::fromLocalFile(path));
 
     // Typing is not followed; a save is.
     workspace()->activeEditor()->setSelStart(int(workspace()->activeEditor()->text().indexOf(u"</BODY>")));
