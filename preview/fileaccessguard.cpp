@@ -31,11 +31,26 @@ void FileAccessGuard::interceptRequest(QWebEngineUrlRequestInfo &info)
 {
     const QUrl url = info.requestUrl();
     const auto type = info.resourceType();
-    const bool document = type == QWebEngineUrlRequestInfo::ResourceTypeMainFrame
-                       || type == QWebEngineUrlRequestInfo::ResourceTypeSubFrame;
-    // A local page, followed by a link or held in a frame, is shown as an origin of its own.
-    if (document && url.isLocalFile())
-        info.redirect(LocalPageScheme::pageUrl(url));
-    else if (refuses(url, type))
+    if (type == QWebEngineUrlRequestInfo::ResourceTypeMainFrame
+        || type == QWebEngineUrlRequestInfo::ResourceTypeSubFrame) {
+        // A local page, followed by a link or held in a frame, is shown as an origin of its
+        // own: never its opener's, which could then read it.
+        const QUrl initiator = info.initiator();
+        if (url.isLocalFile())
+            info.redirect(LocalPageScheme::pageUrl(url));
+        else if (LocalPageScheme::isPageUrl(url) && LocalPageScheme::isPageUrl(initiator)
+                 && initiator.host() == url.host())
+            info.redirect(LocalPageScheme::pageUrl(LocalPageScheme::fileUrl(url)));
+        return;
+    }
+    // What a page links by a relative address comes from the file itself, of another origin.
+    if (LocalPageScheme::isPageUrl(url)) {
+        if (refuses(LocalPageScheme::fileUrl(url), type))
+            info.block(true);
+        else
+            info.redirect(LocalPageScheme::fileUrl(url));
+        return;
+    }
+    if (refuses(url, type))
         info.block(true);
 }

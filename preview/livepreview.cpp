@@ -140,9 +140,8 @@ void LivePreview::display(bool again)
         target->setHtml(QString::fromUtf8(document.utf8));
         return;
     }
-    const QUrl folder = QUrl::fromLocalFile(QFileInfo(document.fileName).absolutePath() + u'/');
-    target->setHtml(QString::fromUtf8(LocalPageScheme::withBase(document.utf8, folder)),
-                    LocalPageScheme::pageUrl(folder));
+    target->setHtml(QString::fromUtf8(document.utf8),
+                    LocalPageScheme::pageUrl(QUrl::fromLocalFile(QFileInfo(document.fileName).absoluteFilePath())));
 }
 
 void LivePreview::showSavedFile(const QString &path)

@@ -8,9 +8,10 @@ class QWebEngineProfile;
 
 // Local pages and frames are shown in the previews through an address scheme of their own,
 // "quillora-page://<one-off name>/<the file's path>": every page shown is an origin of its own,
-// apart from file addresses and from every other page. The handler gives each page a base in
-// its folder, so everything it links still shows from disk, but as another origin's: its scripts
-// cannot read the pictures, style sheets, scripts or frames it shows.
+// apart from file addresses and from every other page. What a page links by a relative address
+// is fetched from the file itself (FileAccessGuard sends it there), so it still shows, but as
+// another origin's: the page's scripts cannot read the pictures, style sheets, scripts or frames
+// it shows. This handler serves the pages themselves from disk.
 class LocalPageScheme : public QWebEngineUrlSchemeHandler
 {
     Q_OBJECT
@@ -27,11 +28,6 @@ public:
     static QUrl pageUrl(const QUrl &fileUrl);
     static QUrl fileUrl(const QUrl &pageUrl);
     static bool isPageUrl(const QUrl &url);
-
-    // html with a base element for folder (a file address) put first in its head, so that its
-    // relative addresses lead there. A page that sets its own base is left as it is. The text
-    // may be UTF-8, a single-byte encoding or UTF-16 with its byte order mark.
-    static QByteArray withBase(const QByteArray &html, const QUrl &folder);
 
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
     void requestStarted(QWebEngineUrlRequestJob *job) override;
