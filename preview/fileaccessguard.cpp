@@ -34,12 +34,10 @@ void FileAccessGuard::interceptRequest(QWebEngineUrlRequestInfo &info)
     if (type == QWebEngineUrlRequestInfo::ResourceTypeMainFrame
         || type == QWebEngineUrlRequestInfo::ResourceTypeSubFrame) {
         // A local page, followed by a link or held in a frame, is shown as an origin of its
-        // own: never its opener's, which could then read it.
-        const QUrl initiator = info.initiator();
+        // own, one nobody else has: not its opener's, nor one a script chose for two pages.
         if (url.isLocalFile())
             info.redirect(LocalPageScheme::pageUrl(url));
-        else if (LocalPageScheme::isPageUrl(url) && LocalPageScheme::isPageUrl(initiator)
-                 && initiator.host() == url.host())
+        else if (LocalPageScheme::isPageUrl(url) && !LocalPageScheme::claim(url))
             info.redirect(LocalPageScheme::pageUrl(LocalPageScheme::fileUrl(url)));
         return;
     }

@@ -141,7 +141,7 @@ void LivePreview::display(bool again)
         return;
     }
     target->setHtml(QString::fromUtf8(document.utf8),
-                    LocalPageScheme::pageUrl(QUrl::fromLocalFile(QFileInfo(document.fileName).absoluteFilePath())));
+                    LocalPageScheme::baseUrl(QUrl::fromLocalFile(QFileInfo(document.fileName).absoluteFilePath())));
 }
 
 void LivePreview::showSavedFile(const QString &path)

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
@@ -25,12 +26,34 @@ void LocalPageScheme::installOn(QWebEngineProfile *profile)
         profile->installUrlSchemeHandler(name, new LocalPageScheme(profile));
 }
 
-QUrl LocalPageScheme::pageUrl(const QUrl &fileUrl)
+namespace {
+
+QSet<QString> &unclaimedHosts()
+{
+    static QSet<QString> hosts;
+    return hosts;
+}
+
+} // namespace
+
+QUrl LocalPageScheme::baseUrl(const QUrl &fileUrl)
 {
     QUrl url = fileUrl;
     url.setScheme(QString::fromLatin1(name));
     url.setHost(u'p' + QString::number(QRandomGenerator::global()->generate64(), 36));
     return url;
+}
+
+QUrl LocalPageScheme::pageUrl(const QUrl &fileUrl)
+{
+    const QUrl url = baseUrl(fileUrl);
+    unclaimedHosts().insert(url.host());
+    return url;
+}
+
+bool LocalPageScheme::claim(const QUrl &url)
+{
+    return isPageUrl(url) && unclaimedHosts().remove(url.host());
 }
 
 QUrl LocalPageScheme::fileUrl(const QUrl &pageUrl)

@@ -23,9 +23,16 @@ public:
     // Serves the scheme to the pages of profile, once.
     static void installOn(QWebEngineProfile *profile);
 
-    // A new address, of an origin of its own, under which the local file (or folder) of
-    // fileUrl is shown; and the file address of such an address.
+    // A new address, of an origin of its own, under which the local file of fileUrl is shown;
+    // and the file address of such an address.
     static QUrl pageUrl(const QUrl &fileUrl);
+    // Whether url is an address pageUrl() made and no page has used yet; it is used from now
+    // on. A page may only ever be loaded under such an address: two pages of one origin chosen
+    // by a page's script could read each other.
+    static bool claim(const QUrl &url);
+    // An address of an origin of its own for a text shown with fileUrl as its address; it is
+    // no address a page can be loaded under.
+    static QUrl baseUrl(const QUrl &fileUrl);
     static QUrl fileUrl(const QUrl &pageUrl);
     static bool isPageUrl(const QUrl &url);
 

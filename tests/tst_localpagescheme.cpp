@@ -22,6 +22,19 @@ void LocalPageSchemeTest::addresses()
     QCOMPARE(first.path(), file.path());
     QCOMPARE(LocalPageScheme::fileUrl(first), file);
     QCOMPARE(LocalPageScheme::fileUrl(second), file);
+
+    // Each address made is good for one page, and only those.
+    QVERIFY(LocalPageScheme::claim(second));
+    QVERIFY(!LocalPageScheme::claim(second));
+    QVERIFY(LocalPageScheme::claim(first));
+    QUrl chosen = first;
+    chosen.setHost(QStringLiteral("scelto"));
+    QVERIFY(!LocalPageScheme::claim(chosen));
+    QVERIFY(!LocalPageScheme::claim(file));
+    const QUrl base = LocalPageScheme::baseUrl(file);
+    QVERIFY(LocalPageScheme::isPageUrl(base));
+    QCOMPARE(LocalPageScheme::fileUrl(base), file);
+    QVERIFY(!LocalPageScheme::claim(base));
 }
 
 QTEST_MAIN(LocalPageSchemeTest)

@@ -48,7 +48,11 @@ QByteArray attemptScript(const QByteArray &name, const QByteArray &sameFolder, c
     else if (name == "style sheet rules")
         script = "try { let t = ''; for (const s of document.styleSheets) for (const r of s.cssRules) t += r.cssText;"
                  " report(t); } catch (e) { report('rifiutato ' + e); }";
-    else if (name == "frame")
+    else if (name == "frames of one chosen origin") {
+        const QByteArray folder = QByteArray(quotedElsewhere).replace("'file://", "").replace("/privato/chiave'", "/pagine/");
+        script = "for (const f of ['segreto.htm', 'lettore.htm']) { const e = document.createElement('iframe');"
+                 " e.src = 'quillora-page://scelto" + folder + "' + f; document.body.appendChild(e); }";
+    } else if (name == "frame")
         script = "const f = document.createElement('iframe'); f.src = 'segreto.htm';"
                  " f.onload = () => { try { report(f.contentDocument.body.innerText); }"
                  " catch (e) { report('rifiutato ' + e); } }; document.body.appendChild(f);";
@@ -110,6 +114,11 @@ void PreviewSafetyTest::init()
     TestSupport::writeBytes(files->filePath(QStringLiteral("pagine/segreto.txt")), secretText);
     TestSupport::writeBytes(files->filePath(QStringLiteral("pagine/segreto.htm")), "<p>" + secretPage + "</p>");
     TestSupport::writeBytes(files->filePath(QStringLiteral("privato/chiave")), secretText);
+    // A page that reads the first frame beside it, if it can, and tells the server.
+    TestSupport::writeBytes(files->filePath(QStringLiteral("pagine/lettore.htm")),
+                            "<script>setTimeout(() => { let t; try { t = parent.frames[0].document.body.innerText; }"
+                            " catch (e) { t = 'rifiutato ' + e; } new Image().src = '" + server->base()
+                            + "/raccolta?r=' + encodeURIComponent(t); }, 1000);</script>");
 }
 
 void PreviewSafetyTest::cleanup()
@@ -174,7 +183,7 @@ void PreviewSafetyTest::scriptsCannotReadFiles_data()
     QTest::addColumn<bool>("live");   // in the live preview, from the editor's text; else from the file
     for (const bool live : {false, true})
         for (const char *name : {"fetch", "xhr", "fetch elsewhere", "xhr elsewhere", "fetch as a frame", "canvas",
-                                 "style sheet rules", "frame"})
+                                 "style sheet rules", "frames of one chosen origin", "frame"})
             QTest::addRow("%s%s", live ? "live, " : "", name) << QByteArray(name) << live;
 }
 
