@@ -4,12 +4,12 @@
 #include "livepreview.h"
 #include "localpagescheme.h"
 #include "mainwindow.h"
+#include "missingwebengine.h"
 #include "testsupport.h"
 #include "workspace.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QSplitter>
 #include <QTabBar>
 #include <QWebEnginePage>
@@ -280,15 +280,8 @@ void LivePreviewTest::pageProcessKilledClosesThePane()
 
 void LivePreviewTest::engineMissingClosesThePane()
 {
-    const QString missing = files->filePath(QStringLiteral("nessun motore/QtWebEngineProcess"));
-    const QByteArray saved = qgetenv("QTWEBENGINEPROCESS_PATH");
-    qputenv("QTWEBENGINEPROCESS_PATH", missing.toUtf8());
-    const auto restore = qScopeGuard([saved] {
-        if (saved.isNull())
-            qunsetenv("QTWEBENGINEPROCESS_PATH");
-        else
-            qputenv("QTWEBENGINEPROCESS_PATH", saved);
-    });
+    const MissingWebEngine engine(files->path());
+    const QString &missing = engine.path;
     openFixture(QStringLiteral("d.htm"), page("<P>d</P>"));
     ModalAnswers answers;
     answers.press(QMessageBox::Ok);
