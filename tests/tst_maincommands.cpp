@@ -6,6 +6,7 @@
 #include "helppage.h"
 #include "mainwindow.h"
 #include "testsupport.h"
+#include "urlrecorder.h"
 #include "workspace.h"
 
 #include <QAction>
@@ -62,6 +63,12 @@ void MainCommandsTest::cleanup()
 
 void MainCommandsTest::everyMenuItemHasItsCommand()
 {
+    // Annulla and Ripeti are there to choose when there is something to undo and to redo.
+    DocumentEditor *editor = window->workspace()->activeEditor();
+    editor->setSelText(QStringLiteral("uno"));
+    editor->setSelText(QStringLiteral("due"));
+    editor->undo();
+    QTRY_VERIFY(window->menuBar()->findChild<QAction *>(QStringLiteral("redo"))->isEnabled());
     for (QAction *menu : window->menuBar()->actions())
         for (QAction *item : menu->menu()->actions())
             QVERIFY2(item->isSeparator() || item->isEnabled(), qPrintable(item->objectName()));
@@ -123,9 +130,11 @@ void MainCommandsTest::printWithoutPrinter()
 
 void MainCommandsTest::helpWithoutAndWithABrowser()
 {
+    UrlRecorder desktop;
     ModalAnswers answers;
-    click("help");   // no browser configured: nothing happens
+    click("help");   // no browser configured: the desktop's own browser shows the page
     QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(HelpPage::helpPagePath())});
 
     QTemporaryDir folder;
     const QString record = folder.filePath(QStringLiteral("argomenti.txt"));
@@ -136,6 +145,7 @@ void MainCommandsTest::helpWithoutAndWithABrowser()
     window->findChild<QAction *>(QStringLiteral("help"))->trigger();
     QTRY_VERIFY(QFile::exists(record));
     QTRY_COMPARE(TestSupport::readBytes(record), HelpPage::helpPagePath().toLocal8Bit() + '\n');
+    QCOMPARE(desktop.opened.size(), 1);   // a path set wins over the desktop's browser
 }
 
 QTEST_MAIN(MainCommandsTest)

@@ -5,23 +5,34 @@
 #include "browserpathsdialog.h"
 #include "colourpalette.h"
 #include "deferredinsertion.h"
+#include "desktopbrowser.h"
 #include "documenteditor.h"
 #include "externalpreview.h"
 #include "filecommands.h"
 #include "filepane.h"
+#include "findbar.h"
 #include "generatordialogs.h"
 #include "helppage.h"
+#include "livepreview.h"
+#include "journalkeeper.h"
 #include "mainbar.h"
 #include "menutables.h"
 #include "messages.h"
 #include "navigationtoolbar.h"
 #include "optionsdialog.h"
 #include "previewbrowser.h"
+#include "outsidefiles.h"
+#include "previewpage.h"
+#include "panesplitter.h"
+#include "printcommands.h"
 #include "printing.h"
+#include "recentfilesmenu.h"
+#include "recoveryoffer.h"
 #include "programinfo.h"
 #include "settingsfile.h"
 #include "snippet.h"
 #include "tagtoolbar.h"
+#include "textcommands.h"
 #include "workspace.h"
 
 #include <QAction>
@@ -29,12 +40,15 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QSessionManager>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <vector>
@@ -54,20 +68,48 @@ MainWindow::MainWindow(QWidget *parent)
     filePane = new FilePane(central);
     // The file pane takes the left column, the documents the rest, the colour palette the row
     // below the documents.
-    auto *grid = new QGridLayout(central);
-    grid->setContentsMargins(4, 4, 4, 4);
-    grid->addWidget(filePane, 0, 0, 2, 1);
-    grid->addWidget(workspace_, 0, 1);
+    auto *documents = new QWidget(central);
+    auto *grid = new QGridLayout(documents);
+    grid->setContentsMargins(0, 0, 0, 0);
+    // The find bar goes under the editors; the live preview, when on, takes their right.
+    auto *documentsAndLive = new QSplitter(Qt::Horizontal, documents);
+    auto *editing = new QWidget(documentsAndLive);
+    auto *editingLayout = new QVBoxLayout(editing);
+    editingLayout->setContentsMargins(0, 0, 0, 0);
+    editingLayout->setSpacing(0);
+    workspace_->setParent(editing);
+    editingLayout->addWidget(workspace_, 1);
+    textCommands = new TextCommands(*workspace_, editing, *this);
+    editingLayout->addWidget(textCommands->findBar());
+    documentsAndLive->addWidget(editing);
+    livePane = new LivePreview(
+        [this] {
+            const int slot = workspace_->activeDoc();
+            const DocumentEditor *editor = workspace_->codice(slot);
+            return LivePreview::Source{slot, editor->utf8().toByteArray(), editor->fileName()};
+        },
+        documentsAndLive);
+    livePane->hide();
+    documentsAndLive->addWidget(livePane);
+    documentsAndLive->setChildrenCollapsible(false);
+    grid->addWidget(documentsAndLive, 0, 0);
     // The embedded browser lies over the tab strip and the editors, above them.
     WebBrowser1 = new PreviewBrowser(central);
-    grid->addWidget(WebBrowser1, 0, 1);
+    grid->addWidget(WebBrowser1, 0, 0);
     WebBrowser1->hide();
-    grid->addWidget(palette, 1, 1, Qt::AlignLeft);
-    grid->setColumnStretch(1, 1);
+    grid->addWidget(palette, 1, 0, Qt::AlignLeft);
     grid->setRowStretch(0, 1);
+    auto *columns = new QHBoxLayout(central);
+    columns->setContentsMargins(4, 4, 4, 4);
+    columns->addWidget(new PaneSplitter(filePane, documents, central));
     setCentralWidget(central);
 
     files = new FileCommands(*workspace_, *this);
+    outsideFiles = new OutsideFiles(*workspace_, *files, *this, [this] {
+        if (isPreviewing())
+            resumeEditing();
+    });
+    journals = new JournalKeeper(*workspace_, *this);
     deferred = new DeferredInsertion(activeEditor, this);
     generators = new GeneratorDialogs(
         [this]() -> SnippetTarget * { return workspace_->codice(workspace_->selectedTab()); }, *this);
@@ -75,10 +117,12 @@ MainWindow::MainWindow(QWidget *parent)
     Form4 = new OptionsDialog(Form2, this);
 
     externalPreview = new ExternalPreview(this);
+    printCommands = new PrintCommands(*this);
     tbToolBar = new NavigationToolBar(*WebBrowser1, this);
     tbToolBar->hide();
 
     buildMenus();
+    buildRecentFilesMenu();
     auto *toolbar1 = new MainToolBar(this);
     addToolBar(Qt::TopToolBarArea, toolbar1);
     addToolBar(Qt::TopToolBarArea, tbToolBar);
@@ -91,6 +135,9 @@ MainWindow::MainWindow(QWidget *parent)
     connect(Form4, &OptionsDialog::fontChosen, this, &MainWindow::applyFontToSelectedTab);
     connect(filePane, &FilePane::htmlFileChosen, files, &FileCommands::openPath);
     connect(tbToolBar, &NavigationToolBar::editingResumed, this, &MainWindow::resumeEditing);
+    // Queued: the message waits until the web engine has finished reporting.
+    connect(WebBrowser1, &PreviewBrowser::unavailable, this, &MainWindow::previewUnavailable,
+            Qt::QueuedConnection);
     // Each key of the first toolbar names the menu item whose command it runs.
     connect(toolbar1, &MainToolBar::commandRequested, this, [this](const QString &key) {
         if (QAction *item = menuBar()->findChild<QAction *>(key))
@@ -107,6 +154,8 @@ MainWindow::MainWindow(QWidget *parent)
         insertSnippet(u"<IMG SRC=\"" + fileName + u"\">", 0, false);
     });
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::commitData);
+    // Typing right after start-up goes into the first document.
+    workspace_->activeEditor()->giveFocus();
 
     // The status bar shows only to say that the document on screen has lines shown cut.
     statusBar()->setObjectName(QStringLiteral("displayBreaksNote"));
@@ -116,6 +165,24 @@ MainWindow::MainWindow(QWidget *parent)
     for (int slot = 1; slot <= Workspace::slotCount; ++slot)
         connect(workspace_->codice(slot), &DocumentEditor::displayBreaksChanged, this,
                 &MainWindow::showDisplayBreaksNote);
+
+    // The live preview follows the active document: its typing, another tab, a new name.
+    for (int slot = 1; slot <= Workspace::slotCount; ++slot) {
+        DocumentEditor *editor = workspace_->codice(slot);
+        connect(editor, &DocumentEditor::aboutToChange, this, [this, editor, slot] {
+            if (!livePane->isVisibleTo(this))
+                return;
+            editor->reportFirstChange();   // and the change after this one
+            if (slot == workspace_->activeDoc())
+                livePane->textEdited();
+        });
+    }
+    connect(workspace_, &Workspace::tabSwitched, livePane, &LivePreview::refresh);
+    connect(files, &FileCommands::savedAs, livePane, &LivePreview::refresh);
+    connect(livePane, &LivePreview::unavailable, this, [this](const QString &reason) {
+        setLivePreview(false);
+        Messages::error(this, PreviewPage::unavailableMessage(reason));
+    }, Qt::QueuedConnection);
 }
 
 void MainWindow::showDisplayBreaksNote()
@@ -130,6 +197,11 @@ void MainWindow::showDisplayBreaksNote()
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::offerRecovery()
+{
+    RecoveryOffer::offer(*workspace_, *files, this);
+}
 
 void MainWindow::load()
 {
@@ -158,11 +230,26 @@ void MainWindow::buildMenus()
         {"open", [this] { files->open(); }},
         {"save", [this] { files->save(); }},
         {"saveas", [this] { files->saveAs(); }},
+        {"close", [this] { files->closeDocument(workspace_->activeDoc()); }},
         {"browse", [this] { preview(); }},
+        {"livepreview", [this] { setLivePreview(livePreviewItem->isChecked()); }},
         {"explorer", [this] { previewExternally(true); }},
         {"navigator", [this] { previewExternally(false); }},
         {"print", [this] { print(); }},
+        {"printpreview", [this] {
+             printCommands->showPreview(*workspace_->activeEditor(), workspace_->caption(workspace_->activeDoc()));
+         }},
+        {"pdf", [this] {
+             printCommands->exportPdf(*workspace_->activeEditor(), workspace_->caption(workspace_->activeDoc()));
+         }},
         {"exit", [this] { exitProgram(); }},
+        {"undo", [this] { textCommands->undo(); }},
+        {"redo", [this] { textCommands->redo(); }},
+        {"find", [this] { textCommands->findBar()->showFind(); }},
+        {"findnext", [this] { textCommands->findBar()->findNext(); }},
+        {"findprevious", [this] { textCommands->findBar()->findPrevious(); }},
+        {"replace", [this] { textCommands->findBar()->showReplace(); }},
+        {"gotoline", [this] { textCommands->goToLine(); }},
         {"selall", [this] { selectAll(); }},
         {"cut", [this] { cut(); }},
         {"copy", [this] { copy(); }},
@@ -196,6 +283,21 @@ void MainWindow::buildMenus()
         addMenuItems(menu, spec.items, commandFor, shortcuts);
     }
     workspace_->reserveShortcuts(shortcuts);
+    textCommands->followUndoState(menuBar()->findChild<QAction *>(QStringLiteral("undo")),
+                                  menuBar()->findChild<QAction *>(QStringLiteral("redo")));
+    livePreviewItem = menuBar()->findChild<QAction *>(QStringLiteral("livepreview"));
+    livePreviewItem->setCheckable(true);
+}
+
+void MainWindow::buildRecentFilesMenu()
+{
+    QAction *item = menuBar()->findChild<QAction *>(QStringLiteral("recent"));
+    recentFiles = new RecentFilesMenu(item->text(), *this);
+    recentFiles->setObjectName(QStringLiteral("recentFiles"));
+    item->setMenu(recentFiles);
+    item->setEnabled(true);
+    connect(files, &FileCommands::fileUsed, recentFiles, &RecentFilesMenu::remember);
+    connect(recentFiles, &RecentFilesMenu::fileChosen, files, &FileCommands::openPath);
 }
 
 void MainWindow::addMenuItems(QMenu *menu, std::span<const MenuCommand> items,
@@ -218,6 +320,10 @@ void MainWindow::addMenuItems(QMenu *menu, std::span<const MenuCommand> items,
         if (item.hasShortcut()) {
             action->setShortcut(item.shortcut);
             shortcuts.push_back(item.shortcut);
+        }
+        if (item.hasAlternateShortcut()) {
+            action->setShortcuts({item.shortcut, item.alternateShortcut});
+            shortcuts.push_back(item.alternateShortcut);
         }
         if (const auto command = commandFor(item.name))
             connect(action, &QAction::triggered, this, command);
@@ -314,27 +420,56 @@ void MainWindow::setPreviewMode(bool on)
     workspace_->tabStrip()->setVisible(!on);
     filePane->setControlsEnabled(!on);
     WebBrowser1->setVisible(on);
-    if (on)
+    if (on) {
         WebBrowser1->raise();
+        textCommands->findBar()->hide();
+    }
     // The menus and every command in them are out of reach, shortcuts included.
     for (QAction *menu : menuBar()->actions())
         menu->setEnabled(!on);
     showDisplayBreaksNote();
 }
 
+void MainWindow::previewUnavailable(const QString &reason)
+{
+    // A page process that ends while nobody looks at the preview is no news.
+    if (!isPreviewing())
+        return;
+    setPreviewMode(false);
+    Messages::error(this, PreviewPage::unavailableMessage(reason));
+}
+
+void MainWindow::setLivePreview(bool on)
+{
+    livePreviewItem->setChecked(on);
+    if (on == livePane->isVisibleTo(this))
+        return;
+    if (on) {
+        // Every change then says it is coming, so the pane can follow the typing.
+        for (int slot = 1; slot <= Workspace::slotCount; ++slot)
+            workspace_->codice(slot)->reportFirstChange();
+        auto *splitter = static_cast<QSplitter *>(livePane->parentWidget());
+        const int half = splitter->width() / 2;
+        livePane->show();
+        splitter->setSizes({half, splitter->width() - half});
+    } else {
+        livePane->hide();
+    }
+}
+
 void MainWindow::previewExternally(bool explorer)
 {
     const QString program = explorer ? Form2->explorerPath() : Form2->navigatorPath();
-    if (program.isEmpty()) {
-        Form2->exec();
-        return;
-    }
     const DocumentEditor *editor = workspace_->activeEditor();
     const QByteArray text = editor->utf8().toByteArray();
     // A text its own encoding cannot hold is shown as UTF-8, marked so for the browser.
     const QByteArray bytes = TextCodec::encode(text, editor->encoding())
                                  .value_or(*TextCodec::encode(text, TextCodec::Encoding::Utf8WithBom));
-    externalPreview->preview(program, bytes);
+    // With no path set, the desktop's own browser shows it.
+    if (program.isEmpty())
+        externalPreview->previewWithDesktopBrowser(bytes);
+    else
+        externalPreview->preview(program, bytes);
 }
 
 void MainWindow::print()
@@ -356,8 +491,24 @@ void MainWindow::print()
 void MainWindow::help()
 {
     const QString path = Form2->explorerPath();
-    if (!path.isEmpty() && !HelpPage::launchHelp(path))
+    if (path.isEmpty()) {
+        // No browser set: the desktop's own shows the page.
+        if (!DesktopBrowser::openFile(HelpPage::helpPagePath()))
+            Messages::error(this, DesktopBrowser::failureMessage(HelpPage::helpPagePath()));
+    } else if (!HelpPage::launchHelp(path)) {
         Messages::error(this, HelpPage::launchFailureMessage(path));
+    }
+}
+
+void MainWindow::openFromOutside(const QStringList &paths)
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    outsideFiles->openWhenFree(paths, [this] {
+        // Afterwards: a message about a file may have taken the activation.
+        raise();
+        activateWindow();
+    });
 }
 
 void MainWindow::exitProgram()

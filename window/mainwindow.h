@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <QKeyCombination>
 
@@ -20,11 +21,17 @@ class PreviewBrowser;
 class DeferredInsertion;
 class FileCommands;
 class FilePane;
+class LivePreview;
+class JournalKeeper;
 class GeneratorDialogs;
 class OptionsDialog;
+class OutsideFiles;
+class PrintCommands;
 class QAction;
+class RecentFilesMenu;
 class QMenu;
 class QSessionManager;
+class TextCommands;
 class Workspace;
 struct MenuCommand;
 
@@ -43,9 +50,18 @@ public:
     FileCommands *fileCommands() const { return files; }
     OptionsDialog *optionsDialog() const { return Form4; }
     BrowserPathsDialog *browserPathsDialog() const { return Form2; }
+    JournalKeeper *journalKeeper() const { return journals; }
+
+    // After an abnormal end: offers the documents of the journals left behind.
+    void offerRecovery();
 
     // The insertion primitive on the editor of the active slot.
     void insertSnippet(const QString &text, int caretBack, bool focus);
+
+    // Files from the command line, a second start or a drop: opened as Open does, the last
+    // one's tab selected and the window brought to the front. While a dialog is up they wait
+    // for it to close.
+    void openFromOutside(const QStringList &paths);
 
     // "Esci": the save walk, then the end of the program unless the user called it off.
     void exitProgram();
@@ -57,6 +73,9 @@ public:
     void resumeEditing();
     bool isPreviewing() const;
     PreviewBrowser *previewBrowser() const { return WebBrowser1; }
+    // "Anteprima dal vivo": the pane beside the documents, and whether it is shown.
+    void setLivePreview(bool on);
+    LivePreview *livePreview() const { return livePane; }
 
     // What ending the program does; by default it leaves the event loop at once, without
     // closing the windows again. Tests put something observable in its place.
@@ -70,10 +89,13 @@ private:
     // Shows or hides the note on lines shown cut, for the document on screen.
     void showDisplayBreaksNote();
     void buildMenus();
+    void buildRecentFilesMenu();
     void addMenuItems(QMenu *menu, std::span<const MenuCommand> items,
                       const std::function<std::function<void()>(const char *)> &commandFor,
                       std::vector<QKeyCombination> &shortcuts);
     void setPreviewMode(bool on);
+    // The preview cannot show its page: says why and goes back to editing.
+    void previewUnavailable(const QString &reason);
     void print();
     void help();
     void previewExternally(bool explorer);
@@ -89,7 +111,9 @@ private:
 
     Workspace *workspace_;
     FileCommands *files;
+    JournalKeeper *journals;
     FilePane *filePane;
+    TextCommands *textCommands;
     GeneratorDialogs *generators;
     DeferredInsertion *deferred;
     BrowserPathsDialog *Form2;
@@ -97,6 +121,11 @@ private:
     PreviewBrowser *WebBrowser1;
     NavigationToolBar *tbToolBar;
     ExternalPreview *externalPreview;
+    RecentFilesMenu *recentFiles = nullptr;
+    OutsideFiles *outsideFiles;
+    LivePreview *livePane;
+    QAction *livePreviewItem = nullptr;
+    PrintCommands *printCommands;
     bool ending = false;
     std::function<void()> endOfProgram = [] { QCoreApplication::exit(0); };
 };
