@@ -44,9 +44,10 @@ std::optional<QString> write(const QString &path, QByteArrayView bytes)
             return failure(path, file, errno);
         done += written;
     }
-    // The data must be on the disk before the new file takes the old one's place.
+    // The data must be on the disk before the new file takes the old one's place. commit()
+    // syncs too, but ignores a failure, and a write the disk refuses late is told only here.
     errno = 0;
-    if (::fsync(file.handle()) != 0)
+    if (::fdatasync(file.handle()) != 0)
         return failure(path, errno);
     if (!file.commit())
         return failure(path, file, errno);

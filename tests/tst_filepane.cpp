@@ -27,6 +27,7 @@ private Q_SLOTS:
     void folderOpenedInDir1ShowsInBothLists();
     void listsHoldNoFoldersAfterGoingUp_data();
     void listsHoldNoFoldersAfterGoingUp();
+    void listsFollowTheFolder();
     void namesThatAreNotUtf8_data();
     void namesThatAreNotUtf8();
     void folderListKeepsFolderInView();
@@ -207,6 +208,25 @@ void FilePaneTest::listsHoldNoFoldersAfterGoingUp()
     QTest::qWait(200);
     QCOMPARE(shown(list("File1")), sitePages);
     QCOMPARE(shown(list("File2")), siteImages);
+}
+
+void FilePaneTest::listsFollowTheFolder()
+{
+    QTemporaryDir folder;
+    TestSupport::writeBytes(folder.filePath(u"uno.htm"_qs), "1");
+    openAt(folder.path());
+    QListView *pages = list("File1");
+    QTRY_COMPARE(shown(pages), QStringList{u"uno.htm"_qs});
+    pages->setCurrentIndex(pages->model()->index(0, 0));
+    // A file of another kind leaves the list and its choice as they were.
+    TestSupport::writeBytes(folder.filePath(u"note.txt"_qs), "n");
+    TestSupport::writeBytes(folder.filePath(u"foto.gif"_qs), "g");
+    QTRY_COMPARE(shown(list("File2")), QStringList{u"foto.gif"_qs});
+    QCOMPARE(pages->currentIndex().data().toString(), u"uno.htm"_qs);
+    TestSupport::writeBytes(folder.filePath(u"due.html"_qs), "2");
+    QTRY_COMPARE(shown(pages), (QStringList{u"due.html"_qs, u"uno.htm"_qs}));
+    QVERIFY(QFile::remove(folder.filePath(u"uno.htm"_qs)));
+    QTRY_COMPARE(shown(pages), QStringList{u"due.html"_qs});
 }
 
 void FilePaneTest::namesThatAreNotUtf8_data()

@@ -76,9 +76,12 @@ void FileListModel::reload()
         const int byName = order.compare(a.shown, b.shown);
         return byName != 0 ? byName < 0 : a.raw < b.raw;
     });
-    beginResetModel();
-    entries = std::move(found);
-    endResetModel();
+    // A change elsewhere in the folder leaves the list, and the choice made in it, alone.
+    if (found != entries) {
+        beginResetModel();
+        entries = std::move(found);
+        endResetModel();
+    }
     Q_EMIT directoryLoaded(folder_);
 }
 

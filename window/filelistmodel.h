@@ -44,6 +44,7 @@ private:
     {
         QByteArray raw;
         QString shown;
+        bool operator==(const Entry &) const = default;
     };
     void reload();
     bool matches(const QString &name) const;
