@@ -187,6 +187,7 @@ private:
         qsizetype documentPosition = 0;
     };
     PendingInsertion pendingInsertion;
+    bool insertionReportQueued = false;
     quint64 revision_ = 0;
     bool undoStatePending = false;
 };
