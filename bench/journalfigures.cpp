@@ -1,4 +1,4 @@
-// Figures 12 and 13: what the recovery journal costs while typing, in time and in bytes.
+// Figures 10 and 11: what the recovery journal costs while typing, in time and in bytes.
 
 #include "benchsupport.h"
 #include "fixtures.h"
@@ -56,7 +56,7 @@ double timedKey(DocumentEditor *editor)
     return seconds;
 }
 
-// 12. A typed key at the end of a page with the journal on, against the same with it off, both
+// 10. A typed key at the end of a page with the journal on, against the same with it off, both
 // in the same run, the two windows taking turns.
 void keyWithJournal(benchmark::State &state, bool large, const char *id, const char *what)
 {
@@ -104,7 +104,7 @@ double bytesPerKey(const QString &path, int keys)
     return double(QFileInfo(journal).size() - before) / keys;
 }
 
-// 13. Bytes written to the journal per typed key in the 50 MB page, against the 1 KB page.
+// 11. Bytes written to the journal per typed key in the 50 MB page, against the 1 KB page.
 void journalBytes(benchmark::State &state)
 {
     constexpr int keys = 500;

@@ -271,11 +271,10 @@ void DocumentEditor::followChange(int position, int type, int length)
     reportEdits();
     // In document terms: the cuts before the change, and those it takes away, do not count.
     const bool reported = !isLoading() && !replacing;
-    const DisplayBreaks &breaks = mirror->breaks();
-    const qsizetype documentPosition = reported ? mirror->byteOf(position) : 0;
+    const qsizetype documentPosition = reported ? position - mirror->breaks().countBefore(position) : 0;
     qsizetype removed = 0;
     if (reported && (type & Sci::SC_MOD_BEFOREDELETE))
-        removed = length - (breaks.countBefore(position + length) - breaks.countBefore(position));
+        removed = length - (mirror->breaks().countBefore(position + length) - mirror->breaks().countBefore(position));
     // The pieces of a text being loaded are not changes to it.
     if (firstChangeAwaited && !isLoading())
         reportChangeNow();
@@ -309,8 +308,7 @@ void DocumentEditor::reportEdits()
     // The cuts inside the inserted range are the ones it brought.
     const long end = insertion.position + insertion.length;
     const QByteArrayView inserted = view->bytes(insertion.position, end);
-    const DisplayBreaks &breaks = mirror->breaks();
-    if (breaks.countBefore(end) == breaks.countBefore(insertion.position))
+    if (mirror->breaks().countBefore(end) == mirror->breaks().countBefore(insertion.position))
         Q_EMIT edited(insertion.documentPosition, 0, inserted);
     else
         Q_EMIT edited(insertion.documentPosition, 0, mirror->stripped(inserted, insertion.position));
@@ -471,9 +469,10 @@ void DocumentEditor::setSavePoint()
 
 void DocumentEditor::forgetSavePoint()
 {
-    ensureLoaded();
-    savePointKnown = false;
-    Q_EMIT savePointChanged();
+    if (isLoading())
+        loader->setSavePointWhenLoaded(false);
+    else
+        savePointKnown = false;
 }
 
 bool DocumentEditor::isAtSavePoint() const

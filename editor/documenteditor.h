@@ -177,6 +177,8 @@ private:
     bool savePointKnown = true;   // false after the whole text was replaced from outside
     bool breaksNoted = false;
     bool firstChangeAwaited = false;
+    quint64 revision_ = 0;
+    bool undoStatePending = false;
     bool replacing = false;   // the whole text is being replaced: no edits to report
     // An insertion made and not reported yet: the component tells of it before it is made,
     // without its text, which is read once it is in.
@@ -188,6 +190,4 @@ private:
     };
     PendingInsertion pendingInsertion;
     bool insertionReportQueued = false;
-    quint64 revision_ = 0;
-    bool undoStatePending = false;
 };

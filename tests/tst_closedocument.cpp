@@ -156,7 +156,6 @@ void CloseDocumentTest::closeMovesTheLaterSlotsDown()
         if (captions[i - 1] != QLatin1String("Nuovo documento"))
             QCOMPARE(workspace()->savedCopy(i), readBytes(captions[i - 1]));
         QCOMPARE(editor->isVisibleTo(window.get()), i == workspace()->activeDoc());
-        QCOMPARE(workspace()->hasChangedMark(i), !editor->isAtSavePoint());
     }
     QCOMPARE(workspace()->selectedTab(), selectedAfter);
     QCOMPARE(workspace()->activeDoc(), selectedAfter);

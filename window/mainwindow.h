@@ -21,17 +21,17 @@ class PreviewBrowser;
 class DeferredInsertion;
 class FileCommands;
 class FilePane;
-class JournalKeeper;
 class LivePreview;
-class FindBar;
+class JournalKeeper;
 class GeneratorDialogs;
 class OptionsDialog;
 class OutsideFiles;
 class PrintCommands;
 class QAction;
-class RecentFilesMenu;
 class QMenu;
 class QSessionManager;
+class TextCommands;
+class RecentFilesMenu;
 class Workspace;
 struct MenuCommand;
 
@@ -102,9 +102,6 @@ private:
     void buildTagToolbars(const SnippetTargetLookup &activeEditor);
     void commitData(QSessionManager &manager);
     void selectAll();
-    // Annulla and Ripeti are there to choose only when the active editor has something to undo or redo.
-    void updateUndoActions();
-    void goToLine();
     void copy();
     void cut();
     void paste();
@@ -116,7 +113,7 @@ private:
     FileCommands *files;
     JournalKeeper *journals;
     FilePane *filePane;
-    FindBar *findBar;
+    TextCommands *textCommands;
     GeneratorDialogs *generators;
     DeferredInsertion *deferred;
     BrowserPathsDialog *Form2;

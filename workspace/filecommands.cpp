@@ -142,7 +142,7 @@ FileCommands::Answer FileCommands::offerToSave(int slot)
     if (caption == Workspace::newDocumentCaption) {
         const auto chosen = CommonDialog1.askSavePath(&window);
         if (!chosen)
-            return Answer::CalledOff;   // given up like "Annulla": the text stays
+            return Answer::NoPathChosen;
         path = *chosen;
     }
     // A failed save calls the rest off, so that this text is never lost.
@@ -159,7 +159,12 @@ bool FileCommands::saveWalk()
 {
     const int tabCount = workspace.tabStrip()->count();
     for (int i = 1; i <= tabCount; ++i) {
-        if (workspace.isChanged(i) && offerToSave(i) == Answer::CalledOff)
+        if (!workspace.isChanged(i))
+            continue;
+        // A new document whose save dialog was cancelled stops the walk like "Annulla": the
+        // program keeps running with the text.
+        const Answer answer = offerToSave(i);
+        if (answer == Answer::CalledOff || answer == Answer::NoPathChosen)
             return false;
     }
     return true;
@@ -169,8 +174,11 @@ bool FileCommands::closeDocument(int slot)
 {
     if (slot < 1 || slot > workspace.docCount())
         return false;
-    if (workspace.isChanged(slot) && offerToSave(slot) == Answer::CalledOff)
-        return false;
+    if (workspace.isChanged(slot)) {
+        const Answer answer = offerToSave(slot);
+        if (answer != Answer::Saved && answer != Answer::NotSaved)
+            return false;
+    }
     workspace.closeSlot(slot);
     return true;
 }

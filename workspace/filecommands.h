@@ -55,7 +55,7 @@ private:
     Write writeDocument(int slot, const QString &path, Copy copy = Copy::Document);
     void adoptPath(int slot, const QString &path);
     // Asks whether to save a changed document, and saves it when told to.
-    enum class Answer { Saved, NotSaved, CalledOff };
+    enum class Answer { Saved, NotSaved, NoPathChosen, CalledOff };
     Answer offerToSave(int slot);
 
     Workspace &workspace;

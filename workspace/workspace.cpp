@@ -4,16 +4,14 @@
 
 #include <QFrame>
 #include <QGridLayout>
-#include <QMouseEvent>
-#include <QSignalBlocker>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
@@ -32,6 +30,8 @@ QIcon changedMark()
 }
 
 } // namespace
+#include <algorithm>
+
 
 Workspace::Workspace(QWidget *parent)
     : QWidget(parent), TabStrip1(new QTabBar(this)), changedIcon(changedMark())
@@ -213,6 +213,7 @@ void Workspace::closeSlot(int slot)
     if (docCount_ == 1) {
         setSavedCopy(1, QByteArray());
         setCaption(1, newDocumentCaption);
+        refreshChangedMarks();
         tabSwitch();
         return;
     }
@@ -227,8 +228,8 @@ void Workspace::closeSlot(int slot)
         const QSignalBlocker quiet(TabStrip1);
         TabStrip1->removeTab(slot - 1);
     }
-    tabSwitch();
     refreshChangedMarks();
+    tabSwitch();
 }
 
 bool Workspace::holdInEditor(int slot, qsizetype size)

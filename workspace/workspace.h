@@ -65,6 +65,10 @@ public:
 
     void reserveShortcuts(std::span<const QKeyCombination> keys);
 
+    // A tab shows a mark while its document is away from its save point (changed since it
+    // was opened or saved); the caption stays the path.
+    bool hasChangedMark(int slot) const;
+    void refreshChangedMarks();
     // The slot whose editor this is, or 0.
     int slotOf(const DocumentEditor *editor) const;
     // Lets go of a slot's document: the slots after it move down with their editors, tabs and
@@ -72,10 +76,6 @@ public:
     // closed leaves one empty "Nuovo documento". The selected tab stays the same document,
     // or becomes its neighbour when it was the one closed.
     void closeSlot(int slot);
-    // A tab shows a mark while its document is away from its save point (changed since it
-    // was opened or saved); the caption stays the path.
-    bool hasChangedMark(int slot) const;
-    void refreshChangedMarks();
 
 Q_SIGNALS:
     // The saved copy of a slot was set: the document was loaded, saved or found different.
