@@ -146,6 +146,7 @@ private Q_SLOTS:
     void killedProgramIsRecovered_data();
     void killedProgramIsRecovered();
     void twoProgramsKeepTheirOwnJournals();
+    void unansweredDocumentsWaitForTheNextStart();
 
 private:
     std::unique_ptr<QTemporaryDir> config;
@@ -291,6 +292,44 @@ void CrashRecoveryTest::twoProgramsKeepTheirOwnJournals()
         QCOMPARE(stillThere, firstBytes);
         QCOMPARE(first.process.state(), QProcess::Running);
     }
+}
+
+void CrashRecoveryTest::unansweredDocumentsWaitForTheNextStart()
+{
+    Child child;
+    QVERIFY(child.start(path));
+    child.kill();
+    {
+        // With every slot taken, "Recupera" says so and the document stays on offer.
+        MainWindow window;
+        while (!window.workspace()->isFull())
+            window.fileCommands()->newDocument();
+        ModalAnswers answers;
+        answers.then([](QWidget *w) {
+            auto *recover = w->findChild<QPushButton *>(QStringLiteral("recover(1)"));
+            QVERIFY(recover);
+            recover->click();
+            QVERIFY(recover->isEnabled());
+            static_cast<QDialog *>(w)->reject();   // closed without answering the rest
+        });
+        answers.press(QMessageBox::Ok);
+        window.offerRecovery();
+        QVERIFY(answers.allUsed());
+        QCOMPARE(answers.messages, QStringList{QStringLiteral("Troppi documenti già aperti, chiuderne qualcuno e riprovare")});
+        QCOMPARE(window.workspace()->docCount(), Workspace::slotCount);
+    }
+    QCOMPARE(folderFiles(child.folder).size(), 2);
+    // The next start offers both again.
+    MainWindow window;
+    QStringList rows;
+    ModalAnswers answers;
+    answers.then(answerRows("recover", &rows));
+    window.offerRecovery();
+    QVERIFY(answers.allUsed());
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(window.workspace()->docCount(), 3);
+    QCOMPARE(window.workspace()->codice(3)->utf8().toByteArray(), child.savedText);
+    QVERIFY(!QFileInfo::exists(child.folder));
 }
 
 int main(int argc, char *argv[])
