@@ -134,6 +134,19 @@ TestSupport::ModalAnswers::Action answerRows(const char *name, QStringList *rows
     };
 }
 
+// Offers recovery in window and answers every row with name(i); the rows' texts, or nothing
+// when the dialog did not come or another window did.
+QStringList answerEveryRow(MainWindow &window, const char *name)
+{
+    QStringList rows;
+    ModalAnswers answers;
+    answers.then(answerRows(name, &rows));
+    window.offerRecovery();
+    if (!answers.allUsed() || !answers.unexpected.isEmpty())
+        return {};
+    return rows;
+}
+
 } // namespace
 
 class CrashRecoveryTest : public QObject
@@ -202,12 +215,7 @@ void CrashRecoveryTest::killedProgramIsRecovered()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     Workspace *workspace = window.workspace();
-    QStringList rows;
-    ModalAnswers answers;
-    answers.then(answerRows(recover ? "recover" : "discard", &rows));
-    window.offerRecovery();
-    QVERIFY(answers.allUsed());
-    QCOMPARE(answers.unexpected, QStringList());
+    const QStringList rows = answerEveryRow(window, recover ? "recover" : "discard");
     QCOMPARE(rows.size(), 2);
     QVERIFY(rows[0].startsWith(QStringLiteral("Nuovo documento\nultima modifica: ")));
     QVERIFY(rows[1].startsWith(path + QStringLiteral("\nultima modifica: ")));
@@ -279,12 +287,7 @@ void CrashRecoveryTest::twoProgramsKeepTheirOwnJournals()
     {
         // Only the one that ended is offered; the running one keeps its journals as they were.
         MainWindow window;
-        QStringList rows;
-        ModalAnswers answers;
-        answers.then(answerRows("discard", &rows));
-        window.offerRecovery();
-        QVERIFY(answers.allUsed());
-        QCOMPARE(rows.size(), 2);
+        QCOMPARE(answerEveryRow(window, "discard").size(), 2);
         QVERIFY(!QFileInfo::exists(second.folder));
         QByteArray stillThere;
         for (const QString &name : folderFiles(first.folder))
@@ -321,12 +324,7 @@ void CrashRecoveryTest::unansweredDocumentsWaitForTheNextStart()
     QCOMPARE(folderFiles(child.folder).size(), 2);
     // The next start offers both again.
     MainWindow window;
-    QStringList rows;
-    ModalAnswers answers;
-    answers.then(answerRows("recover", &rows));
-    window.offerRecovery();
-    QVERIFY(answers.allUsed());
-    QCOMPARE(rows.size(), 2);
+    QCOMPARE(answerEveryRow(window, "recover").size(), 2);
     QCOMPARE(window.workspace()->docCount(), 3);
     QCOMPARE(window.workspace()->codice(3)->utf8().toByteArray(), child.savedText);
     QVERIFY(!QFileInfo::exists(child.folder));
