@@ -5,6 +5,7 @@
 #include "probes.h"
 
 #include "application.h"
+#include "websandbox.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,6 +28,8 @@ void quietMessages(QtMsgType type, const QMessageLogContext &context, const QStr
 int main(int argc, char **argv)
 {
     standardMessages = qInstallMessageHandler(quietMessages);
+    // As the program does: the web view of figure 10 runs as root only without its sandbox.
+    WebSandbox::applyForThisProcess();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (const auto exitCode = Probes::runIfAsked(argc, argv))

@@ -469,10 +469,9 @@ void DocumentEditor::setSavePoint()
 
 void DocumentEditor::forgetSavePoint()
 {
-    if (isLoading())
-        loader->setSavePointWhenLoaded(false);
-    else
-        savePointKnown = false;
+    ensureLoaded();
+    savePointKnown = false;
+    Q_EMIT savePointChanged();
 }
 
 bool DocumentEditor::isAtSavePoint() const
