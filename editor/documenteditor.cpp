@@ -286,7 +286,15 @@ void DocumentEditor::followChange(int position, int type, int length)
         return;
     if (type & Sci::SC_MOD_BEFOREINSERT) {
         pendingInsertion = {position, length, documentPosition};
-        QTimer::singleShot(0, this, &DocumentEditor::reportEdits);
+        // One turn of the event loop reports the last insertion of a command; each earlier one
+        // is reported by the change after it.
+        if (!insertionReportQueued) {
+            insertionReportQueued = true;
+            QTimer::singleShot(0, this, [this] {
+                insertionReportQueued = false;
+                reportEdits();
+            });
+        }
     } else if (type & Sci::SC_MOD_BEFOREDELETE) {
         Q_EMIT edited(documentPosition, removed, {});
     }

@@ -189,4 +189,5 @@ private:
         qsizetype documentPosition = 0;
     };
     PendingInsertion pendingInsertion;
+    bool insertionReportQueued = false;
 };

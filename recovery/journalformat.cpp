@@ -125,7 +125,28 @@ QByteArray textRecord(QByteArrayView text)
 
 QByteArray editRecord(qint64 msecsSinceEpoch, qsizetype position, qsizetype removed, QByteArrayView inserted)
 {
-    return record(Kind::Edit, numbers({msecsSinceEpoch, position, removed}), inserted);
+    QByteArray out;
+    appendEditRecord(out, msecsSinceEpoch, position, removed, inserted);
+    return out;
+}
+
+void appendEditRecord(QByteArray &out, qint64 msecsSinceEpoch, qsizetype position, qsizetype removed,
+                      QByteArrayView inserted)
+{
+    // Written in place: a replacement of every match in a page makes hundreds of thousands.
+    const qsizetype start = out.size();
+    const qsizetype length = 1 + 24 + inserted.size();
+    out.resize(start + recordHead + length);
+    char *at = out.data() + start;
+    char *payload = at + recordHead;
+    payload[0] = char(Kind::Edit);
+    qToLittleEndian(qint64(msecsSinceEpoch), payload + 1);
+    qToLittleEndian(qint64(position), payload + 9);
+    qToLittleEndian(qint64(removed), payload + 17);
+    if (!inserted.isEmpty())
+        std::copy(inserted.begin(), inserted.end(), payload + 25);
+    qToLittleEndian(quint32(length), at);
+    qToLittleEndian(checksum(QByteArrayView(payload, length)), at + 4);
 }
 
 std::optional<Replayed> replay(QByteArrayView journal)

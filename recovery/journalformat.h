@@ -26,6 +26,9 @@ QByteArray header();
 QByteArray documentRecord(const Document &document);
 QByteArray textRecord(QByteArrayView text);
 QByteArray editRecord(qint64 msecsSinceEpoch, qsizetype position, qsizetype removed, QByteArrayView inserted);
+// The same record put at the end of out, without a copy of its own.
+void appendEditRecord(QByteArray &out, qint64 msecsSinceEpoch, qsizetype position, qsizetype removed,
+                      QByteArrayView inserted);
 
 struct Replayed
 {

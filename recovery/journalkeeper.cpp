@@ -65,7 +65,7 @@ void JournalKeeper::edited(DocumentEditor *editor, qsizetype position, qsizetype
     if (created)
         journal.fromStored = atStoredText.erase(editor) > 0;
     if (!journal.needsText || journal.fromStored)
-        journal.pending += JournalFormat::editRecord(QDateTime::currentMSecsSinceEpoch(), position, removed, inserted);
+        JournalFormat::appendEditRecord(journal.pending, QDateTime::currentMSecsSinceEpoch(), position, removed, inserted);
     queueFlush();
 }
 

@@ -134,6 +134,19 @@ TestSupport::ModalAnswers::Action answerRows(const char *name, QStringList *rows
     };
 }
 
+// Offers recovery in window and answers every row with name(i); the rows' texts, or nothing
+// when the dialog did not come or another window did.
+QStringList answerEveryRow(MainWindow &window, const char *name)
+{
+    QStringList rows;
+    ModalAnswers answers;
+    answers.then(answerRows(name, &rows));
+    window.offerRecovery();
+    if (!answers.allUsed() || !answers.unexpected.isEmpty())
+        return {};
+    return rows;
+}
+
 } // namespace
 
 class CrashRecoveryTest : public QObject
@@ -146,6 +159,7 @@ private Q_SLOTS:
     void killedProgramIsRecovered_data();
     void killedProgramIsRecovered();
     void twoProgramsKeepTheirOwnJournals();
+    void unansweredDocumentsWaitForTheNextStart();
 
 private:
     std::unique_ptr<QTemporaryDir> config;
@@ -201,12 +215,7 @@ void CrashRecoveryTest::killedProgramIsRecovered()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     Workspace *workspace = window.workspace();
-    QStringList rows;
-    ModalAnswers answers;
-    answers.then(answerRows(recover ? "recover" : "discard", &rows));
-    window.offerRecovery();
-    QVERIFY(answers.allUsed());
-    QCOMPARE(answers.unexpected, QStringList());
+    const QStringList rows = answerEveryRow(window, recover ? "recover" : "discard");
     QCOMPARE(rows.size(), 2);
     QVERIFY(rows[0].startsWith(QStringLiteral("Nuovo documento\nultima modifica: ")));
     QVERIFY(rows[1].startsWith(path + QStringLiteral("\nultima modifica: ")));
@@ -278,12 +287,7 @@ void CrashRecoveryTest::twoProgramsKeepTheirOwnJournals()
     {
         // Only the one that ended is offered; the running one keeps its journals as they were.
         MainWindow window;
-        QStringList rows;
-        ModalAnswers answers;
-        answers.then(answerRows("discard", &rows));
-        window.offerRecovery();
-        QVERIFY(answers.allUsed());
-        QCOMPARE(rows.size(), 2);
+        QCOMPARE(answerEveryRow(window, "discard").size(), 2);
         QVERIFY(!QFileInfo::exists(second.folder));
         QByteArray stillThere;
         for (const QString &name : folderFiles(first.folder))
@@ -291,6 +295,39 @@ void CrashRecoveryTest::twoProgramsKeepTheirOwnJournals()
         QCOMPARE(stillThere, firstBytes);
         QCOMPARE(first.process.state(), QProcess::Running);
     }
+}
+
+void CrashRecoveryTest::unansweredDocumentsWaitForTheNextStart()
+{
+    Child child;
+    QVERIFY(child.start(path));
+    child.kill();
+    {
+        // With every slot taken, "Recupera" says so and the document stays on offer.
+        MainWindow window;
+        while (!window.workspace()->isFull())
+            window.fileCommands()->newDocument();
+        ModalAnswers answers;
+        answers.then([](QWidget *w) {
+            auto *recover = w->findChild<QPushButton *>(QStringLiteral("recover(1)"));
+            QVERIFY(recover);
+            recover->click();
+            QVERIFY(recover->isEnabled());
+            static_cast<QDialog *>(w)->reject();   // closed without answering the rest
+        });
+        answers.press(QMessageBox::Ok);
+        window.offerRecovery();
+        QVERIFY(answers.allUsed());
+        QCOMPARE(answers.messages, QStringList{QStringLiteral("Troppi documenti già aperti, chiuderne qualcuno e riprovare")});
+        QCOMPARE(window.workspace()->docCount(), Workspace::slotCount);
+    }
+    QCOMPARE(folderFiles(child.folder).size(), 2);
+    // The next start offers both again.
+    MainWindow window;
+    QCOMPARE(answerEveryRow(window, "recover").size(), 2);
+    QCOMPARE(window.workspace()->docCount(), 3);
+    QCOMPARE(window.workspace()->codice(3)->utf8().toByteArray(), child.savedText);
+    QVERIFY(!QFileInfo::exists(child.folder));
 }
 
 int main(int argc, char *argv[])
