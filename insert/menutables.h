@@ -70,6 +70,7 @@ inline constexpr MenuCommand fileMenuItems[] = {
     {"save", "Salva", Qt::CTRL | Qt::Key_S},
     {"saveas", "Salva con nome", QKeyCombination(Qt::Key_F12)},
     {"browse", "Anteprima", QKeyCombination(Qt::Key_F11)},
+    {"livepreview", "Anteprima dal vivo"},   // checkable: a pane beside the documents
     {"browser", "Anteprima nel browser esterno", {}, externalPreviewItems},
     separator,
     {"print", "Stampa", Qt::CTRL | Qt::Key_P},

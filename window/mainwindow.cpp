@@ -5,12 +5,14 @@
 #include "browserpathsdialog.h"
 #include "colourpalette.h"
 #include "deferredinsertion.h"
+#include "desktopbrowser.h"
 #include "documenteditor.h"
 #include "externalpreview.h"
 #include "filecommands.h"
 #include "filepane.h"
 #include "generatordialogs.h"
 #include "helppage.h"
+#include "livepreview.h"
 #include "mainbar.h"
 #include "menutables.h"
 #include "messages.h"
@@ -19,6 +21,7 @@
 #include "outsidefiles.h"
 #include "panesplitter.h"
 #include "previewbrowser.h"
+#include "previewpage.h"
 #include "printcommands.h"
 #include "printing.h"
 #include "programinfo.h"
@@ -37,6 +40,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QSessionManager>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
@@ -62,7 +66,20 @@ MainWindow::MainWindow(QWidget *parent)
     auto *documents = new QWidget(central);
     auto *grid = new QGridLayout(documents);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(workspace_, 0, 0);
+    // The live preview, when on, takes the right of the documents.
+    auto *documentsAndLive = new QSplitter(Qt::Horizontal, documents);
+    documentsAndLive->addWidget(workspace_);
+    livePane = new LivePreview(
+        [this] {
+            const int slot = workspace_->activeDoc();
+            const DocumentEditor *editor = workspace_->codice(slot);
+            return LivePreview::Source{slot, editor->utf8().toByteArray(), editor->fileName()};
+        },
+        documentsAndLive);
+    livePane->hide();
+    documentsAndLive->addWidget(livePane);
+    documentsAndLive->setChildrenCollapsible(false);
+    grid->addWidget(documentsAndLive, 0, 0);
     // The embedded browser lies over the tab strip and the editors, above them.
     WebBrowser1 = new PreviewBrowser(central);
     grid->addWidget(WebBrowser1, 0, 0);
@@ -104,6 +121,9 @@ MainWindow::MainWindow(QWidget *parent)
     connect(Form4, &OptionsDialog::fontChosen, this, &MainWindow::applyFontToSelectedTab);
     connect(filePane, &FilePane::htmlFileChosen, files, &FileCommands::openPath);
     connect(tbToolBar, &NavigationToolBar::editingResumed, this, &MainWindow::resumeEditing);
+    // Queued: the message waits until the web engine has finished reporting.
+    connect(WebBrowser1, &PreviewBrowser::unavailable, this, &MainWindow::previewUnavailable,
+            Qt::QueuedConnection);
     // Each key of the first toolbar names the menu item whose command it runs.
     connect(toolbar1, &MainToolBar::commandRequested, this, [this](const QString &key) {
         if (QAction *item = menuBar()->findChild<QAction *>(key))
@@ -125,6 +145,24 @@ MainWindow::MainWindow(QWidget *parent)
     for (int slot = 1; slot <= Workspace::slotCount; ++slot)
         connect(workspace_->codice(slot), &DocumentEditor::displayBreaksChanged, this,
                 &MainWindow::showDisplayBreaksNote);
+
+    // The live preview follows the active document: its typing, another tab, a new name.
+    for (int slot = 1; slot <= Workspace::slotCount; ++slot) {
+        DocumentEditor *editor = workspace_->codice(slot);
+        connect(editor, &DocumentEditor::aboutToChange, this, [this, editor, slot] {
+            if (!livePane->isVisibleTo(this))
+                return;
+            editor->reportFirstChange();   // and the change after this one
+            if (slot == workspace_->activeDoc())
+                livePane->textEdited();
+        });
+    }
+    connect(workspace_, &Workspace::tabSwitched, livePane, &LivePreview::refresh);
+    connect(files, &FileCommands::savedAs, livePane, &LivePreview::refresh);
+    connect(livePane, &LivePreview::unavailable, this, [this](const QString &reason) {
+        setLivePreview(false);
+        Messages::error(this, PreviewPage::unavailableMessage(reason));
+    }, Qt::QueuedConnection);
 }
 
 void MainWindow::showDisplayBreaksNote()
@@ -168,6 +206,7 @@ void MainWindow::buildMenus()
         {"save", [this] { files->save(); }},
         {"saveas", [this] { files->saveAs(); }},
         {"browse", [this] { preview(); }},
+        {"livepreview", [this] { setLivePreview(livePreviewItem->isChecked()); }},
         {"explorer", [this] { previewExternally(true); }},
         {"navigator", [this] { previewExternally(false); }},
         {"print", [this] { print(); }},
@@ -211,6 +250,8 @@ void MainWindow::buildMenus()
         addMenuItems(menu, spec.items, commandFor, shortcuts);
     }
     workspace_->reserveShortcuts(shortcuts);
+    livePreviewItem = menuBar()->findChild<QAction *>(QStringLiteral("livepreview"));
+    livePreviewItem->setCheckable(true);
 }
 
 void MainWindow::buildRecentFilesMenu()
@@ -302,10 +343,8 @@ void MainWindow::applyFontToSelectedTab(const QString &name, double pointSize)
 
 void MainWindow::applyFont(DocumentEditor *editor, const QString &name, double pointSize)
 {
-    // Name, then the whole text selected, then size: the text stays selected afterwards.
+    // The editor shows all its text in its one font: caret and selection stay as they are.
     editor->setFontName(name);
-    editor->setSelStart(0);
-    editor->setSelLength(DocumentEditor::selectAllLength);
     editor->setFontSize(pointSize);
 }
 
@@ -350,19 +389,46 @@ void MainWindow::setPreviewMode(bool on)
     showDisplayBreaksNote();
 }
 
+void MainWindow::previewUnavailable(const QString &reason)
+{
+    // A page process that ends while nobody looks at the preview is no news.
+    if (!isPreviewing())
+        return;
+    setPreviewMode(false);
+    Messages::error(this, PreviewPage::unavailableMessage(reason));
+}
+
+void MainWindow::setLivePreview(bool on)
+{
+    livePreviewItem->setChecked(on);
+    if (on == livePane->isVisibleTo(this))
+        return;
+    if (on) {
+        // Every change then says it is coming, so the pane can follow the typing.
+        for (int slot = 1; slot <= Workspace::slotCount; ++slot)
+            workspace_->codice(slot)->reportFirstChange();
+        auto *splitter = static_cast<QSplitter *>(livePane->parentWidget());
+        const int half = splitter->width() / 2;
+        livePane->show();
+        splitter->setSizes({half, splitter->width() - half});
+    } else {
+        livePane->hide();
+    }
+}
+
 void MainWindow::previewExternally(bool explorer)
 {
     const QString program = explorer ? Form2->explorerPath() : Form2->navigatorPath();
-    if (program.isEmpty()) {
-        Form2->exec();
-        return;
-    }
     const DocumentEditor *editor = workspace_->activeEditor();
     const QByteArray text = editor->utf8().toByteArray();
     // A text its own encoding cannot hold is shown as UTF-8, marked so for the browser.
     const QByteArray bytes = TextCodec::encode(text, editor->encoding())
                                  .value_or(*TextCodec::encode(text, TextCodec::Encoding::Utf8WithBom));
-    externalPreview->preview(program, bytes);
+    // With no path set, the desktop's own browser shows it.
+    if (program.isEmpty())
+        externalPreview->previewWithDesktopBrowser(bytes);
+    else
+        externalPreview->preview(program, bytes);
 }
 
 void MainWindow::print()
@@ -384,8 +450,13 @@ void MainWindow::print()
 void MainWindow::help()
 {
     const QString path = Form2->explorerPath();
-    if (!path.isEmpty() && !HelpPage::launchHelp(path))
+    if (path.isEmpty()) {
+        // No browser set: the desktop's own shows the page.
+        if (!DesktopBrowser::openFile(HelpPage::helpPagePath()))
+            Messages::error(this, DesktopBrowser::failureMessage(HelpPage::helpPagePath()));
+    } else if (!HelpPage::launchHelp(path)) {
         Messages::error(this, HelpPage::launchFailureMessage(path));
+    }
 }
 
 void MainWindow::openFromOutside(const QStringList &paths)

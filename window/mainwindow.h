@@ -21,6 +21,7 @@ class PreviewBrowser;
 class DeferredInsertion;
 class FileCommands;
 class FilePane;
+class LivePreview;
 class GeneratorDialogs;
 class OptionsDialog;
 class OutsideFiles;
@@ -66,6 +67,9 @@ public:
     void resumeEditing();
     bool isPreviewing() const;
     PreviewBrowser *previewBrowser() const { return WebBrowser1; }
+    // "Anteprima dal vivo": the pane beside the documents, and whether it is shown.
+    void setLivePreview(bool on);
+    LivePreview *livePreview() const { return livePane; }
 
     // What ending the program does; by default it leaves the event loop at once, without
     // closing the windows again. Tests put something observable in its place.
@@ -84,6 +88,8 @@ private:
                       const std::function<std::function<void()>(const char *)> &commandFor,
                       std::vector<QKeyCombination> &shortcuts);
     void setPreviewMode(bool on);
+    // The preview cannot show its page: says why and goes back to editing.
+    void previewUnavailable(const QString &reason);
     void print();
     void help();
     void previewExternally(bool explorer);
@@ -110,6 +116,8 @@ private:
     RecentFilesMenu *recentFiles = nullptr;
     OutsideFiles *outsideFiles;
     PrintCommands *printCommands;
+    LivePreview *livePane;
+    QAction *livePreviewItem = nullptr;
     bool ending = false;
     std::function<void()> endOfProgram = [] { QCoreApplication::exit(0); };
 };

@@ -47,6 +47,11 @@ bool FileCommands::openPath(const QString &path)
                                                        path, read.reason));
         return false;
     }
+    if (TextCodec::looksBinary(*read.content)
+        && Messages::question(&window, QStringLiteral("Il file sembra binario. Aprirlo comunque?"),
+                              QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes)
+        return false;
     const int n = workspace.takeNextSlot();
     DocumentEditor *editor = workspace.codice(n);
     editor->load(*read.content, path);
@@ -136,7 +141,7 @@ bool FileCommands::saveWalk()
         if (caption == Workspace::newDocumentCaption) {
             const auto chosen = CommonDialog1.askSavePath(&window);
             if (!chosen)
-                continue;   // nothing written for this one; the walk goes on
+                return false;   // given up like "Annulla": the program keeps the text
             path = *chosen;
         }
         // A failed save stops the walk, so the program never ends with this text lost.
