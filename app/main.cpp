@@ -28,6 +28,7 @@ int main(int argc, char *argv[])
         StartupWindow startup;
         startup.run(mainWindow);
     }
+    mainWindow.offerRecovery();
     mainWindow.openFromOutside(files);
     return app.exec();
 }

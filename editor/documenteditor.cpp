@@ -72,6 +72,13 @@ DocumentEditor::DocumentEditor(QWidget *parent)
 
     connect(view, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char *, int length) { followChange(position, type, length); });
+    // What the menus show of undoing and redoing is right before the next key arrives.
+    view->keyHandled = [this] {
+        if (undoStatePending)
+            reportUndoState();
+    };
+    connect(view, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this, &DocumentEditor::savePointChanged);
+    connect(view, &QsciScintillaBase::SCN_SAVEPOINTLEFT, this, &DocumentEditor::savePointChanged);
     connect(view, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
         if (updated & Sci::SC_UPDATE_CONTENT)
             updateMarginWidth();
@@ -126,10 +133,12 @@ void DocumentEditor::setUtf8(QByteArrayView text)
 
 void DocumentEditor::replaceAll(QByteArrayView text)
 {
+    reportEdits();
     if (firstChangeAwaited)
         reportChangeNow();
     loader->cancel();
     trackBreaks({});   // the old text's cuts go with it
+    replacing = true;
     view->send(Sci::SCI_SETREADONLY, 0);
     view->send(Sci::SCI_SETUNDOCOLLECTION, 0);
     view->send(Sci::SCI_CLEARALL);
@@ -142,7 +151,11 @@ void DocumentEditor::replaceAll(QByteArrayView text)
     // Emptying the undo history also moves the component's save point here, but this text is
     // not known to be the stored one until the caller says so.
     savePointKnown = false;
+    replacing = false;
     updateMarginWidth();
+    reportUndoState();
+    Q_EMIT savePointChanged();
+    Q_EMIT replaced();
 }
 
 std::vector<std::pair<long, long>> DocumentEditor::selectedRanges() const
@@ -192,6 +205,7 @@ void DocumentEditor::setSelText(const QString &text)
     const long end = mirror->replace(ranges.front().first, ranges.front().second, form.withLineBreaks(text));
     view->send(Sci::SCI_GOTOPOS, end);
     view->send(Sci::SCI_ENDUNDOACTION);
+    reportUndoState();
 }
 
 void DocumentEditor::giveFocus()
@@ -254,11 +268,42 @@ void DocumentEditor::reportChangeNow()
 
 void DocumentEditor::followChange(int position, int type, int length)
 {
+    reportEdits();
+    // In document terms: the cuts before the change, and those it takes away, do not count.
+    const bool reported = !isLoading() && !replacing;
+    const qsizetype documentPosition = reported ? position - mirror->breaks().countBefore(position) : 0;
+    qsizetype removed = 0;
+    if (reported && (type & Sci::SC_MOD_BEFOREDELETE))
+        removed = length - (mirror->breaks().countBefore(position + length) - mirror->breaks().countBefore(position));
     // The pieces of a text being loaded are not changes to it.
     if (firstChangeAwaited && !isLoading())
         reportChangeNow();
+    ++revision_;
+    scheduleUndoState();
     mirror->follow(position, type, length);
     noteBreaks();
+    if (!reported)
+        return;
+    if (type & Sci::SC_MOD_BEFOREINSERT) {
+        pendingInsertion = {position, length, documentPosition};
+        QTimer::singleShot(0, this, &DocumentEditor::reportEdits);
+    } else if (type & Sci::SC_MOD_BEFOREDELETE) {
+        Q_EMIT edited(documentPosition, removed, {});
+    }
+}
+
+void DocumentEditor::reportEdits()
+{
+    const PendingInsertion insertion = std::exchange(pendingInsertion, {});
+    if (insertion.position < 0)
+        return;
+    // The cuts inside the inserted range are the ones it brought.
+    const long end = insertion.position + insertion.length;
+    const QByteArrayView inserted = view->bytes(insertion.position, end);
+    if (mirror->breaks().countBefore(end) == mirror->breaks().countBefore(insertion.position))
+        Q_EMIT edited(insertion.documentPosition, 0, inserted);
+    else
+        Q_EMIT edited(insertion.documentPosition, 0, mirror->stripped(inserted, insertion.position));
 }
 
 QString DocumentEditor::displayBreaksNote()
@@ -352,6 +397,8 @@ void DocumentEditor::loaded(std::vector<qsizetype> cuts, bool atSavePoint)
     if (atSavePoint)
         view->send(Sci::SCI_SETSAVEPOINT);
     updateMarginWidth();
+    reportUndoState();
+    Q_EMIT savePointChanged();
 }
 
 bool DocumentEditor::eventFilter(QObject *watched, QEvent *event)
@@ -405,10 +452,18 @@ void DocumentEditor::setSavePoint()
 {
     if (isLoading()) {
         loader->setSavePointWhenLoaded();   // the text being loaded is the stored one
-        return;
+    } else {
+        view->send(Sci::SCI_SETSAVEPOINT);
+        savePointKnown = true;
     }
-    view->send(Sci::SCI_SETSAVEPOINT);
-    savePointKnown = true;
+    Q_EMIT savePointChanged();
+}
+
+void DocumentEditor::forgetSavePoint()
+{
+    ensureLoaded();
+    savePointKnown = false;
+    Q_EMIT savePointChanged();
 }
 
 bool DocumentEditor::isAtSavePoint() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documentform.h"
+#include "documentsearch.h"
 #include "snippettarget.h"
 #include "textcodec.h"
 
@@ -92,8 +93,13 @@ public:
     // is known to be unchanged without comparing it.
     void setSavePoint();
     bool isAtSavePoint() const;
+    // The text is no longer known to be the stored one (the file changed under it).
+    void forgetSavePoint();
     // Asks for aboutToChange() once, just before the text next changes.
     void reportFirstChange();
+
+    // Reports at once an insertion not reported yet (see edited()).
+    void reportEdits();
 
     // Keys the program's menus use: the editor gives up its own bindings of them.
     void reserveShortcuts(std::span<const QKeyCombination> keys);
@@ -103,11 +109,43 @@ public:
     bool hasDisplayBreaks() const;
     static QString displayBreaksNote();
 
+    // Finding, replacing and moving by line work on the document's own bytes and lines, which
+    // display cuts never enter. Byte offsets are those of utf8().
+    std::pair<qsizetype, qsizetype> selectionBytes() const;
+    // Selects the bytes from start to end and brings them into view.
+    void selectBytes(qsizetype start, qsizetype end);
+    // Replaces each range (in order, none overlapping) with its replacement, all as one step
+    // to undo; the caret goes after the last replacement.
+    void replaceBytes(std::span<const DocumentSearch::Match> ranges, std::span<const QByteArray> replacements);
+    // Changes whenever the text does.
+    quint64 revision() const { return revision_; }
+    // Lines as in the file, from 1.
+    int lineCount() const;
+    int caretLine() const;
+    void goToLine(int line);
+
+    bool canUndo() const;
+    bool canRedo() const;
+    void undo();
+    void redo();
+
 Q_SIGNALS:
+    // What there is to undo or redo may have changed.
+    void undoStateChanged();
+    // The editor reached its save point or left it.
+    void savePointChanged();
     void displayBreaksChanged();
     // The text is about to change for the first time since reportFirstChange(); it is still
     // the text it was then.
     void aboutToChange();
+    // Every change to the text, in document bytes (the cuts shown in long lines left out), in
+    // order: at position, removed bytes go and inserted comes in. A deletion is reported just
+    // before it is made, an insertion once it is in: at the next change, when the event loop
+    // next runs, or at reportEdits(). Loading and replacing the whole text are not edits; a
+    // whole replacement reports replaced() instead.
+    // Receivers must neither read nor change the editor while it reports.
+    void edited(qsizetype position, qsizetype removed, QByteArrayView inserted);
+    void replaced();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -125,6 +163,8 @@ private:
     void reportChangeNow();
     void followChange(int position, int type, int length);
     void loaded(std::vector<qsizetype> cuts, bool atSavePoint);
+    void scheduleUndoState();
+    void reportUndoState();
 
     ScintillaView *view;
     DocumentForm form;
@@ -137,4 +177,16 @@ private:
     bool savePointKnown = true;   // false after the whole text was replaced from outside
     bool breaksNoted = false;
     bool firstChangeAwaited = false;
+    quint64 revision_ = 0;
+    bool undoStatePending = false;
+    bool replacing = false;   // the whole text is being replaced: no edits to report
+    // An insertion made and not reported yet: the component tells of it before it is made,
+    // without its text, which is read once it is in.
+    struct PendingInsertion
+    {
+        long position = -1;
+        long length = 0;
+        qsizetype documentPosition = 0;
+    };
+    PendingInsertion pendingInsertion;
 };

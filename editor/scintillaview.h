@@ -59,8 +59,11 @@ public:
     // Pastes the clipboard through the editor when it holds a long line, so that the line goes
     // in cut; the component's own paste would put it in whole. Returns whether it did.
     std::function<bool()> pasteCut;
+    // Called after each key the component has handled.
+    std::function<void()> keyHandled;
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     QMimeData *toMimeData(const QByteArray &text, bool rectangular) const override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 

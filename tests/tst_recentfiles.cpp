@@ -179,6 +179,8 @@ void RecentFilesTest::goneFileIsDroppedWithAMessage()
     const QString gone = fixture(QStringLiteral("sparisce.htm"), "b");
     QVERIFY(window->fileCommands()->openPath(kept));
     QVERIFY(window->fileCommands()->openPath(gone));
+    // Closed first, so that only the list, not an open document, meets the missing file.
+    QVERIFY(window->fileCommands()->closeDocument(3));
     QVERIFY(QFile::remove(gone));
     QCOMPARE(offered(), (QStringList{gone, kept}));
     ModalAnswers answers;
@@ -187,7 +189,7 @@ void RecentFilesTest::goneFileIsDroppedWithAMessage()
     QVERIFY(answers.allUsed());
     QCOMPARE(answers.messages, QStringList{RecentFilesMenu::goneMessage(gone)});
     QVERIFY(answers.messages.constFirst().contains(gone));
-    QCOMPARE(workspace()->docCount(), 3);
+    QCOMPARE(workspace()->docCount(), 2);
     QCOMPARE(offered(), QStringList{kept});
     QCOMPARE(RecentFiles().paths(), QStringList{kept});
 }

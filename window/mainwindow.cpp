@@ -10,25 +10,29 @@
 #include "externalpreview.h"
 #include "filecommands.h"
 #include "filepane.h"
+#include "findbar.h"
 #include "generatordialogs.h"
 #include "helppage.h"
 #include "livepreview.h"
+#include "journalkeeper.h"
 #include "mainbar.h"
 #include "menutables.h"
 #include "messages.h"
 #include "navigationtoolbar.h"
 #include "optionsdialog.h"
 #include "outsidefiles.h"
+#include "previewpage.h"
 #include "panesplitter.h"
 #include "previewbrowser.h"
-#include "previewpage.h"
 #include "printcommands.h"
 #include "printing.h"
+#include "recoveryoffer.h"
 #include "programinfo.h"
 #include "recentfilesmenu.h"
 #include "settingsfile.h"
 #include "snippet.h"
 #include "tagtoolbar.h"
+#include "textcommands.h"
 #include "workspace.h"
 
 #include <QAction>
@@ -44,6 +48,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <vector>
@@ -66,9 +71,17 @@ MainWindow::MainWindow(QWidget *parent)
     auto *documents = new QWidget(central);
     auto *grid = new QGridLayout(documents);
     grid->setContentsMargins(0, 0, 0, 0);
-    // The live preview, when on, takes the right of the documents.
+    // The find bar goes under the editors; the live preview, when on, takes their right.
     auto *documentsAndLive = new QSplitter(Qt::Horizontal, documents);
-    documentsAndLive->addWidget(workspace_);
+    auto *editing = new QWidget(documentsAndLive);
+    auto *editingLayout = new QVBoxLayout(editing);
+    editingLayout->setContentsMargins(0, 0, 0, 0);
+    editingLayout->setSpacing(0);
+    workspace_->setParent(editing);
+    editingLayout->addWidget(workspace_, 1);
+    textCommands = new TextCommands(*workspace_, editing, *this);
+    editingLayout->addWidget(textCommands->findBar());
+    documentsAndLive->addWidget(editing);
     livePane = new LivePreview(
         [this] {
             const int slot = workspace_->activeDoc();
@@ -96,6 +109,7 @@ MainWindow::MainWindow(QWidget *parent)
         if (isPreviewing())
             resumeEditing();
     });
+    journals = new JournalKeeper(*workspace_, *this);
     deferred = new DeferredInsertion(activeEditor, this);
     generators = new GeneratorDialogs(
         [this]() -> SnippetTarget * { return workspace_->codice(workspace_->selectedTab()); }, *this);
@@ -130,6 +144,12 @@ MainWindow::MainWindow(QWidget *parent)
             item->trigger();
     });
     connect(workspace_, &Workspace::switchingTab, externalPreview, &ExternalPreview::removeTemporaryFile);
+    connect(filePane, &FilePane::unusableNameChosen, this, [this](const QString &shownPath) {
+        // Opened, it could only be saved under another name: the shown one is not its own.
+        Messages::error(this, Messages::fileProblem(
+                                  QStringLiteral("Impossibile aprire il file"), shownPath,
+                                  QStringLiteral("Il nome del file non è scritto in UTF-8: rinominarlo per aprirlo.")));
+    });
     connect(filePane, &FilePane::imageChosen, this, [this](const QString &fileName) {
         insertSnippet(u"<IMG SRC=\"" + fileName + u"\">", 0, false);
     });
@@ -178,6 +198,11 @@ void MainWindow::showDisplayBreaksNote()
 
 MainWindow::~MainWindow() = default;
 
+void MainWindow::offerRecovery()
+{
+    RecoveryOffer::offer(*workspace_, *files, this);
+}
+
 void MainWindow::load()
 {
     // Slot 1 exists with its "Nuovo documento" tab from the workspace's construction, and the
@@ -205,6 +230,7 @@ void MainWindow::buildMenus()
         {"open", [this] { files->open(); }},
         {"save", [this] { files->save(); }},
         {"saveas", [this] { files->saveAs(); }},
+        {"close", [this] { files->closeDocument(workspace_->activeDoc()); }},
         {"browse", [this] { preview(); }},
         {"livepreview", [this] { setLivePreview(livePreviewItem->isChecked()); }},
         {"explorer", [this] { previewExternally(true); }},
@@ -217,6 +243,13 @@ void MainWindow::buildMenus()
              printCommands->exportPdf(*workspace_->activeEditor(), workspace_->caption(workspace_->activeDoc()));
          }},
         {"exit", [this] { exitProgram(); }},
+        {"undo", [this] { textCommands->undo(); }},
+        {"redo", [this] { textCommands->redo(); }},
+        {"find", [this] { textCommands->findBar()->showFind(); }},
+        {"findnext", [this] { textCommands->findBar()->findNext(); }},
+        {"findprevious", [this] { textCommands->findBar()->findPrevious(); }},
+        {"replace", [this] { textCommands->findBar()->showReplace(); }},
+        {"gotoline", [this] { textCommands->goToLine(); }},
         {"selall", [this] { selectAll(); }},
         {"cut", [this] { cut(); }},
         {"copy", [this] { copy(); }},
@@ -250,6 +283,8 @@ void MainWindow::buildMenus()
         addMenuItems(menu, spec.items, commandFor, shortcuts);
     }
     workspace_->reserveShortcuts(shortcuts);
+    textCommands->followUndoState(menuBar()->findChild<QAction *>(QStringLiteral("undo")),
+                                  menuBar()->findChild<QAction *>(QStringLiteral("redo")));
     livePreviewItem = menuBar()->findChild<QAction *>(QStringLiteral("livepreview"));
     livePreviewItem->setCheckable(true);
 }
@@ -285,6 +320,10 @@ void MainWindow::addMenuItems(QMenu *menu, std::span<const MenuCommand> items,
         if (item.hasShortcut()) {
             action->setShortcut(item.shortcut);
             shortcuts.push_back(item.shortcut);
+        }
+        if (item.hasAlternateShortcut()) {
+            action->setShortcuts({item.shortcut, item.alternateShortcut});
+            shortcuts.push_back(item.alternateShortcut);
         }
         if (const auto command = commandFor(item.name))
             connect(action, &QAction::triggered, this, command);
@@ -381,8 +420,10 @@ void MainWindow::setPreviewMode(bool on)
     workspace_->tabStrip()->setVisible(!on);
     filePane->setControlsEnabled(!on);
     WebBrowser1->setVisible(on);
-    if (on)
+    if (on) {
         WebBrowser1->raise();
+        textCommands->findBar()->hide();
+    }
     // The menus and every command in them are out of reach, shortcuts included.
     for (QAction *menu : menuBar()->actions())
         menu->setEnabled(!on);

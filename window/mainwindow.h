@@ -22,6 +22,7 @@ class DeferredInsertion;
 class FileCommands;
 class FilePane;
 class LivePreview;
+class JournalKeeper;
 class GeneratorDialogs;
 class OptionsDialog;
 class OutsideFiles;
@@ -29,6 +30,7 @@ class PrintCommands;
 class QAction;
 class QMenu;
 class QSessionManager;
+class TextCommands;
 class RecentFilesMenu;
 class Workspace;
 struct MenuCommand;
@@ -48,6 +50,10 @@ public:
     FileCommands *fileCommands() const { return files; }
     OptionsDialog *optionsDialog() const { return Form4; }
     BrowserPathsDialog *browserPathsDialog() const { return Form2; }
+    JournalKeeper *journalKeeper() const { return journals; }
+
+    // After an abnormal end: offers the documents of the journals left behind.
+    void offerRecovery();
 
     // The insertion primitive on the editor of the active slot.
     void insertSnippet(const QString &text, int caretBack, bool focus);
@@ -105,7 +111,9 @@ private:
 
     Workspace *workspace_;
     FileCommands *files;
+    JournalKeeper *journals;
     FilePane *filePane;
+    TextCommands *textCommands;
     GeneratorDialogs *generators;
     DeferredInsertion *deferred;
     BrowserPathsDialog *Form2;
@@ -115,9 +123,9 @@ private:
     ExternalPreview *externalPreview;
     RecentFilesMenu *recentFiles = nullptr;
     OutsideFiles *outsideFiles;
-    PrintCommands *printCommands;
     LivePreview *livePane;
     QAction *livePreviewItem = nullptr;
+    PrintCommands *printCommands;
     bool ending = false;
     std::function<void()> endOfProgram = [] { QCoreApplication::exit(0); };
 };
