@@ -5,6 +5,7 @@
 #include "displaybreaks.h"
 #include "documentfile.h"
 #include "editoraccessible.h"
+#include "htmllexer.h"
 #include "pieceloader.h"
 #include "scintillaview.h"
 #include "stylingscheduler.h"
@@ -51,13 +52,7 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     view->send(Sci::SCI_SETSCROLLWIDTH, 1);
     view->send(Sci::SCI_SETSCROLLWIDTHTRACKING, 1);
 
-    auto *lexer = new QsciLexerHTML(view);
-    lexer->setCaseSensitiveTags(false);
-    lexer->setFoldCompact(false);
-    // Without bold (one font for every style) the script keywords need a colour of their own.
-    lexer->setColor(QColor(0xB3, 0x5C, 0x00), QsciLexerHTML::JavaScriptKeyword);
-    lexer->setColor(QColor(0xB3, 0x5C, 0x00), QsciLexerHTML::VBScriptKeyword);
-    view->setLexer(lexer);
+    view->setLexer(HtmlLexer::create(QApplication::font(), view));
     // No fold margin is shown, so the lexer need not work out fold levels: a sixth of its time.
     view->SendScintilla(Sci::SCI_SETPROPERTY, "fold", "0");
     view->SendScintilla(Sci::SCI_SETPROPERTY, "fold.html", "0");
