@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <unistd.h>
 #include <QTabBar>
 
 #define signals Q_SIGNALS
@@ -242,7 +244,8 @@ BENCHMARK_CAPTURE(changeTest, edited_back, true, "5b",
     ->Name("5b_change_test_edited_back_14x10MB")->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // 6. Save of the 50 MB page after a letter typed in its middle, against QSaveFile writing the
-// same bytes beside it.
+// same bytes beside it and putting them on the disk before it commits, as a save must so that
+// a power cut after "Salva" cannot leave an empty file.
 void saveLarge(benchmark::State &state)
 {
     const QString path = files().folder() + QStringLiteral("/salva.html");
@@ -265,8 +268,8 @@ void saveLarge(benchmark::State &state)
             const QByteArray bytes = editor->utf8().toByteArray();
             const auto start = Clock::now();
             QSaveFile file(plainPath);
-            const bool written = file.open(QIODevice::WriteOnly)
-                                 && file.write(bytes) == bytes.size() && file.commit();
+            const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
+                                 && file.flush() && ::fdatasync(file.handle()) == 0 && file.commit();
             writes.push_back(secondsSince(start));
             if (!written)
                 qFatal("QSaveFile could not write %s", qPrintable(plainPath));
@@ -282,7 +285,7 @@ void saveLarge(benchmark::State &state)
         state.SkipWithError("Save did not write the document");
     const double value = ms(median(saves)), base = ms(median(writes));
     report(state, {"6", "Save of the 50 MB page", value, base, "ms",
-                   "QSaveFile writing the same bytes alone", "<= 1.5x", value <= 1.5 * base, {}});
+                   "QSaveFile writing the same bytes to the disk", "<= 1.5x", value <= 1.5 * base, {}});
 }
 BENCHMARK(saveLarge)->Name("6_save_50MB")->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
