@@ -1,5 +1,7 @@
 #include "application.h"
+#include "commandline.h"
 #include "mainwindow.h"
+#include "singleinstance.h"
 #include "startupwindow.h"
 #include "websandbox.h"
 
@@ -11,11 +13,22 @@ int main(int argc, char *argv[])
     WebSandbox::applyForThisProcess();
     QApplication app(argc, argv);
     Quillora::configureApplication(app);
+    const QStringList files = Quillora::filesFromCommandLine(QCoreApplication::arguments());
+
+    // A program already running for this user opens the files in its own window. One that
+    // does not answer is left alone: this one then runs by itself, without taking the socket.
+    if (SingleInstance::handOver(files))
+        return 0;
+    SingleInstance instance;
+    instance.listen();
 
     MainWindow mainWindow;
+    QObject::connect(&instance, &SingleInstance::filesReceived, &mainWindow, &MainWindow::openFromOutside);
     {
         StartupWindow startup;
         startup.run(mainWindow);
     }
+    mainWindow.offerRecovery();
+    mainWindow.openFromOutside(files);
     return app.exec();
 }

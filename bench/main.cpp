@@ -35,9 +35,11 @@ int main(int argc, char **argv)
     if (const auto exitCode = Probes::runIfAsked(argc, argv))
         return *exitCode;
 
-    // A settings folder of its own, inherited by the probes: the program's defaults apply.
+    // Settings and data folders of its own, inherited by the probes: the program's defaults apply.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    // The recovery journals of the documents typed into, too.
+    qputenv("XDG_DATA_HOME", config.filePath(QStringLiteral("data")).toUtf8());
     const QString runtime = config.filePath(QStringLiteral("runtime"));
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -1,4 +1,4 @@
-// Figure 10: the live preview, from the last key typed to the new page drawn in the pane, for a
+// Figure 14: the live preview, from the last key typed to the new page drawn in the pane, for a
 // 100 KB page; against setHtml of the same page into a bare web view, to its drawing.
 
 #include "benchsupport.h"
@@ -59,7 +59,7 @@ bool waitDrawn(QWebEnginePage *page, int mark)
     return drawn;
 }
 
-// 10. A key typed in the middle of a 100 KB page with the live preview on, until the pane has
+// 14. A key typed in the middle of a 100 KB page with the live preview on, until the pane has
 // drawn the new text; the pause before the pane refreshes is taken off the figure.
 void livePreviewKey(benchmark::State &state)
 {
@@ -105,10 +105,10 @@ void livePreviewKey(benchmark::State &state)
     if (!drawn)
         state.SkipWithError("a page was never drawn");
     const double value = ms(median(keys)), baseline = ms(median(bareLoads));
-    report(state, {"10", "Live preview: last key to the pane drawn, 100 KB page, after the 300 ms pause",
+    report(state, {"14", "Live preview: last key to the pane drawn, 100 KB page, after the 300 ms pause",
                    value, baseline, "ms", "setHtml of the same page into a bare QWebEngineView, to its drawing",
                    "<= 150 ms", value <= 150, QStringLiteral("the pause itself: %1 ms").arg(LivePreview::pause)});
 }
-BENCHMARK(livePreviewKey)->Name("10_live_preview_key_100KB")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(livePreviewKey)->Name("14_live_preview_key_100KB")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace

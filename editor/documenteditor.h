@@ -1,6 +1,7 @@
 #pragma once
 
-#include "displaybreaks.h"
+#include "documentform.h"
+#include "documentsearch.h"
 #include "snippettarget.h"
 #include "textcodec.h"
 
@@ -11,11 +12,17 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
-class QTimer;
+class BreakMirror;
+class CutAwareCommands;
+class PieceLoader;
 class ScintillaView;
+class StylingScheduler;
 
 // One document editor: plain HTML source with syntax highlighting and line numbers, in one
 // display font. It holds the text as UTF-8 and remembers the file's encoding and line-break
@@ -64,48 +71,81 @@ public:
     // loop, so that its first screen shows at once; a key, a click or any call that needs the
     // whole text first puts the rest in.
     void load(const TextCodec::Decoded &content, const QString &path);
-    bool isLoading() const { return !pendingText.isNull(); }
+    bool isLoading() const;
 
-    enum class SaveStatus { Saved, Unencodable, Failed };
-    struct SaveOutcome
-    {
-        SaveStatus status = SaveStatus::Saved;
-        QString reason;   // for Failed: why, in Italian
-    };
+    using SaveStatus = DocumentForm::SaveStatus;
+    using SaveOutcome = DocumentForm::SaveOutcome;
+    using KeepEncoding = DocumentForm::KeepEncoding;
     // Writes the whole text to path atomically, in the document's encoding or in the one
     // given (which the document then keeps). Unencodable: the text holds characters the
     // encoding cannot write; nothing was written.
     // A copy written elsewhere (Save As) leaves the document's own encoding as it was.
-    enum class KeepEncoding { No, Yes };
     SaveOutcome saveFile(const QString &path,
                          std::optional<TextCodec::Encoding> encoding = std::nullopt,
                          KeepEncoding keep = KeepEncoding::No);
 
-    QString fileName() const { return fileName_; }
-    void setFileName(const QString &path) { fileName_ = path; }
-    TextCodec::Encoding encoding() const { return encoding_; }
-    TextCodec::LineBreak lineBreak() const { return lineBreak_; }
+    QString fileName() const { return form.fileName(); }
+    void setFileName(const QString &path) { form.setFileName(path); }
+    TextCodec::Encoding encoding() const { return form.encoding(); }
+    TextCodec::LineBreak lineBreak() const { return form.lineBreak(); }
 
     // The save point marks the text that was last stored: while the editor is at it, the text
     // is known to be unchanged without comparing it.
     void setSavePoint();
     bool isAtSavePoint() const;
+    // The text is no longer known to be the stored one (the file changed under it).
+    void forgetSavePoint();
     // Asks for aboutToChange() once, just before the text next changes.
     void reportFirstChange();
+
+    // Reports at once an insertion not reported yet (see edited()).
+    void reportEdits();
 
     // Keys the program's menus use: the editor gives up its own bindings of them.
     void reserveShortcuts(std::span<const QKeyCombination> keys);
 
     // A line too long to be laid out at every key is shown cut into lines of a few kilobytes.
     // The cuts are not part of the text: nothing read from the editor or saved holds them.
-    bool hasDisplayBreaks() const { return !breaks_.isEmpty() || !pendingBreaks.empty(); }
+    bool hasDisplayBreaks() const;
     static QString displayBreaksNote();
 
+    // Finding, replacing and moving by line work on the document's own bytes and lines, which
+    // display cuts never enter. Byte offsets are those of utf8().
+    std::pair<qsizetype, qsizetype> selectionBytes() const;
+    // Selects the bytes from start to end and brings them into view.
+    void selectBytes(qsizetype start, qsizetype end);
+    // Replaces each range (in order, none overlapping) with its replacement, all as one step
+    // to undo; the caret goes after the last replacement.
+    void replaceBytes(std::span<const DocumentSearch::Match> ranges, std::span<const QByteArray> replacements);
+    // Changes whenever the text does.
+    quint64 revision() const { return revision_; }
+    // Lines as in the file, from 1.
+    int lineCount() const;
+    int caretLine() const;
+    void goToLine(int line);
+
+    bool canUndo() const;
+    bool canRedo() const;
+    void undo();
+    void redo();
+
 Q_SIGNALS:
+    // What there is to undo or redo may have changed.
+    void undoStateChanged();
+    // The editor reached its save point or left it.
+    void savePointChanged();
     void displayBreaksChanged();
     // The text is about to change for the first time since reportFirstChange(); it is still
     // the text it was then.
     void aboutToChange();
+    // Every change to the text, in document bytes (the cuts shown in long lines left out), in
+    // order: at position, removed bytes go and inserted comes in. A deletion is reported just
+    // before it is made, an insertion once it is in: at the next change, when the event loop
+    // next runs, or at reportEdits(). Loading and replacing the whole text are not edits; a
+    // whole replacement reports replaced() instead.
+    // Receivers must neither read nor change the editor while it reports.
+    void edited(qsizetype position, qsizetype removed, QByteArrayView inserted);
+    void replaced();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -114,52 +154,39 @@ private:
     void applyFont();
     void applyLineBreak();
     void updateMarginWidth();
-    void colourVisibleCss();
-    void styleScreenOutOfOrder();
-    void styleInBackground();
-    void appendPending(qsizetype maxBytes);
-    void finishLoading();
     void ensureLoaded() const;
-    void streamSelection() const;
+    std::vector<std::pair<long, long>> selectedRanges() const;
     bool pasteCut();
     void replaceAll(QByteArrayView shown);
     void trackBreaks(std::vector<qsizetype> positions);
     void noteBreaks();   // tells whether there are cuts, when that changes
     void reportChangeNow();
     void followChange(int position, int type, int length);
-    void refreshBreakMarkers();
-    int offsetOf(long position) const;        // character offset in the text, without cuts
-    long positionOf(int offset) const;
-    int characterCount() const;
+    void loaded(std::vector<qsizetype> cuts, bool atSavePoint);
+    void scheduleUndoState();
+    void reportUndoState();
 
     ScintillaView *view;
+    DocumentForm form;
+    BreakMirror *mirror;
+    std::unique_ptr<CutAwareCommands> lineCommands;
+    PieceLoader *loader;
+    StylingScheduler *styling;
     QFont font_;
-    QString fileName_;
-    TextCodec::Encoding encoding_ = TextCodec::Encoding::Utf8;
-    TextCodec::LineBreak lineBreak_ = TextCodec::LineBreak::CrLf;
     int marginDigits = 0;
     bool savePointKnown = true;   // false after the whole text was replaced from outside
-    QByteArray pendingText;       // a text being loaded, and how much of it is in
-    qsizetype pendingOffset = 0;
-    bool savePointWhenLoaded = false;
-    QTimer *loadTimer;
-    // Styling of a screen far below what is styled: the text up to farStyled is styled, but
-    // only up to backgroundFrom in order from the top; the rest is done in the background.
-    long backgroundFrom = -1;
-    long farStyled = 0;
-    QTimer *styleTimer;
-    DisplayBreaks breaks_;
-    std::vector<qsizetype> pendingBreaks;    // those of a text still being loaded
-    mutable QByteArray strippedText;         // the text without the cuts, made when asked for
-    mutable bool strippedValid = false;
-    bool markersStale = false;
     bool breaksNoted = false;
     bool firstChangeAwaited = false;
-    // The cuts of a text about to go in: it has this length, the cuts are at these offsets.
-    struct PendingCuts
+    quint64 revision_ = 0;
+    bool undoStatePending = false;
+    bool replacing = false;   // the whole text is being replaced: no edits to report
+    // An insertion made and not reported yet: the component tells of it before it is made,
+    // without its text, which is read once it is in.
+    struct PendingInsertion
     {
-        qsizetype length = -1;
-        std::vector<qsizetype> offsets;
+        long position = -1;
+        long length = 0;
+        qsizetype documentPosition = 0;
     };
-    PendingCuts pendingCuts;
+    PendingInsertion pendingInsertion;
 };

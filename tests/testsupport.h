@@ -19,18 +19,23 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <deque>
 #include <functional>
 #include <memory>
 
+#include <sys/resource.h>
+
 namespace TestSupport {
 
-// Points the per-user configuration folder at a fresh temporary folder and sets the
+// Points the per-user configuration and data folders at a fresh temporary folder and sets the
 // application up as the program does.
 inline std::unique_ptr<QTemporaryDir> isolateConfiguration()
 {
     auto dir = std::make_unique<QTemporaryDir>();
     qputenv("XDG_CONFIG_HOME", dir->path().toUtf8());
+    // Recovery journals go to the data folder.
+    qputenv("XDG_DATA_HOME", (dir->path() + QStringLiteral("/data")).toUtf8());
     const QString runtime = dir->path() + QStringLiteral("/runtime");
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -51,6 +56,30 @@ inline void writeBytes(const QString &path, const QByteArray &bytes)
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
 }
+
+// While it lives, no file of this process can grow past the given size: a write beyond it
+// fails with EFBIG, the way a full disk fails one with ENOSPC. The old limit comes back after.
+class WriteLimit
+{
+public:
+    explicit WriteLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);   // the error, not the signal that ends the process
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~WriteLimit() { setrlimit(RLIMIT_FSIZE, &saved); }
+    WriteLimit(const WriteLimit &) = delete;
+    WriteLimit &operator=(const WriteLimit &) = delete;
+
+    bool isActive() const { return active; }
+
+private:
+    rlimit saved{};
+    bool active = false;
+};
 
 // Answers modal windows in the order they appear, one action each. A modal window that
 // appears with no action left is recorded in unexpected and closed, so a test never hangs.

@@ -10,21 +10,29 @@
 #include "externalpreview.h"
 #include "filecommands.h"
 #include "filepane.h"
+#include "findbar.h"
 #include "generatordialogs.h"
 #include "helppage.h"
 #include "livepreview.h"
+#include "journalkeeper.h"
 #include "mainbar.h"
 #include "menutables.h"
 #include "messages.h"
 #include "navigationtoolbar.h"
 #include "optionsdialog.h"
-#include "previewbrowser.h"
+#include "outsidefiles.h"
 #include "previewpage.h"
+#include "panesplitter.h"
+#include "previewbrowser.h"
+#include "printcommands.h"
 #include "printing.h"
+#include "recoveryoffer.h"
 #include "programinfo.h"
+#include "recentfilesmenu.h"
 #include "settingsfile.h"
 #include "snippet.h"
 #include "tagtoolbar.h"
+#include "textcommands.h"
 #include "workspace.h"
 
 #include <QAction>
@@ -32,6 +40,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QSessionManager>
@@ -39,6 +48,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <vector>
@@ -58,12 +68,20 @@ MainWindow::MainWindow(QWidget *parent)
     filePane = new FilePane(central);
     // The file pane takes the left column, the documents the rest, the colour palette the row
     // below the documents.
-    auto *grid = new QGridLayout(central);
-    grid->setContentsMargins(4, 4, 4, 4);
-    grid->addWidget(filePane, 0, 0, 2, 1);
-    // The live preview, when on, takes the right of the documents.
-    auto *documentsAndLive = new QSplitter(Qt::Horizontal, central);
-    documentsAndLive->addWidget(workspace_);
+    auto *documents = new QWidget(central);
+    auto *grid = new QGridLayout(documents);
+    grid->setContentsMargins(0, 0, 0, 0);
+    // The find bar goes under the editors; the live preview, when on, takes their right.
+    auto *documentsAndLive = new QSplitter(Qt::Horizontal, documents);
+    auto *editing = new QWidget(documentsAndLive);
+    auto *editingLayout = new QVBoxLayout(editing);
+    editingLayout->setContentsMargins(0, 0, 0, 0);
+    editingLayout->setSpacing(0);
+    workspace_->setParent(editing);
+    editingLayout->addWidget(workspace_, 1);
+    textCommands = new TextCommands(*workspace_, editing, *this);
+    editingLayout->addWidget(textCommands->findBar());
+    documentsAndLive->addWidget(editing);
     livePane = new LivePreview(
         [this] {
             const int slot = workspace_->activeDoc();
@@ -74,17 +92,24 @@ MainWindow::MainWindow(QWidget *parent)
     livePane->hide();
     documentsAndLive->addWidget(livePane);
     documentsAndLive->setChildrenCollapsible(false);
-    grid->addWidget(documentsAndLive, 0, 1);
+    grid->addWidget(documentsAndLive, 0, 0);
     // The embedded browser lies over the tab strip and the editors, above them.
     WebBrowser1 = new PreviewBrowser(central);
-    grid->addWidget(WebBrowser1, 0, 1);
+    grid->addWidget(WebBrowser1, 0, 0);
     WebBrowser1->hide();
-    grid->addWidget(palette, 1, 1, Qt::AlignLeft);
-    grid->setColumnStretch(1, 1);
+    grid->addWidget(palette, 1, 0, Qt::AlignLeft);
     grid->setRowStretch(0, 1);
+    auto *columns = new QHBoxLayout(central);
+    columns->setContentsMargins(4, 4, 4, 4);
+    columns->addWidget(new PaneSplitter(filePane, documents, central));
     setCentralWidget(central);
 
     files = new FileCommands(*workspace_, *this);
+    outsideFiles = new OutsideFiles(*workspace_, *files, *this, [this] {
+        if (isPreviewing())
+            resumeEditing();
+    });
+    journals = new JournalKeeper(*workspace_, *this);
     deferred = new DeferredInsertion(activeEditor, this);
     generators = new GeneratorDialogs(
         [this]() -> SnippetTarget * { return workspace_->codice(workspace_->selectedTab()); }, *this);
@@ -92,10 +117,12 @@ MainWindow::MainWindow(QWidget *parent)
     Form4 = new OptionsDialog(Form2, this);
 
     externalPreview = new ExternalPreview(this);
+    printCommands = new PrintCommands(*this);
     tbToolBar = new NavigationToolBar(*WebBrowser1, this);
     tbToolBar->hide();
 
     buildMenus();
+    buildRecentFilesMenu();
     auto *toolbar1 = new MainToolBar(this);
     addToolBar(Qt::TopToolBarArea, toolbar1);
     addToolBar(Qt::TopToolBarArea, tbToolBar);
@@ -117,10 +144,18 @@ MainWindow::MainWindow(QWidget *parent)
             item->trigger();
     });
     connect(workspace_, &Workspace::switchingTab, externalPreview, &ExternalPreview::removeTemporaryFile);
+    connect(filePane, &FilePane::unusableNameChosen, this, [this](const QString &shownPath) {
+        // Opened, it could only be saved under another name: the shown one is not its own.
+        Messages::error(this, Messages::fileProblem(
+                                  QStringLiteral("Impossibile aprire il file"), shownPath,
+                                  QStringLiteral("Il nome del file non è scritto in UTF-8: rinominarlo per aprirlo.")));
+    });
     connect(filePane, &FilePane::imageChosen, this, [this](const QString &fileName) {
         insertSnippet(u"<IMG SRC=\"" + fileName + u"\">", 0, false);
     });
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::commitData);
+    // Typing right after start-up goes into the first document.
+    workspace_->activeEditor()->giveFocus();
 
     // The status bar shows only to say that the document on screen has lines shown cut.
     statusBar()->setObjectName(QStringLiteral("displayBreaksNote"));
@@ -163,6 +198,11 @@ void MainWindow::showDisplayBreaksNote()
 
 MainWindow::~MainWindow() = default;
 
+void MainWindow::offerRecovery()
+{
+    RecoveryOffer::offer(*workspace_, *files, this);
+}
+
 void MainWindow::load()
 {
     // Slot 1 exists with its "Nuovo documento" tab from the workspace's construction, and the
@@ -190,12 +230,26 @@ void MainWindow::buildMenus()
         {"open", [this] { files->open(); }},
         {"save", [this] { files->save(); }},
         {"saveas", [this] { files->saveAs(); }},
+        {"close", [this] { files->closeDocument(workspace_->activeDoc()); }},
         {"browse", [this] { preview(); }},
         {"livepreview", [this] { setLivePreview(livePreviewItem->isChecked()); }},
         {"explorer", [this] { previewExternally(true); }},
         {"navigator", [this] { previewExternally(false); }},
         {"print", [this] { print(); }},
+        {"printpreview", [this] {
+             printCommands->showPreview(*workspace_->activeEditor(), workspace_->caption(workspace_->activeDoc()));
+         }},
+        {"pdf", [this] {
+             printCommands->exportPdf(*workspace_->activeEditor(), workspace_->caption(workspace_->activeDoc()));
+         }},
         {"exit", [this] { exitProgram(); }},
+        {"undo", [this] { textCommands->undo(); }},
+        {"redo", [this] { textCommands->redo(); }},
+        {"find", [this] { textCommands->findBar()->showFind(); }},
+        {"findnext", [this] { textCommands->findBar()->findNext(); }},
+        {"findprevious", [this] { textCommands->findBar()->findPrevious(); }},
+        {"replace", [this] { textCommands->findBar()->showReplace(); }},
+        {"gotoline", [this] { textCommands->goToLine(); }},
         {"selall", [this] { selectAll(); }},
         {"cut", [this] { cut(); }},
         {"copy", [this] { copy(); }},
@@ -229,8 +283,21 @@ void MainWindow::buildMenus()
         addMenuItems(menu, spec.items, commandFor, shortcuts);
     }
     workspace_->reserveShortcuts(shortcuts);
+    textCommands->followUndoState(menuBar()->findChild<QAction *>(QStringLiteral("undo")),
+                                  menuBar()->findChild<QAction *>(QStringLiteral("redo")));
     livePreviewItem = menuBar()->findChild<QAction *>(QStringLiteral("livepreview"));
     livePreviewItem->setCheckable(true);
+}
+
+void MainWindow::buildRecentFilesMenu()
+{
+    QAction *item = menuBar()->findChild<QAction *>(QStringLiteral("recent"));
+    recentFiles = new RecentFilesMenu(item->text(), *this);
+    recentFiles->setObjectName(QStringLiteral("recentFiles"));
+    item->setMenu(recentFiles);
+    item->setEnabled(true);
+    connect(files, &FileCommands::fileUsed, recentFiles, &RecentFilesMenu::remember);
+    connect(recentFiles, &RecentFilesMenu::fileChosen, files, &FileCommands::openPath);
 }
 
 void MainWindow::addMenuItems(QMenu *menu, std::span<const MenuCommand> items,
@@ -253,6 +320,10 @@ void MainWindow::addMenuItems(QMenu *menu, std::span<const MenuCommand> items,
         if (item.hasShortcut()) {
             action->setShortcut(item.shortcut);
             shortcuts.push_back(item.shortcut);
+        }
+        if (item.hasAlternateShortcut()) {
+            action->setShortcuts({item.shortcut, item.alternateShortcut});
+            shortcuts.push_back(item.alternateShortcut);
         }
         if (const auto command = commandFor(item.name))
             connect(action, &QAction::triggered, this, command);
@@ -311,10 +382,8 @@ void MainWindow::applyFontToSelectedTab(const QString &name, double pointSize)
 
 void MainWindow::applyFont(DocumentEditor *editor, const QString &name, double pointSize)
 {
-    // Name, then the whole text selected, then size: the text stays selected afterwards.
+    // The editor shows all its text in its one font: caret and selection stay as they are.
     editor->setFontName(name);
-    editor->setSelStart(0);
-    editor->setSelLength(DocumentEditor::selectAllLength);
     editor->setFontSize(pointSize);
 }
 
@@ -351,8 +420,10 @@ void MainWindow::setPreviewMode(bool on)
     workspace_->tabStrip()->setVisible(!on);
     filePane->setControlsEnabled(!on);
     WebBrowser1->setVisible(on);
-    if (on)
+    if (on) {
         WebBrowser1->raise();
+        textCommands->findBar()->hide();
+    }
     // The menus and every command in them are out of reach, shortcuts included.
     for (QAction *menu : menuBar()->actions())
         menu->setEnabled(!on);
@@ -427,6 +498,17 @@ void MainWindow::help()
     } else if (!HelpPage::launchHelp(path)) {
         Messages::error(this, HelpPage::launchFailureMessage(path));
     }
+}
+
+void MainWindow::openFromOutside(const QStringList &paths)
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    outsideFiles->openWhenFree(paths, [this] {
+        // Afterwards: a message about a file may have taken the activation.
+        raise();
+        activateWindow();
+    });
 }
 
 void MainWindow::exitProgram()

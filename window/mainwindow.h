@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <QKeyCombination>
 
@@ -21,11 +22,16 @@ class DeferredInsertion;
 class FileCommands;
 class FilePane;
 class LivePreview;
+class JournalKeeper;
 class GeneratorDialogs;
 class OptionsDialog;
+class OutsideFiles;
+class PrintCommands;
 class QAction;
 class QMenu;
 class QSessionManager;
+class TextCommands;
+class RecentFilesMenu;
 class Workspace;
 struct MenuCommand;
 
@@ -44,9 +50,18 @@ public:
     FileCommands *fileCommands() const { return files; }
     OptionsDialog *optionsDialog() const { return Form4; }
     BrowserPathsDialog *browserPathsDialog() const { return Form2; }
+    JournalKeeper *journalKeeper() const { return journals; }
+
+    // After an abnormal end: offers the documents of the journals left behind.
+    void offerRecovery();
 
     // The insertion primitive on the editor of the active slot.
     void insertSnippet(const QString &text, int caretBack, bool focus);
+
+    // Files from the command line, a second start or a drop: opened as Open does, the last
+    // one's tab selected and the window brought to the front. While a dialog is up they wait
+    // for it to close.
+    void openFromOutside(const QStringList &paths);
 
     // "Esci": the save walk, then the end of the program unless the user called it off.
     void exitProgram();
@@ -74,6 +89,7 @@ private:
     // Shows or hides the note on lines shown cut, for the document on screen.
     void showDisplayBreaksNote();
     void buildMenus();
+    void buildRecentFilesMenu();
     void addMenuItems(QMenu *menu, std::span<const MenuCommand> items,
                       const std::function<std::function<void()>(const char *)> &commandFor,
                       std::vector<QKeyCombination> &shortcuts);
@@ -95,7 +111,9 @@ private:
 
     Workspace *workspace_;
     FileCommands *files;
+    JournalKeeper *journals;
     FilePane *filePane;
+    TextCommands *textCommands;
     GeneratorDialogs *generators;
     DeferredInsertion *deferred;
     BrowserPathsDialog *Form2;
@@ -103,8 +121,11 @@ private:
     PreviewBrowser *WebBrowser1;
     NavigationToolBar *tbToolBar;
     ExternalPreview *externalPreview;
+    RecentFilesMenu *recentFiles = nullptr;
+    OutsideFiles *outsideFiles;
     LivePreview *livePane;
     QAction *livePreviewItem = nullptr;
+    PrintCommands *printCommands;
     bool ending = false;
     std::function<void()> endOfProgram = [] { QCoreApplication::exit(0); };
 };

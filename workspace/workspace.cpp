@@ -4,13 +4,37 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace {
+
+// The mark on the tab of a changed document: a dot before the caption.
+QIcon changedMark()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x80, 0x30, 0x00), 1));
+    painter.setBrush(QColor(0xE0, 0x60, 0x10));
+    painter.drawEllipse(QRectF(3.5, 3.5, 9, 9));
+    painter.end();
+    return QIcon(pixmap);
+}
+
+} // namespace
+#include <algorithm>
+
 
 Workspace::Workspace(QWidget *parent)
-    : QWidget(parent), TabStrip1(new QTabBar(this))
+    : QWidget(parent), TabStrip1(new QTabBar(this)), changedIcon(changedMark())
 {
     setObjectName(QStringLiteral("Workspace"));
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
@@ -19,6 +43,9 @@ Workspace::Workspace(QWidget *parent)
     TabStrip1->setUsesScrollButtons(true);
     TabStrip1->setExpanding(false);
     TabStrip1->setDrawBase(false);
+    TabStrip1->setTabsClosable(true);
+    connect(TabStrip1, &QTabBar::tabCloseRequested, this, [this](int index) { Q_EMIT closeRequested(index + 1); });
+    TabStrip1->installEventFilter(this);
 
     // All fourteen editors share one place; only the visible one takes it.
     auto *page = new QFrame(this);
@@ -31,7 +58,9 @@ Workspace::Workspace(QWidget *parent)
         editor->setVisible(slot == 1);
         stack->addWidget(editor, 0, 0);
         editors[slot - 1] = editor;
-        connect(editor, &DocumentEditor::aboutToChange, this, [this, slot] { takeSavedCopy(slot); });
+        // Editors move between slots when a document is closed.
+        connect(editor, &DocumentEditor::aboutToChange, this, [this, editor] { takeSavedCopy(slotOf(editor)); });
+        connect(editor, &DocumentEditor::savePointChanged, this, &Workspace::refreshChangedMarks);
     }
 
     auto *layout = new QVBoxLayout(this);
@@ -65,6 +94,19 @@ Workspace::Workspace(QWidget *parent)
     });
 }
 
+bool Workspace::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == TabStrip1 && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const int index = TabStrip1->tabAt(mouse->position().toPoint());
+        if (mouse->button() == Qt::MiddleButton && index >= 0) {
+            Q_EMIT closeRequested(index + 1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 int Workspace::selectedTab() const
 {
     return TabStrip1->currentIndex() + 1;
@@ -88,8 +130,26 @@ int Workspace::takeNextSlot()
     TabStrip1->addTab(QString());
     for (int slotIndex = activeDoc_ + 1; slotIndex <= n; ++slotIndex)
         codice(slotIndex)->setVisible(false);
+    // An empty new document is unchanged until something is typed into it.
     codice(n)->setText(QString());
+    codice(n)->setSavePoint();
+    refreshChangedMarks();
     return n;
+}
+
+bool Workspace::hasChangedMark(int slot) const
+{
+    return !TabStrip1->tabIcon(slot - 1).isNull();
+}
+
+void Workspace::refreshChangedMarks()
+{
+    // Every tab from its own editor, so that the marks follow the slots whatever moved.
+    for (int slot = 1; slot <= TabStrip1->count() && slot <= slotCount; ++slot) {
+        const bool changed = !codice(slot)->isAtSavePoint();
+        if (changed != hasChangedMark(slot))
+            TabStrip1->setTabIcon(slot - 1, changed ? changedIcon : QIcon());
+    }
 }
 
 void Workspace::tabSwitch()
@@ -117,6 +177,7 @@ void Workspace::setSavedCopy(int slot, const QByteArray &text)
 {
     if (!holdInEditor(slot, text.size()))
         savedCopies[slot - 1] = SavedCopy(text);
+    Q_EMIT savedCopyChanged(slot);
 }
 
 void Workspace::refreshSavedCopy(int slot)
@@ -124,6 +185,51 @@ void Workspace::refreshSavedCopy(int slot)
     const QByteArrayView text = codice(slot)->utf8();
     if (!holdInEditor(slot, text.size()))
         savedCopies[slot - 1] = SavedCopy(text.toByteArray());
+    Q_EMIT savedCopyChanged(slot);
+}
+
+void Workspace::setDifferingSavedCopy(int slot, const QByteArray &text)
+{
+    savedCopies[slot - 1] = SavedCopy(text);
+    codice(slot)->forgetSavePoint();
+    if (savedCopies[slot - 1].needsCompacting())
+        compactTimer->start();
+    Q_EMIT savedCopyChanged(slot);
+}
+
+int Workspace::slotOf(const DocumentEditor *editor) const
+{
+    const auto found = std::find(editors.begin(), editors.end(), editor);
+    return found == editors.end() ? 0 : int(found - editors.begin()) + 1;
+}
+
+void Workspace::closeSlot(int slot)
+{
+    Q_ASSERT(slot >= 1 && slot <= docCount_);
+    Q_EMIT closing(slot);
+    DocumentEditor *closed = codice(slot);
+    // An empty editor with the settings of a new document, no file and no history.
+    closed->load(TextCodec::Decoded{}, QString());
+    if (docCount_ == 1) {
+        setSavedCopy(1, QByteArray());
+        setCaption(1, newDocumentCaption);
+        refreshChangedMarks();
+        tabSwitch();
+        return;
+    }
+    std::rotate(editors.begin() + slot - 1, editors.begin() + slot, editors.end());
+    std::rotate(savedCopies.begin() + slot - 1, savedCopies.begin() + slot, savedCopies.end());
+    savedCopies.back() = SavedCopy();
+    for (int k = slot; k <= slotCount; ++k)
+        codice(k)->setObjectName(QStringLiteral("codice(%1)").arg(k));
+    --docCount_;
+    {
+        // One switch afterwards, not one per index the tab strip passes through.
+        const QSignalBlocker quiet(TabStrip1);
+        TabStrip1->removeTab(slot - 1);
+    }
+    refreshChangedMarks();
+    tabSwitch();
 }
 
 bool Workspace::holdInEditor(int slot, qsizetype size)
