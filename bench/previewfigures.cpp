@@ -1,4 +1,4 @@
-// Figure 10: the live preview, from the last key typed to the new page drawn in the pane, for a
+// Figure 14: the live preview, from the last key typed to the new page drawn in the pane, for a
 // 100 KB page; against setHtml of the same page into a bare web view, to its drawing.
 
 #include "benchsupport.h"
@@ -59,7 +59,7 @@ bool waitDrawn(QWebEnginePage *page, int mark)
     return drawn;
 }
 
-// 10. A key typed in the middle of a 100 KB page with the live preview on, until the pane has
+// 14. A key typed in the middle of a 100 KB page with the live preview on, until the pane has
 // drawn the new text; the pause before the pane refreshes is taken off the figure.
 void livePreviewKey(benchmark::State &state)
 {

@@ -12,10 +12,10 @@ PreviewPage::PreviewPage(QObject *parent)
     : QWebEnginePage(parent),
       guard(new FileAccessGuard(this))
 {
-    // A page shows as a browser would show it, with its pictures and style sheets from disk and
-    // from the web; what its scripts may read of local files the guard decides.
-    settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
-    settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    // Local pages are shown under their own scheme (see LocalPageScheme), which may show local
+    // and remote content; a page with a file address, which should never be, gets neither.
+    settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     setUrlRequestInterceptor(guard);
     LocalPageScheme::installOn(profile());
     connect(this, &QWebEnginePage::renderProcessTerminated, this,

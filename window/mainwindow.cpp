@@ -13,7 +13,7 @@
 #include "findbar.h"
 #include "generatordialogs.h"
 #include "helppage.h"
-#include "livepreview.h"
+#include "livepreviewcommand.h"
 #include "journalkeeper.h"
 #include "mainbar.h"
 #include "menutables.h"
@@ -82,16 +82,7 @@ MainWindow::MainWindow(QWidget *parent)
     textCommands = new TextCommands(*workspace_, editing, *this);
     editingLayout->addWidget(textCommands->findBar());
     documentsAndLive->addWidget(editing);
-    livePane = new LivePreview(
-        [this] {
-            const int slot = workspace_->activeDoc();
-            const DocumentEditor *editor = workspace_->codice(slot);
-            return LivePreview::Source{slot, editor->utf8().toByteArray(), editor->fileName()};
-        },
-        documentsAndLive);
-    livePane->hide();
-    documentsAndLive->addWidget(livePane);
-    documentsAndLive->setChildrenCollapsible(false);
+    live = new LivePreviewCommand(*workspace_, documentsAndLive, this);
     grid->addWidget(documentsAndLive, 0, 0);
     // The embedded browser lies over the tab strip and the editors, above them.
     WebBrowser1 = new PreviewBrowser(central);
@@ -165,24 +156,7 @@ MainWindow::MainWindow(QWidget *parent)
     for (int slot = 1; slot <= Workspace::slotCount; ++slot)
         connect(workspace_->codice(slot), &DocumentEditor::displayBreaksChanged, this,
                 &MainWindow::showDisplayBreaksNote);
-
-    // The live preview follows the active document: its typing, another tab, a new name.
-    for (int slot = 1; slot <= Workspace::slotCount; ++slot) {
-        DocumentEditor *editor = workspace_->codice(slot);
-        connect(editor, &DocumentEditor::aboutToChange, this, [this, editor, slot] {
-            if (!livePane->isVisibleTo(this))
-                return;
-            editor->reportFirstChange();   // and the change after this one
-            if (slot == workspace_->activeDoc())
-                livePane->textEdited();
-        });
-    }
-    connect(workspace_, &Workspace::tabSwitched, livePane, &LivePreview::refresh);
-    connect(files, &FileCommands::savedAs, livePane, &LivePreview::refresh);
-    connect(livePane, &LivePreview::unavailable, this, [this](const QString &reason) {
-        setLivePreview(false);
-        Messages::error(this, PreviewPage::unavailableMessage(reason));
-    }, Qt::QueuedConnection);
+    live->follow(*files);
 }
 
 void MainWindow::showDisplayBreaksNote()
@@ -232,7 +206,7 @@ void MainWindow::buildMenus()
         {"saveas", [this] { files->saveAs(); }},
         {"close", [this] { files->closeDocument(workspace_->activeDoc()); }},
         {"browse", [this] { preview(); }},
-        {"livepreview", [this] { setLivePreview(livePreviewItem->isChecked()); }},
+        {"livepreview", [this] { live->itemTriggered(); }},
         {"explorer", [this] { previewExternally(true); }},
         {"navigator", [this] { previewExternally(false); }},
         {"print", [this] { print(); }},
@@ -285,8 +259,7 @@ void MainWindow::buildMenus()
     workspace_->reserveShortcuts(shortcuts);
     textCommands->followUndoState(menuBar()->findChild<QAction *>(QStringLiteral("undo")),
                                   menuBar()->findChild<QAction *>(QStringLiteral("redo")));
-    livePreviewItem = menuBar()->findChild<QAction *>(QStringLiteral("livepreview"));
-    livePreviewItem->setCheckable(true);
+    live->setItem(menuBar()->findChild<QAction *>(QStringLiteral("livepreview")));
 }
 
 void MainWindow::buildRecentFilesMenu()
@@ -441,20 +414,12 @@ void MainWindow::previewUnavailable(const QString &reason)
 
 void MainWindow::setLivePreview(bool on)
 {
-    livePreviewItem->setChecked(on);
-    if (on == livePane->isVisibleTo(this))
-        return;
-    if (on) {
-        // Every change then says it is coming, so the pane can follow the typing.
-        for (int slot = 1; slot <= Workspace::slotCount; ++slot)
-            workspace_->codice(slot)->reportFirstChange();
-        auto *splitter = static_cast<QSplitter *>(livePane->parentWidget());
-        const int half = splitter->width() / 2;
-        livePane->show();
-        splitter->setSizes({half, splitter->width() - half});
-    } else {
-        livePane->hide();
-    }
+    live->setOn(on);
+}
+
+LivePreview *MainWindow::livePreview() const
+{
+    return live->pane();
 }
 
 void MainWindow::previewExternally(bool explorer)

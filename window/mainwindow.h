@@ -22,6 +22,7 @@ class DeferredInsertion;
 class FileCommands;
 class FilePane;
 class LivePreview;
+class LivePreviewCommand;
 class JournalKeeper;
 class GeneratorDialogs;
 class OptionsDialog;
@@ -75,7 +76,7 @@ public:
     PreviewBrowser *previewBrowser() const { return WebBrowser1; }
     // "Anteprima dal vivo": the pane beside the documents, and whether it is shown.
     void setLivePreview(bool on);
-    LivePreview *livePreview() const { return livePane; }
+    LivePreview *livePreview() const;
 
     // What ending the program does; by default it leaves the event loop at once, without
     // closing the windows again. Tests put something observable in its place.
@@ -123,8 +124,7 @@ private:
     ExternalPreview *externalPreview;
     RecentFilesMenu *recentFiles = nullptr;
     OutsideFiles *outsideFiles;
-    LivePreview *livePane;
-    QAction *livePreviewItem = nullptr;
+    LivePreviewCommand *live;
     PrintCommands *printCommands;
     bool ending = false;
     std::function<void()> endOfProgram = [] { QCoreApplication::exit(0); };

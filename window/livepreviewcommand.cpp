@@ -1,0 +1,86 @@
+#include "livepreviewcommand.h"
+
+#include "documenteditor.h"
+#include "filecommands.h"
+#include "livepreview.h"
+#include "messages.h"
+#include "previewpage.h"
+#include "workspace.h"
+
+#include <QAction>
+#include <QSplitter>
+
+LivePreviewCommand::LivePreviewCommand(Workspace &workspace, QSplitter *splitter, QWidget *window)
+    : QObject(window),
+      workspace(workspace),
+      splitter(splitter),
+      window(window)
+{
+    livePane = new LivePreview(
+        [&workspace] {
+            const int slot = workspace.activeDoc();
+            const DocumentEditor *editor = workspace.codice(slot);
+            return LivePreview::Source{slot, editor->utf8().toByteArray(), editor->fileName()};
+        },
+        splitter);
+    livePane->hide();
+    splitter->addWidget(livePane);
+    splitter->setChildrenCollapsible(false);
+
+    for (int slot = 1; slot <= Workspace::slotCount; ++slot) {
+        DocumentEditor *editor = workspace.codice(slot);
+        connect(editor, &DocumentEditor::aboutToChange, this, [this, editor, slot] {
+            if (!isOn())
+                return;
+            editor->reportFirstChange();   // and the change after this one
+            if (slot == this->workspace.activeDoc())
+                livePane->textEdited();
+        });
+    }
+    connect(&workspace, &Workspace::tabSwitched, livePane, &LivePreview::refresh);
+    // Queued: the message waits until the web engine has finished reporting.
+    connect(livePane, &LivePreview::unavailable, this, [this](const QString &reason) {
+        setOn(false);
+        Messages::error(this->window, PreviewPage::unavailableMessage(reason));
+    }, Qt::QueuedConnection);
+}
+
+void LivePreviewCommand::follow(FileCommands &files)
+{
+    connect(&files, &FileCommands::savedAs, livePane, &LivePreview::refresh);
+}
+
+void LivePreviewCommand::setItem(QAction *menuItem)
+{
+    item = menuItem;
+    item->setCheckable(true);
+    item->setChecked(isOn());
+}
+
+void LivePreviewCommand::itemTriggered()
+{
+    setOn(item->isChecked());
+}
+
+bool LivePreviewCommand::isOn() const
+{
+    return livePane->isVisibleTo(window);
+}
+
+void LivePreviewCommand::setOn(bool on)
+{
+    if (item)
+        item->setChecked(on);
+    if (on == isOn())
+        return;
+    if (!on) {
+        livePane->hide();
+        return;
+    }
+    // Every change then says it is coming, so the pane can follow the typing.
+    for (int slot = 1; slot <= Workspace::slotCount; ++slot)
+        workspace.codice(slot)->reportFirstChange();
+    const int half = splitter->width() / 2;
+    livePane->show();
+    splitter->setSizes({half, splitter->width() - half});
+}
