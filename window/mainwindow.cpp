@@ -224,10 +224,10 @@ void MainWindow::buildMenus()
         {"findprevious", [this] { textCommands->findBar()->findPrevious(); }},
         {"replace", [this] { textCommands->findBar()->showReplace(); }},
         {"gotoline", [this] { textCommands->goToLine(); }},
-        {"selall", [this] { selectAll(); }},
-        {"cut", [this] { cut(); }},
-        {"copy", [this] { copy(); }},
-        {"paste", [this] { paste(); }},
+        {"selall", [this] { textCommands->selectAll(); }},
+        {"cut", [this] { textCommands->cut(); }},
+        {"copy", [this] { textCommands->copy(); }},
+        {"paste", [this] { textCommands->paste(); }},
         {"option", [this] { Form4->showOptions(); }},
         {"twizard", [this] { generators->showTableWizard(); }},
         {"fwizard", [this] { generators->showFrameWizard(); }},
@@ -322,30 +322,6 @@ void MainWindow::buildTagToolbars(const SnippetTargetLookup &activeEditor)
 void MainWindow::insertSnippet(const QString &text, int caretBack, bool focus)
 {
     ::insertSnippet(workspace_->activeEditor(), text, caretBack, focus);
-}
-
-void MainWindow::selectAll()
-{
-    DocumentEditor *editor = workspace_->activeEditor();
-    editor->setSelStart(0);
-    editor->setSelLength(DocumentEditor::selectAllLength);
-}
-
-void MainWindow::copy()
-{
-    // With nothing selected the clipboard gets an empty text, as asked.
-    QGuiApplication::clipboard()->setText(workspace_->activeEditor()->selText());
-}
-
-void MainWindow::cut()
-{
-    copy();
-    workspace_->activeEditor()->setSelText(QString());
-}
-
-void MainWindow::paste()
-{
-    workspace_->activeEditor()->setSelText(QGuiApplication::clipboard()->text());
 }
 
 void MainWindow::applyFontToSelectedTab(const QString &name, double pointSize)

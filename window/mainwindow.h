@@ -102,10 +102,6 @@ private:
     void previewExternally(bool explorer);
     void buildTagToolbars(const SnippetTargetLookup &activeEditor);
     void commitData(QSessionManager &manager);
-    void selectAll();
-    void copy();
-    void cut();
-    void paste();
     void applyFontToSelectedTab(const QString &name, double pointSize);
     static void applyFont(DocumentEditor *editor, const QString &name, double pointSize);
     void endProgram();

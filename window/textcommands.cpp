@@ -1,5 +1,8 @@
 #include "textcommands.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "documenteditor.h"
 #include "findbar.h"
 #include "gotolinedialog.h"
@@ -40,6 +43,30 @@ void TextCommands::updateUndoActions()
         undoAction->setEnabled(editor->canUndo());
     if (redoAction)
         redoAction->setEnabled(editor->canRedo());
+}
+
+void TextCommands::selectAll()
+{
+    DocumentEditor *editor = workspace.activeEditor();
+    editor->setSelStart(0);
+    editor->setSelLength(DocumentEditor::selectAllLength);
+}
+
+void TextCommands::copy()
+{
+    // With nothing selected the clipboard gets an empty text, as asked.
+    QGuiApplication::clipboard()->setText(workspace.activeEditor()->selText());
+}
+
+void TextCommands::cut()
+{
+    copy();
+    workspace.activeEditor()->setSelText(QString());
+}
+
+void TextCommands::paste()
+{
+    workspace.activeEditor()->setSelText(QGuiApplication::clipboard()->text());
 }
 
 void TextCommands::undo()

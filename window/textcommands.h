@@ -7,9 +7,9 @@ class QAction;
 class QWidget;
 class Workspace;
 
-// The "&Modifica" commands on the active document's text and history: "Annulla" and
-// "Ripeti", there to choose only while the active editor has something to undo or redo; the
-// find bar; "Vai alla riga".
+// The "&Modifica" commands on the active document's text and history: select all, cut, copy
+// and paste through the clipboard; "Annulla" and "Ripeti", there to choose only while the
+// active editor has something to undo or redo; the find bar; "Vai alla riga".
 class TextCommands : public QObject
 {
     Q_OBJECT
@@ -21,6 +21,10 @@ public:
     // The menu items that follow the active editor, from now on.
     void followUndoState(QAction *undo, QAction *redo);
 
+    void selectAll();
+    void cut();
+    void copy();
+    void paste();
     void undo();
     void redo();
     void goToLine();
