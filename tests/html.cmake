@@ -1,0 +1,1 @@
+quillora_test(tst_htmltext LIBS quillora_html)
