@@ -1,1 +1,2 @@
 quillora_test(tst_htmltext LIBS quillora_html)
+quillora_test(tst_checking LIBS quillora_checking)
