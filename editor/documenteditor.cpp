@@ -1,12 +1,16 @@
 #include "documenteditor.h"
 
 #include "breakmirror.h"
+#include "completionlist.h"
 #include "displaybreaks.h"
 #include "documentfile.h"
 #include "editoraccessible.h"
 #include "pieceloader.h"
 #include "scintillaview.h"
+#include "spellunderline.h"
 #include "stylingscheduler.h"
+#include "tagautoclose.h"
+#include "taghighlight.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -75,6 +79,10 @@ DocumentEditor::DocumentEditor(QWidget *parent)
             updateMarginWidth();
     });
     styling = new StylingScheduler(*view, this);
+    autoClose = new TagAutoClose(*view, this);
+    completion = new CompletionList(*view, this);
+    tagHighlight = new TagHighlight(*view, this);
+    spelling = new SpellUnderline(*view, this);
 }
 
 DocumentEditor::~DocumentEditor() = default;
@@ -402,4 +410,31 @@ bool DocumentEditor::isAtSavePoint() const
 void DocumentEditor::reserveShortcuts(std::span<const QKeyCombination> keys)
 {
     view->releaseKeys(keys);
+}
+
+void DocumentEditor::setAutoClose(bool on) { autoClose->setEnabled(on); }
+void DocumentEditor::setCompletion(bool on) { completion->setEnabled(on); }
+void DocumentEditor::setTagMatching(bool on) { tagHighlight->setEnabled(on); }
+void DocumentEditor::setSpellCheck(bool on) { spelling->setEnabled(on); }
+
+void DocumentEditor::checkSpellingNow()
+{
+    ensureLoaded();
+    spelling->checkNow();
+}
+
+void DocumentEditor::setCheckMarks(const std::vector<int> &offsets)
+{
+    // Margin 2, beside the line numbers and the marks of the cuts.
+    constexpr int margin = 2;
+    constexpr int marker = 1;
+    ensureLoaded();
+    view->send(Sci::SCI_MARKERDEFINE, marker, Sci::SC_MARK_CIRCLE);
+    view->send(Sci::SCI_MARKERSETBACK, marker, 0x2020E0);   // BGR: red
+    view->send(Sci::SCI_SETMARGINTYPEN, margin, Sci::SC_MARGIN_SYMBOL);
+    view->send(Sci::SCI_SETMARGINMASKN, margin, 1 << marker);
+    view->send(Sci::SCI_MARKERDELETEALL, marker);
+    for (const int offset : offsets)
+        view->send(Sci::SCI_MARKERADD, view->send(Sci::SCI_LINEFROMPOSITION, mirror->positionOf(offset)), marker);
+    view->send(Sci::SCI_SETMARGINWIDTHN, margin, offsets.empty() ? 0 : view->fontMetrics().height());
 }

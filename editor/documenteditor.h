@@ -16,6 +16,10 @@
 #include <vector>
 
 class BreakMirror;
+class CompletionList;
+class SpellUnderline;
+class TagAutoClose;
+class TagHighlight;
 class PieceLoader;
 class ScintillaView;
 class StylingScheduler;
@@ -92,6 +96,20 @@ public:
     // Asks for aboutToChange() once, just before the text next changes.
     void reportFirstChange();
 
+    // Help while writing HTML: the end tag put in after a start tag, the completion list,
+    // the marks on the tags of the element under the caret, the spelling of the text on
+    // screen. All but spelling are on at first.
+    void setAutoClose(bool on);
+    void setCompletion(bool on);
+    void setTagMatching(bool on);
+    void setSpellCheck(bool on);
+    // Checks the spelling of the screen now rather than when the screen has stayed still.
+    void checkSpellingNow();
+
+    // Marks in the margin beside the lines of these character offsets (those of the HTML
+    // check's findings); an empty list takes them away.
+    void setCheckMarks(const std::vector<int> &offsets);
+
     // Keys the program's menus use: the editor gives up its own bindings of them.
     void reserveShortcuts(std::span<const QKeyCombination> keys);
 
@@ -126,6 +144,10 @@ private:
     ScintillaView *view;
     DocumentForm form;
     BreakMirror *mirror;
+    TagAutoClose *autoClose;
+    CompletionList *completion;
+    TagHighlight *tagHighlight;
+    SpellUnderline *spelling;
     PieceLoader *loader;
     StylingScheduler *styling;
     QFont font_;

@@ -136,5 +136,7 @@ void ScintillaView::contextMenuEvent(QContextMenuEvent *event)
     menu.addSeparator();
     menu.addAction(QStringLiteral("Seleziona tutto"), this, [this] { selectAll(true); })
         ->setEnabled(length() > 0);
+    for (const auto &extend : menuExtensions)
+        extend(menu, viewport()->mapFromGlobal(event->globalPos()));
     menu.exec(event->globalPos());
 }

@@ -25,4 +25,9 @@ public:
     // elements and self-closed tags pair with nothing, and comments, declarations, scripts and
     // style blocks hold no tags.
     static std::optional<Pair> around(QByteArrayView text, qsizetype position);
+
+    // The bracket or quote that pairs with the one at at: ( ) [ ] { } < > nested within the
+    // text, a quote with the other quote of the same attribute value in a tag. -1 when the
+    // character at at is none of these or its partner is not in the text.
+    static qsizetype partnerOf(QByteArrayView text, qsizetype at);
 };

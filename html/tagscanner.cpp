@@ -8,10 +8,16 @@ bool startsWithIgnoringCase(QByteArrayView text, qsizetype at, QByteArrayView wo
         && text.sliced(at, word.size()).compare(word, Qt::CaseInsensitive) == 0;
 }
 
-// After the raw text of a SCRIPT or STYLE block that starts at from: the "<" of its end tag,
-// or the end of the text.
-qsizetype rawTextEnd(QByteArrayView text, qsizetype from, QByteArrayView name)
+} // namespace
+
+qsizetype TagScanner::rawTextEnd(QByteArrayView text, const Tag &tag)
 {
+    const QByteArrayView name = tag.name(text);
+    if (tag.closing || tag.selfClosing || !tag.finished
+        || (name.compare("script", Qt::CaseInsensitive) != 0
+            && name.compare("style", Qt::CaseInsensitive) != 0))
+        return -1;
+    const qsizetype from = tag.end;
     for (qsizetype at = text.indexOf('<', from); at >= 0; at = text.indexOf('<', at + 1)) {
         if (at + 1 < text.size() && text[at + 1] == '/' && startsWithIgnoringCase(text, at + 2, name)
             && (at + 2 + name.size() >= text.size()
@@ -20,8 +26,6 @@ qsizetype rawTextEnd(QByteArrayView text, qsizetype from, QByteArrayView name)
     }
     return text.size();
 }
-
-} // namespace
 
 qsizetype TagScanner::skipMarkup(QByteArrayView text, qsizetype start)
 {
@@ -91,13 +95,8 @@ std::vector<TagScanner::Tag> TagScanner::tags(QByteArrayView text)
             continue;
         }
         found.push_back(tag);
-        qsizetype next = tag.end;
-        const QByteArrayView name = tag.name(text);
-        if (!tag.closing && !tag.selfClosing
-            && (name.compare("script", Qt::CaseInsensitive) == 0
-                || name.compare("style", Qt::CaseInsensitive) == 0))
-            next = rawTextEnd(text, next, name);
-        at = text.indexOf('<', next);
+        const qsizetype raw = rawTextEnd(text, tag);
+        at = text.indexOf('<', raw >= 0 ? raw : tag.end);
     }
     return found;
 }

@@ -40,4 +40,7 @@ public:
     // Where what begins at position start ends: after "-->" of a comment, ">" of "<!...>" or
     // "<?...>"; -1 when no such thing begins there.
     static qsizetype skipMarkup(QByteArrayView text, qsizetype start);
+    // Where the text a tag opens ends when it holds no tags (after <SCRIPT> and <STYLE>): at
+    // the "<" of the end tag, or at the end of text; -1 for any other tag.
+    static qsizetype rawTextEnd(QByteArrayView text, const Tag &tag);
 };

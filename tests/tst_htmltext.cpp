@@ -25,6 +25,8 @@ private Q_SLOTS:
     void tagMatch_data();
     void tagMatch();
     void tagMatchIsBounded();
+    void partner_data();
+    void partner();
 };
 
 void HtmlTextTest::tablesAreSortedAndKnown()
@@ -210,6 +212,36 @@ void HtmlTextTest::tagMatchIsBounded()
     QCOMPARE(pair->openStart + from, caret - 3);
     QCOMPARE(pair->closeEnd + from, caret + 5);
     QVERIFY(!TagMatch::around(piece, piece.indexOf("</p>\n<p>") + 4));
+}
+
+void HtmlTextTest::partner_data()
+{
+    // The character at "|" and the one expected to pair with it, "^" (none: no partner).
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("round") << QByteArray("f|((a) b^)");
+    QTest::newRow("round back") << QByteArray("f^((a) b|)");
+    QTest::newRow("square") << QByteArray("|[[]^]");
+    QTest::newRow("curly") << QByteArray("p ^{ color: red |}");
+    QTest::newRow("angle") << QByteArray("|<b title=\"x\"^> y");
+    QTest::newRow("opening quote") << QByteArray("<a href=|\"x y^\" title='z'>");
+    QTest::newRow("closing quote") << QByteArray("<a href=\"x\" title=^'z|'>");
+    QTest::newRow("quote in text") << QByteArray("<p>it|'s</p>");
+    QTest::newRow("unmatched") << QByteArray("a |( b");
+    QTest::newRow("letter") << QByteArray("|a()");
+}
+
+void HtmlTextTest::partner()
+{
+    QFETCH(QByteArray, text);
+    qsizetype at = text.indexOf('|');
+    text.remove(at, 1);
+    qsizetype expected = text.indexOf('^');
+    if (expected >= 0) {
+        text.remove(expected, 1);
+        if (expected < at)
+            --at;
+    }
+    QCOMPARE(TagMatch::partnerOf(text, at), expected);
 }
 
 QTEST_GUILESS_MAIN(HtmlTextTest)
