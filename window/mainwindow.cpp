@@ -16,6 +16,7 @@
 #include "messages.h"
 #include "navigationtoolbar.h"
 #include "optionsdialog.h"
+#include "writingaidsdialog.h"
 #include "previewbrowser.h"
 #include "printing.h"
 #include "programinfo.h"
@@ -73,6 +74,8 @@ MainWindow::MainWindow(QWidget *parent)
         [this]() -> SnippetTarget * { return workspace_->codice(workspace_->selectedTab()); }, *this);
     Form2 = new BrowserPathsDialog(this);
     Form4 = new OptionsDialog(Form2, this);
+    aidsDialog = new WritingAidsDialog(this);
+    Form4->setWritingAidsDialog(aidsDialog);
 
     externalPreview = new ExternalPreview(this);
     tbToolBar = new NavigationToolBar(*WebBrowser1, this);
@@ -89,6 +92,7 @@ MainWindow::MainWindow(QWidget *parent)
         setWindowTitle(Quillora::versionCaption + u"  " + path);
     });
     connect(Form4, &OptionsDialog::fontChosen, this, &MainWindow::applyFontToSelectedTab);
+    connect(aidsDialog, &WritingAidsDialog::aidsChosen, this, &MainWindow::applyWritingAids);
     connect(filePane, &FilePane::htmlFileChosen, files, &FileCommands::openPath);
     connect(tbToolBar, &NavigationToolBar::editingResumed, this, &MainWindow::resumeEditing);
     // Each key of the first toolbar names the menu item whose command it runs.
@@ -141,6 +145,8 @@ void MainWindow::load()
     if (const auto path = SettingsFiles::read(SettingsFiles::navigatorFile))
         Form2->setNavigatorPath(*path);
 
+    aidsDialog->setStored(WritingAids::load());
+    applyWritingAids(aidsDialog->stored());
     applyFont(workspace_->activeEditor(), Form4->storedFontName(),
               *SettingsFiles::parseFontSize(Form4->storedFontSize()));
 }
@@ -237,6 +243,17 @@ void MainWindow::buildTagToolbars(const SnippetTargetLookup &activeEditor)
 void MainWindow::insertSnippet(const QString &text, int caretBack, bool focus)
 {
     ::insertSnippet(workspace_->activeEditor(), text, caretBack, focus);
+}
+
+void MainWindow::applyWritingAids(const WritingAids &aids)
+{
+    for (int slot = 1; slot <= Workspace::slotCount; ++slot) {
+        DocumentEditor *editor = workspace_->codice(slot);
+        editor->setAutoClose(aids.autoClose);
+        editor->setCompletion(aids.completion);
+        editor->setTagMatching(aids.tagMatching);
+        editor->setSpellCheck(aids.spellCheck);
+    }
 }
 
 void MainWindow::selectAll()

@@ -22,6 +22,8 @@ class FileCommands;
 class FilePane;
 class GeneratorDialogs;
 class OptionsDialog;
+class WritingAidsDialog;
+struct WritingAids;
 class QAction;
 class QMenu;
 class QSessionManager;
@@ -42,6 +44,7 @@ public:
     FilePane *pane() const { return filePane; }
     FileCommands *fileCommands() const { return files; }
     OptionsDialog *optionsDialog() const { return Form4; }
+    WritingAidsDialog *writingAidsDialog() const { return aidsDialog; }
     BrowserPathsDialog *browserPathsDialog() const { return Form2; }
 
     // The insertion primitive on the editor of the active slot.
@@ -84,6 +87,8 @@ private:
     void cut();
     void paste();
     void applyFontToSelectedTab(const QString &name, double pointSize);
+    // The helpers while writing HTML, switched on or off in every editor.
+    void applyWritingAids(const WritingAids &aids);
     static void applyFont(DocumentEditor *editor, const QString &name, double pointSize);
     void endProgram();
 
@@ -94,6 +99,7 @@ private:
     DeferredInsertion *deferred;
     BrowserPathsDialog *Form2;
     OptionsDialog *Form4;
+    WritingAidsDialog *aidsDialog;
     PreviewBrowser *WebBrowser1;
     NavigationToolBar *tbToolBar;
     ExternalPreview *externalPreview;
