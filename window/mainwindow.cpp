@@ -15,6 +15,8 @@
 #include "menutables.h"
 #include "messages.h"
 #include "navigationtoolbar.h"
+#include "htmlcheckpane.h"
+#include "imagesnippet.h"
 #include "optionsdialog.h"
 #include "writingaidsdialog.h"
 #include "previewbrowser.h"
@@ -29,7 +31,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
+#include <QSplitter>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QSessionManager>
@@ -58,7 +64,16 @@ MainWindow::MainWindow(QWidget *parent)
     auto *grid = new QGridLayout(central);
     grid->setContentsMargins(4, 4, 4, 4);
     grid->addWidget(filePane, 0, 0, 2, 1);
-    grid->addWidget(workspace_, 0, 1);
+    // The findings of the HTML check go in a list under the documents.
+    checkPane = new HtmlCheckPane(central);
+    auto *documents = new QSplitter(Qt::Vertical, central);
+    documents->setObjectName(QStringLiteral("documentsSplitter"));
+    documents->setChildrenCollapsible(false);
+    documents->addWidget(workspace_);
+    documents->addWidget(checkPane);
+    documents->setStretchFactor(0, 4);
+    documents->setStretchFactor(1, 1);
+    grid->addWidget(documents, 0, 1);
     // The embedded browser lies over the tab strip and the editors, above them.
     WebBrowser1 = new PreviewBrowser(central);
     grid->addWidget(WebBrowser1, 0, 1);
@@ -111,6 +126,8 @@ MainWindow::MainWindow(QWidget *parent)
     statusBar()->setSizeGripEnabled(false);
     statusBar()->hide();
     connect(workspace_, &Workspace::tabSwitched, this, &MainWindow::showDisplayBreaksNote);
+    // The findings speak of the document that was on screen.
+    connect(workspace_, &Workspace::tabSwitched, checkPane, &HtmlCheckPane::close);
     for (int slot = 1; slot <= Workspace::slotCount; ++slot)
         connect(workspace_->codice(slot), &DocumentEditor::displayBreaksChanged, this,
                 &MainWindow::showDisplayBreaksNote);
@@ -175,6 +192,8 @@ void MainWindow::buildMenus()
         {"js", [this] { generators->showJavaScriptEditor(); }},
         {"vb", [this] { generators->showVBScriptEditor(); }},
         {"css", [this] { generators->showStyleSheetEditor(); }},
+        {"checkhtml", [this] { checkPane->check(workspace_->activeEditor()); }},
+        {"imagefile", [this] { insertImageFromFile(); }},
         {"help", [this] { help(); }},
         {"about", [this] { AboutDialog::showAbout(Form2->explorerPath(), this); }},
     };
@@ -243,6 +262,21 @@ void MainWindow::buildTagToolbars(const SnippetTargetLookup &activeEditor)
 void MainWindow::insertSnippet(const QString &text, int caretBack, bool focus)
 {
     ::insertSnippet(workspace_->activeEditor(), text, caretBack, focus);
+}
+
+void MainWindow::insertImageFromFile()
+{
+    const QString document = workspace_->activeEditor()->fileName();
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Immagine da file"),
+        document.isEmpty() ? QString() : QFileInfo(document).absolutePath(), ImageSnippet::fileFilter());
+    if (path.isEmpty())
+        return;
+    if (const auto tag = ImageSnippet::forFile(path, document))
+        insertSnippet(*tag, 0, true);
+    else
+        Messages::warning(this, u"Il file " + QDir::toNativeSeparators(path)
+                                    + u" non è un’immagine che si possa leggere.");
 }
 
 void MainWindow::applyWritingAids(const WritingAids &aids)

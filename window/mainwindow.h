@@ -21,6 +21,7 @@ class DeferredInsertion;
 class FileCommands;
 class FilePane;
 class GeneratorDialogs;
+class HtmlCheckPane;
 class OptionsDialog;
 class WritingAidsDialog;
 struct WritingAids;
@@ -44,6 +45,7 @@ public:
     FilePane *pane() const { return filePane; }
     FileCommands *fileCommands() const { return files; }
     OptionsDialog *optionsDialog() const { return Form4; }
+    HtmlCheckPane *htmlCheckPane() const { return checkPane; }
     WritingAidsDialog *writingAidsDialog() const { return aidsDialog; }
     BrowserPathsDialog *browserPathsDialog() const { return Form2; }
 
@@ -87,6 +89,8 @@ private:
     void cut();
     void paste();
     void applyFontToSelectedTab(const QString &name, double pointSize);
+    // "Immagine da file…": an IMG tag for an image chosen in a file dialog.
+    void insertImageFromFile();
     // The helpers while writing HTML, switched on or off in every editor.
     void applyWritingAids(const WritingAids &aids);
     static void applyFont(DocumentEditor *editor, const QString &name, double pointSize);
@@ -100,6 +104,7 @@ private:
     BrowserPathsDialog *Form2;
     OptionsDialog *Form4;
     WritingAidsDialog *aidsDialog;
+    HtmlCheckPane *checkPane;
     PreviewBrowser *WebBrowser1;
     NavigationToolBar *tbToolBar;
     ExternalPreview *externalPreview;
