@@ -14,6 +14,8 @@ void configureApplication(QApplication &app)
     // The configuration folder is named after the application.
     QCoreApplication::setApplicationName(QStringLiteral("quillora"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
+    // Ties the windows to the installed desktop entry (its icon and name in the task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quillora.Quillora"));
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
 
     auto *translator = new QTranslator(&app);

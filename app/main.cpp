@@ -1,18 +1,32 @@
 #include "application.h"
+#include "commandline.h"
 #include "mainwindow.h"
+#include "singleinstance.h"
 #include "startupwindow.h"
+#include "websandbox.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    // Read by the web engine when it starts, so it must be set before anything else.
+    WebSandbox::applyForThisProcess();
     QApplication app(argc, argv);
     Quillora::configureApplication(app);
+    const QStringList files = Quillora::filesFromCommandLine(QCoreApplication::arguments());
+
+    // A program already running for this user opens the files in its own window.
+    if (SingleInstance::handOver(files))
+        return 0;
+    SingleInstance instance;
+    instance.listen();
 
     MainWindow mainWindow;
+    QObject::connect(&instance, &SingleInstance::filesReceived, &mainWindow, &MainWindow::openFromOutside);
     {
         StartupWindow startup;
         startup.run(mainWindow);
     }
+    mainWindow.openFromOutside(files);
     return app.exec();
 }

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace FileErrors {
 
 namespace {
@@ -10,6 +12,22 @@ QString systemReason(const QString &systemText)
 {
     return systemText.isEmpty() ? QStringLiteral("Errore sconosciuto.")
                                 : QStringLiteral("Errore di sistema: ") + systemText;
+}
+QString whyWriteFailed(int systemError)
+{
+    switch (systemError) {
+    case ENOSPC:
+        return QStringLiteral("Il disco è pieno: non c'è spazio per il file.");
+    case EDQUOT:
+        return QStringLiteral("Lo spazio disco concesso all'utente è esaurito.");
+    case EFBIG:
+        return QStringLiteral("Il file supera la dimensione massima consentita dal sistema.");
+    case EROFS:
+        return QStringLiteral("Il disco è di sola lettura.");
+    case EIO:
+        return QStringLiteral("Errore di lettura o scrittura sul disco.");
+    }
+    return {};
 }
 } // namespace
 
@@ -25,7 +43,7 @@ QString whyUnreadable(const QString &path, const QString &systemText)
     return systemReason(systemText);
 }
 
-QString whyUnwritable(const QString &path, const QString &systemText)
+QString whyUnwritable(const QString &path, const QString &systemText, int systemError)
 {
     const QFileInfo info(path);
     const QFileInfo folder(info.absolutePath());
@@ -37,6 +55,8 @@ QString whyUnwritable(const QString &path, const QString &systemText)
         return QStringLiteral("Il file è di sola lettura o non si hanno i diritti per scriverlo.");
     if (!folder.isWritable())
         return QStringLiteral("Permesso negato: non si hanno i diritti per scrivere nella cartella.");
+    if (const QString reason = whyWriteFailed(systemError); !reason.isEmpty())
+        return reason;
     return systemReason(systemText);
 }
 

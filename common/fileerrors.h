@@ -7,6 +7,8 @@
 namespace FileErrors {
 
 QString whyUnreadable(const QString &path, const QString &systemText);
-QString whyUnwritable(const QString &path, const QString &systemText);
+// systemError: the errno of the failed call, when known; a full disk and the like get their
+// own explanation.
+QString whyUnwritable(const QString &path, const QString &systemText, int systemError = 0);
 
 } // namespace FileErrors

@@ -4,6 +4,7 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -78,6 +79,38 @@ QByteArrayView BreakMirror::text(QByteArrayView shown) const
 QByteArray BreakMirror::stripped(QByteArrayView shown, long start) const
 {
     return breaks_.isEmpty() ? shown.toByteArray() : breaks_.stripped(shown, start);
+}
+
+long BreakMirror::replace(long from, long to, QByteArrayView documentText)
+{
+    std::vector<qsizetype> cuts;
+    const QByteArray bytes = DisplayBreaks::cut(documentText.toByteArray(), cuts);
+    expectCuts(bytes.size(), std::move(cuts));
+    view.send(Sci::SCI_SETTARGETRANGE, from, to);
+    view.SendScintilla(Sci::SCI_REPLACETARGET, bytes.size(), bytes.constData());
+    clearExpected();
+    return view.send(Sci::SCI_GETTARGETEND);
+}
+
+bool BreakMirror::isCut(long position) const
+{
+    const std::vector<qsizetype> &cuts = breaks_.positions();
+    return std::binary_search(cuts.begin(), cuts.end(), qsizetype(position));
+}
+
+long BreakMirror::positionOfByte(qsizetype offset) const
+{
+    // The cuts before the offset: those whose position, less the cuts before them, is below it.
+    const std::vector<qsizetype> &cuts = breaks_.positions();
+    size_t low = 0, high = cuts.size();
+    while (low < high) {
+        const size_t middle = (low + high) / 2;
+        if (cuts[middle] - qsizetype(middle) < offset)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return long(offset + qsizetype(low));
 }
 
 int BreakMirror::offsetOf(long position) const

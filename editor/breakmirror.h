@@ -37,6 +37,16 @@ public:
     // A piece of the component's text from position start on, without the cuts in it.
     QByteArray stripped(QByteArrayView shown, long start) const;
 
+    // Replaces the component's text from..to with a piece of the document's text, cut where
+    // its lines are long; returns the end of what went in.
+    long replace(long from, long to, QByteArrayView documentText);
+
+    bool isCut(long position) const;
+    // Byte offsets in the document's text for component positions, and back; a byte offset
+    // at a cut is the end of the line before it.
+    qsizetype byteOf(long position) const { return position - breaks_.countBefore(position); }
+    long positionOfByte(qsizetype offset) const;
+
     // Character offsets in the text without cuts, and back.
     int offsetOf(long position) const;
     long positionOf(int offset) const;

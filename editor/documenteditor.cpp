@@ -2,6 +2,7 @@
 
 #include "breakmirror.h"
 #include "completionlist.h"
+#include "cutawarecommands.h"
 #include "displaybreaks.h"
 #include "documentfile.h"
 #include "editoraccessible.h"
@@ -34,6 +35,7 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     };
     mirror = new BreakMirror(*view, this);
     mirror->marginWanted = [this] { return hasDisplayBreaks(); };
+    lineCommands = std::make_unique<CutAwareCommands>(*view, *mirror);
     view->installEventFilter(this);
     view->viewport()->installEventFilter(this);
     EditorAccessible::install();
@@ -151,38 +153,52 @@ void DocumentEditor::replaceAll(QByteArrayView text)
     updateMarginWidth();
 }
 
-void DocumentEditor::streamSelection() const
+std::vector<std::pair<long, long>> DocumentEditor::selectedRanges() const
 {
-    // A column selection is taken as the text between its corners, the same for reading and
-    // for replacing, so that cut and paste never take one thing and put back another.
-    if (view->send(Sci::SCI_SELECTIONISRECTANGLE))
-        view->send(Sci::SCI_SETSEL, view->send(Sci::SCI_GETRECTANGULARSELECTIONANCHOR),
-                   view->send(Sci::SCI_GETRECTANGULARSELECTIONCARET));
-    else if (view->send(Sci::SCI_GETSELECTIONS) > 1)
-        view->send(Sci::SCI_SETSEL, view->send(Sci::SCI_GETANCHOR), view->send(Sci::SCI_GETCURRENTPOS));
+    // A column selection is its rows, top to bottom; several selections are taken as the
+    // main one alone, so that nothing outside what the user sees selected is ever touched.
+    std::vector<std::pair<long, long>> ranges;
+    if (view->send(Sci::SCI_SELECTIONISRECTANGLE)) {
+        const long rows = view->send(Sci::SCI_GETSELECTIONS);
+        for (long row = 0; row < rows; ++row)
+            ranges.emplace_back(view->send(Sci::SCI_GETSELECTIONNSTART, row),
+                                view->send(Sci::SCI_GETSELECTIONNEND, row));
+        std::sort(ranges.begin(), ranges.end());
+    } else {
+        if (view->send(Sci::SCI_GETSELECTIONS) > 1)
+            view->send(Sci::SCI_SETSEL, view->send(Sci::SCI_GETANCHOR), view->send(Sci::SCI_GETCURRENTPOS));
+        ranges.emplace_back(view->send(Sci::SCI_GETSELECTIONSTART), view->send(Sci::SCI_GETSELECTIONEND));
+    }
+    return ranges;
 }
 
 QString DocumentEditor::selText() const
 {
     ensureLoaded();
     mirror->checkBeforeReading();
-    streamSelection();
-    const long start = view->send(Sci::SCI_GETSELECTIONSTART);
-    return QString::fromUtf8(mirror->stripped(view->bytes(start, view->send(Sci::SCI_GETSELECTIONEND)), start));
+    // A column's rows are joined with the document's line break.
+    QByteArray text;
+    const QByteArray eol = form.withLineBreaks(QStringLiteral("\n"));
+    bool first = true;
+    for (const auto &[start, end] : selectedRanges()) {
+        if (!std::exchange(first, false))
+            text += eol;
+        text += mirror->stripped(view->bytes(start, end), start);
+    }
+    return QString::fromUtf8(text);
 }
 
 void DocumentEditor::setSelText(const QString &text)
 {
     ensureLoaded();
-    streamSelection();
-    std::vector<qsizetype> cuts;
-    const QByteArray bytes = DisplayBreaks::cut(form.withLineBreaks(text), cuts);
-    mirror->expectCuts(bytes.size(), std::move(cuts));
+    const std::vector<std::pair<long, long>> ranges = selectedRanges();
     view->send(Sci::SCI_BEGINUNDOACTION);
-    view->send(Sci::SCI_TARGETFROMSELECTION);
-    view->SendScintilla(Sci::SCI_REPLACETARGET, bytes.size(), bytes.constData());
-    mirror->clearExpected();
-    view->send(Sci::SCI_GOTOPOS, view->send(Sci::SCI_GETTARGETEND));
+    // A column's rows go, from the bottom up so that the positions above stay; the text goes
+    // in where the top row was.
+    for (auto row = ranges.rbegin(); row != ranges.rend() - 1; ++row)
+        view->send(Sci::SCI_DELETERANGE, row->first, row->second - row->first);
+    const long end = mirror->replace(ranges.front().first, ranges.front().second, form.withLineBreaks(text));
+    view->send(Sci::SCI_GOTOPOS, end);
     view->send(Sci::SCI_ENDUNDOACTION);
 }
 
@@ -358,6 +374,9 @@ bool DocumentEditor::eventFilter(QObject *watched, QEvent *event)
         if ((key == QKeyCombination(Qt::ControlModifier, Qt::Key_V)
              || key == QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert))
             && pasteCut())
+            return true;
+        // Commands on whole lines, or that rewrite the selection, where cuts are among them.
+        if (lineCommands->handleKey(key))
             return true;
     }
     return QWidget::eventFilter(watched, event);

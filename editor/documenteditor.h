@@ -11,8 +11,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 class BreakMirror;
@@ -20,6 +22,7 @@ class CompletionList;
 class SpellUnderline;
 class TagAutoClose;
 class TagHighlight;
+class CutAwareCommands;
 class PieceLoader;
 class ScintillaView;
 class StylingScheduler;
@@ -132,7 +135,7 @@ private:
     void applyLineBreak();
     void updateMarginWidth();
     void ensureLoaded() const;
-    void streamSelection() const;
+    std::vector<std::pair<long, long>> selectedRanges() const;
     bool pasteCut();
     void replaceAll(QByteArrayView shown);
     void trackBreaks(std::vector<qsizetype> positions);
@@ -148,6 +151,7 @@ private:
     CompletionList *completion;
     TagHighlight *tagHighlight;
     SpellUnderline *spelling;
+    std::unique_ptr<CutAwareCommands> lineCommands;
     PieceLoader *loader;
     StylingScheduler *styling;
     QFont font_;

@@ -1,10 +1,10 @@
 #include "documentfile.h"
 
+#include "atomicfile.h"
 #include "fileerrors.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace DocumentFile {
 
@@ -27,12 +27,7 @@ ReadResult read(const QString &path)
 
 std::optional<QString> write(const QString &path, QByteArrayView bytes)
 {
-    QSaveFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::WriteOnly))
-        return FileErrors::whyUnwritable(path, file.errorString());
-    if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.commit())
-        return FileErrors::whyUnwritable(path, file.errorString());
-    return std::nullopt;
+    return AtomicFile::write(path, bytes);
 }
 
 } // namespace DocumentFile

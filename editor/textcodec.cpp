@@ -1,5 +1,7 @@
 #include "textcodec.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <array>
 #include <cstring>
@@ -9,6 +11,33 @@ namespace TextCodec {
 namespace {
 
 constexpr char byteOrderMark[] = "\xEF\xBB\xBF";
+constexpr char utf16LEMark[] = "\xFF\xFE";
+constexpr char utf16BEMark[] = "\xFE\xFF";
+
+QStringConverter::Encoding utf16Converter(Encoding encoding)
+{
+    return encoding == Encoding::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
+}
+
+// The text after a UTF-16 byte order mark, or nothing when those bytes are not UTF-16 (an odd
+// count, a lone surrogate), which would not come back the same when written.
+std::optional<QByteArray> utf16ToUtf8(QByteArrayView units, Encoding encoding)
+{
+    if (units.size() % 2 != 0)
+        return std::nullopt;
+    // A second mark is part of the text.
+    QStringDecoder decoder(utf16Converter(encoding), QStringConverter::Flag::ConvertInitialBom);
+    const QString text = decoder.decode(units);
+    if (decoder.hasError())
+        return std::nullopt;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return std::nullopt;
+    }
+    return text.toUtf8();
+}
 
 // Windows-1252 0x80..0x9F. The five bytes the code page leaves undefined map to the C1
 // control with the same number, so that every byte value survives a round trip.
@@ -107,6 +136,17 @@ std::optional<QByteArray> utf8ToWindows1252(QByteArrayView utf8)
 Decoded decode(const QByteArray &fileBytes)
 {
     Decoded result;
+    const QByteArrayView bytes(fileBytes);
+    for (const Encoding utf16 : {Encoding::Utf16LE, Encoding::Utf16BE}) {
+        if (!bytes.startsWith(utf16 == Encoding::Utf16LE ? utf16LEMark : utf16BEMark))
+            continue;
+        if (auto text = utf16ToUtf8(bytes.sliced(2), utf16)) {
+            result.utf8 = std::move(*text);
+            result.encoding = utf16;
+            result.lineBreak = detectLineBreak(result.utf8);
+            return result;
+        }
+    }
     if (fileBytes.startsWith(byteOrderMark) && QByteArrayView(fileBytes).sliced(3).isValidUtf8()) {
         result.utf8 = fileBytes.sliced(3);
         result.encoding = Encoding::Utf8WithBom;
@@ -128,10 +168,24 @@ std::optional<QByteArray> encode(const QByteArray &utf8, Encoding encoding)
         return utf8;
     case Encoding::Utf8WithBom:
         return QByteArray(byteOrderMark).append(utf8);
+    case Encoding::Utf16LE:
+    case Encoding::Utf16BE: {
+        // QString::fromUtf8 would drop a U+FEFF at the start of the text.
+        QStringDecoder text(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        QStringEncoder encoder(utf16Converter(encoding));
+        const QByteArray units = encoder.encode(text.decode(utf8));
+        return QByteArray(encoding == Encoding::Utf16LE ? utf16LEMark : utf16BEMark).append(units);
+    }
     case Encoding::Windows1252:
         return utf8ToWindows1252(utf8);
     }
     return std::nullopt;
+}
+
+bool looksBinary(const Decoded &decoded)
+{
+    return decoded.encoding != Encoding::Utf16LE && decoded.encoding != Encoding::Utf16BE
+           && decoded.utf8.contains('\0');
 }
 
 } // namespace TextCodec

@@ -12,6 +12,8 @@ namespace TextCodec {
 enum class Encoding {
     Utf8,           // valid UTF-8 without a byte order mark
     Utf8WithBom,    // valid UTF-8 after a byte order mark
+    Utf16LE,        // UTF-16 after its byte order mark, little endian
+    Utf16BE,        // the same, big endian
     Windows1252,    // anything else; all 256 byte values round-trip
 };
 
@@ -26,8 +28,11 @@ struct Decoded
 
 Decoded decode(const QByteArray &fileBytes);
 
+// A file with NUL bytes that is not UTF-16 is most likely not text at all.
+bool looksBinary(const Decoded &decoded);
+
 // The file bytes for the given text, or nothing when the text holds a character the encoding
-// cannot write (only possible for Windows-1252).
+// cannot write (only possible for Windows-1252). Byte order marks are written as read.
 std::optional<QByteArray> encode(const QByteArray &utf8, Encoding encoding);
 
 // The style of the first line break in the text; CR LF when there is none.

@@ -329,10 +329,6 @@ void AboutDialog::showAbout(const QString &explorerPath, QWidget *parent)
     dialog->exec();
 }
 
-void AboutDialog::reject()
-{
-}
-
 void AboutDialog::visitHomePage()
 {
     // Every failure is ignored: an empty or wrong path simply opens nothing.

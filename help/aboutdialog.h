@@ -9,8 +9,9 @@ class QPushButton;
 class QWidget;
 
 // "About": the program's logo, the authors' text, a button that opens the home page in
-// Internet Explorer, and a picture that answers a click with a joke. "OK" is the only way out,
-// and it destroys the dialog, so every opening shows a fresh one.
+// Internet Explorer, and a picture that answers a click with a joke. It has no close box, yet
+// Esc and the window manager's close end it like "OK": each destroys the dialog, so every
+// opening shows a fresh one.
 class AboutDialog : public QDialog
 {
     Q_OBJECT
@@ -23,8 +24,6 @@ public:
 
     // The About command: a new dialog over parent, shown modally; it is gone when this returns.
     static void showAbout(const QString &explorerPath, QWidget *parent);
-
-    void reject() override;   // no close box: Esc and the window manager's close do nothing
 
 private:
     void visitHomePage();

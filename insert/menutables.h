@@ -66,9 +66,11 @@ inline constexpr MenuCommand externalPreviewItems[] = {
 inline constexpr MenuCommand fileMenuItems[] = {
     {"new", "Nuovo documento HTML", Qt::CTRL | Qt::Key_N},
     {"open", "Apri documento HTML", Qt::CTRL | Qt::Key_A},
+    {"recent", "Documenti recenti"},   // its items are the recent documents, filled at run time
     {"save", "Salva", Qt::CTRL | Qt::Key_S},
     {"saveas", "Salva con nome", QKeyCombination(Qt::Key_F12)},
     {"browse", "Anteprima", QKeyCombination(Qt::Key_F11)},
+    {"livepreview", "Anteprima dal vivo"},   // checkable: a pane beside the documents
     {"browser", "Anteprima nel browser esterno", {}, externalPreviewItems},
     separator,
     {"print", "Stampa", Qt::CTRL | Qt::Key_P},

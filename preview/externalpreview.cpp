@@ -1,5 +1,6 @@
 #include "externalpreview.h"
 
+#include "desktopbrowser.h"
 #include "messages.h"
 
 #include <QDir>
@@ -24,33 +25,9 @@ bool ExternalPreview::preview(const QString &program, const QByteArray &document
 {
     if (program.isEmpty())
         return false;
-    removeTemporaryFile();
-
-    // Without a usable temporary folder the name would fall back to the root folder.
-    const QString folder = QDir::tempPath();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        Messages::error(window, QStringLiteral("Impossibile creare il file dell'anteprima:\n"
-                                               "la cartella dei file temporanei non è disponibile."));
+    const QString path = writeCopy(documentBytes);
+    if (path.isEmpty())
         return false;
-    }
-    QTemporaryFile file(folder + QStringLiteral("/quillora-anteprima-XXXXXX.htm"));
-    file.setAutoRemove(false);
-    if (!file.open()) {
-        Messages::error(window, Messages::fileProblem(
-                                    QStringLiteral("Impossibile creare il file dell'anteprima"),
-                                    folder, file.errorString()));
-        return false;
-    }
-    const QString path = file.fileName();
-    if (file.write(documentBytes) != documentBytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.remove();
-        Messages::error(window, Messages::fileProblem(
-                                    QStringLiteral("Impossibile scrivere il file dell'anteprima"),
-                                    path, reason));
-        return false;
-    }
-    file.close();
 
     // The file goes to the browser as one argument, whatever its name holds: no shell.
     QProcess browser;
@@ -64,6 +41,52 @@ bool ExternalPreview::preview(const QString &program, const QByteArray &document
     }
     temporaryPath = path;
     return true;
+}
+
+bool ExternalPreview::previewWithDesktopBrowser(const QByteArray &documentBytes)
+{
+    const QString path = writeCopy(documentBytes);
+    if (path.isEmpty())
+        return false;
+    if (!DesktopBrowser::openFile(path)) {
+        QFile::remove(path);
+        Messages::error(window, DesktopBrowser::failureMessage(path));
+        return false;
+    }
+    temporaryPath = path;
+    return true;
+}
+
+QString ExternalPreview::writeCopy(const QByteArray &documentBytes)
+{
+    removeTemporaryFile();
+
+    // Without a usable temporary folder the name would fall back to the root folder.
+    const QString folder = QDir::tempPath();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        Messages::error(window, QStringLiteral("Impossibile creare il file dell'anteprima:\n"
+                                               "la cartella dei file temporanei non è disponibile."));
+        return QString();
+    }
+    QTemporaryFile file(folder + QStringLiteral("/quillora-anteprima-XXXXXX.htm"));
+    file.setAutoRemove(false);
+    if (!file.open()) {
+        Messages::error(window, Messages::fileProblem(
+                                    QStringLiteral("Impossibile creare il file dell'anteprima"),
+                                    folder, file.errorString()));
+        return QString();
+    }
+    const QString path = file.fileName();
+    if (file.write(documentBytes) != documentBytes.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.remove();
+        Messages::error(window, Messages::fileProblem(
+                                    QStringLiteral("Impossibile scrivere il file dell'anteprima"),
+                                    path, reason));
+        return QString();
+    }
+    file.close();
+    return path;
 }
 
 void ExternalPreview::removeTemporaryFile()

@@ -21,8 +21,10 @@ public:
     // file and starts program with that file as its only argument. The copy written before
     // is removed first. True when the browser was started; when the file cannot be written
     // or the program cannot be started, says why in a message and leaves no file behind.
-    // An empty program does nothing and answers false: the caller asks for a path instead.
+    // An empty program does nothing and answers false.
     bool preview(const QString &program, const QByteArray &documentBytes);
+    // The same with the desktop's own browser, for when no browser path is set.
+    bool previewWithDesktopBrowser(const QByteArray &documentBytes);
 
     // Deletes the copy written last, if any.
     void removeTemporaryFile();
@@ -30,6 +32,9 @@ public:
     QString temporaryFile() const { return temporaryPath; }
 
 private:
+    // Writes the new copy, the one before removed first; its path, or empty after saying why.
+    QString writeCopy(const QByteArray &documentBytes);
+
     QWidget *window;
     QString temporaryPath;
 };

@@ -1,10 +1,11 @@
 #include "previewbrowser.h"
 
+#include "previewpage.h"
+
 #include <QFileInfo>
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
-#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 PreviewBrowser::PreviewBrowser(QWidget *parent)
@@ -18,12 +19,16 @@ PreviewBrowser::PreviewBrowser(QWidget *parent)
 QWebEngineView *PreviewBrowser::ensureView()
 {
     if (!view) {
+        if (const auto problem = PreviewPage::engineProblem()) {
+            Q_EMIT unavailable(*problem);
+            return nullptr;
+        }
         view = new QWebEngineView(this);
-        // A page shows as a browser would show it, with its images and style sheets from the
-        // web; the page is the user's own document.
-        view->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+        auto *page = new PreviewPage(view);
+        view->setPage(page);
         layout->addWidget(view);
         connect(view, &QWebEngineView::loadFinished, this, &PreviewBrowser::loadFinished);
+        connect(page, &PreviewPage::pageProcessEnded, this, &PreviewBrowser::unavailable);
     }
     return view;
 }
@@ -31,7 +36,8 @@ QWebEngineView *PreviewBrowser::ensureView()
 void PreviewBrowser::navigate(const QString &filePath)
 {
     homePage = QUrl::fromLocalFile(QFileInfo(filePath).absoluteFilePath());
-    ensureView()->load(homePage);
+    if (QWebEngineView *shown = ensureView())
+        shown->load(homePage);
 }
 
 void PreviewBrowser::back()
@@ -66,7 +72,8 @@ void PreviewBrowser::home()
 
 void PreviewBrowser::search()
 {
-    ensureView()->load(QUrl(QString(searchPage)));
+    if (QWebEngineView *shown = ensureView())
+        shown->load(QUrl(QString(searchPage)));
 }
 
 QUrl PreviewBrowser::url() const

@@ -9,7 +9,7 @@
 class QVBoxLayout;
 class QWebEngineView;
 
-// WebBrowser1: the browser view of the preview. The web view, and with it the web engine's
+// WebBrowser1: the browser view of the preview, showing PreviewPage pages. The web view, and with it the web engine's
 // helper processes, comes into being only at the first page shown, so an editing session that
 // never previews pays nothing for it. The navigation operations never report anything: with
 // nothing to go back to, nothing to stop or no page at all, they simply do nothing.
@@ -23,7 +23,8 @@ public:
     explicit PreviewBrowser(QWidget *parent = nullptr);
 
     // Shows the local file as it is on disk; it becomes the page home() returns to. A file
-    // that does not exist gets the browser's own error page.
+    // that does not exist gets the browser's own error page. When the web engine cannot start,
+    // says unavailable() instead.
     void navigate(const QString &filePath);
 
     void back();
@@ -42,6 +43,9 @@ public:
 Q_SIGNALS:
     // A page finished loading: ok is false for an error page or a stopped load.
     void loadFinished(bool ok);
+    // No page can be shown: the web engine cannot start, or the process drawing the page
+    // ended. reason says why, in Italian.
+    void unavailable(const QString &reason);
 
 private:
     QWebEngineView *ensureView();

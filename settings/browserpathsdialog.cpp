@@ -75,10 +75,12 @@ void BrowserPathsDialog::browse(QLineEdit *box, const QString &title)
 void BrowserPathsDialog::accept()
 {
     QDialog::accept();
-    const auto explorerError = SettingsFiles::write(SettingsFiles::explorerFile, Text1->text());
-    const auto navigatorError = SettingsFiles::write(SettingsFiles::navigatorFile, Text2->text());
-    if (explorerError || navigatorError)
-        Messages::error(parentWidget(), explorerError ? *explorerError : *navigatorError);
+    const SettingsFiles::Value values[] = {
+        {SettingsFiles::explorerFile, Text1->text()},
+        {SettingsFiles::navigatorFile, Text2->text()},
+    };
+    if (const auto problem = SettingsFiles::writeAll(values))
+        Messages::error(parentWidget(), *problem);
 }
 
 // QDialog's close event also ends in reject(), so this covers the window manager's close too.

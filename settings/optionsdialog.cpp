@@ -150,12 +150,17 @@ void OptionsDialog::accept()
                                                "positivo di punti, per esempio 8."));
         return;
     }
+    const SettingsFiles::Value values[] = {
+        {SettingsFiles::fontSizeFile, Combo2->currentText()},
+        {SettingsFiles::fontNameFile, Combo1->currentText()},
+    };
+    if (const auto problem = SettingsFiles::writeAll(values)) {
+        // Stored and applied stay as they were; the choice stays here to retry or give up.
+        Messages::error(this, *problem);
+        return;
+    }
     fontNameHolder = Combo1->currentText();
     fontSizeHolder = Combo2->currentText();
-    const auto nameError = SettingsFiles::write(SettingsFiles::fontNameFile, fontNameHolder);
-    const auto sizeError = SettingsFiles::write(SettingsFiles::fontSizeFile, fontSizeHolder);
     QDialog::accept();
-    if (nameError || sizeError)
-        Messages::error(parentWidget(), nameError ? *nameError : *sizeError);
     Q_EMIT fontChosen(fontNameHolder, *size);
 }

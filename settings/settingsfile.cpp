@@ -1,15 +1,15 @@
 #include "settingsfile.h"
 
-#include "fileerrors.h"
+#include "atomicfile.h"
 #include "messages.h"
 
 #include <QByteArrayView>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cmath>
+#include <vector>
 
 namespace SettingsFiles {
 
@@ -43,11 +43,31 @@ std::optional<QString> write(QLatin1StringView file, const QString &value)
 {
     const QString target = path(file);
     QDir().mkpath(folder());
-    QSaveFile out(target);
-    if (out.open(QIODevice::WriteOnly) && out.write(value.toUtf8()) >= 0 && out.commit())
-        return std::nullopt;
-    return Messages::fileProblem(QStringLiteral("Impossibile salvare le impostazioni"), target,
-                                 FileErrors::whyUnwritable(target, out.errorString()));
+    if (const auto reason = AtomicFile::write(target, value.toUtf8()))
+        return Messages::fileProblem(QStringLiteral("Impossibile salvare le impostazioni"), target, *reason);
+    return std::nullopt;
+}
+
+std::optional<QString> writeAll(std::span<const Value> values)
+{
+    std::vector<std::optional<QByteArray>> before;   // nothing: there was no file
+    for (const Value &entry : values) {
+        QFile old(path(entry.file));
+        before.push_back(old.open(QIODevice::ReadOnly) ? std::optional(old.readAll()) : std::nullopt);
+        if (const auto problem = write(entry.file, entry.value)) {
+            before.pop_back();
+            // Best effort: the files written so far go back to what they held.
+            for (std::size_t i = 0; i < before.size(); ++i) {
+                const QString written = path(values[i].file);
+                if (before[i])
+                    AtomicFile::write(written, *before[i]);
+                else
+                    QFile::remove(written);
+            }
+            return problem;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<double> parseFontSize(const QString &text)

@@ -1,2 +1,8 @@
 quillora_display_test(tst_preview LIBS quillora_app quillora_preview Qt6::WebEngineWidgets)
 quillora_display_test(tst_previewmode LIBS quillora_app Qt6::WebEngineWidgets)
+quillora_display_test(tst_previewsafety LIBS quillora_app quillora_preview Qt6::WebEngineWidgets)
+target_sources(tst_previewsafety PRIVATE localwebserver.h)
+quillora_test(tst_websandbox LIBS quillora_app)
+target_compile_definitions(tst_websandbox PRIVATE QUILLORA_EXECUTABLE="$<TARGET_FILE:quillora>")
+add_dependencies(tst_websandbox quillora)
+quillora_display_test(tst_livepreview LIBS quillora_app Qt6::WebEngineWidgets)

@@ -19,9 +19,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <deque>
 #include <functional>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace TestSupport {
 
@@ -51,6 +54,30 @@ inline void writeBytes(const QString &path, const QByteArray &bytes)
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
 }
+
+// While it lives, no file of this process can grow past the given size: a write beyond it
+// fails with EFBIG, the way a full disk fails one with ENOSPC. The old limit comes back after.
+class WriteLimit
+{
+public:
+    explicit WriteLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);   // the error, not the signal that ends the process
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~WriteLimit() { setrlimit(RLIMIT_FSIZE, &saved); }
+    WriteLimit(const WriteLimit &) = delete;
+    WriteLimit &operator=(const WriteLimit &) = delete;
+
+    bool isActive() const { return active; }
+
+private:
+    rlimit saved{};
+    bool active = false;
+};
 
 // Answers modal windows in the order they appear, one action each. A modal window that
 // appears with no action left is recorded in unexpected and closed, so a test never hangs.

@@ -73,6 +73,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
 
+    void freshAtEveryOpening_data();
     void freshAtEveryOpening();
     void layout();
     void authorsText();
@@ -124,9 +125,19 @@ QString AboutTest::helpPage() const
     return QString::fromUtf8(TestSupport::readBytes(HelpPage::helpPagePath()));
 }
 
+void AboutTest::freshAtEveryOpening_data()
+{
+    QTest::addColumn<QString>("way");   // how the dialog is closed
+    QTest::newRow("OK") << QStringLiteral("ok");
+    QTest::newRow("Esc") << QStringLiteral("esc");
+    QTest::newRow("window manager") << QStringLiteral("close");
+}
+
 void AboutTest::freshAtEveryOpening()
 {
+    QFETCH(QString, way);
     QList<QPointer<AboutDialog>> shown;
+    bool stayedOpen = false;
     TestSupport::ModalAnswers answers;
     for (int opening = 0; opening < 2; ++opening) {
         answers.then([&](QWidget *w) {
@@ -135,12 +146,19 @@ void AboutTest::freshAtEveryOpening()
             shown << dialog;
             QVERIFY(dialog->isModal());
             QCOMPARE(window->findChildren<AboutDialog *>().size(), 1);
-            // Only "OK" closes it.
-            QTest::keyClick(dialog, Qt::Key_Escape);
-            QVERIFY(dialog->isVisible());
-            dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+            // "OK", Esc and the window manager's close all close it.
+            if (way == u"ok")
+                dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+            else if (way == u"esc")
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            else
+                dialog->close();   // what the window manager asks for
+            stayedOpen = shown.last() && shown.last()->isVisible();
+            if (stayedOpen)   // out by "OK", so that the command returns
+                shown.last()->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
         });
         AboutDialog::showAbout(QString(), window.get());
+        QVERIFY(!stayedOpen);
         QVERIFY(answers.unexpected.isEmpty());
         QCOMPARE(shown.size(), opening + 1);
         // Destroyed by the time the command ends.

@@ -43,6 +43,7 @@ private Q_SLOTS:
     void wholeTextCallsFinishTheLoad_data();
     void wholeTextCallsFinishTheLoad();
     void farScreenIsStyledAtOnce();
+    void columnSelectionCutAndPaste_data();
     void columnSelectionCutAndPaste();
     void offsetInsideALineBreak();
 
@@ -447,22 +448,34 @@ void DocumentEditorTest::farScreenIsStyledAtOnce()
         QCOMPARE(styleAt(view, at), styleAt(referenceView, at));
 }
 
+void DocumentEditorTest::columnSelectionCutAndPaste_data()
+{
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("cut") << QString() << QStringLiteral("12567890\r\n12567890\r\n12567890");
+    QTest::newRow("snippet") << QStringLiteral("<BR>") << QStringLiteral("12<BR>567890\r\n12567890\r\n12567890");
+    QTest::newRow("pasted rows")
+        << QStringLiteral("ab\r\ncd") << QStringLiteral("12ab\r\ncd567890\r\n12567890\r\n12567890");
+}
+
 void DocumentEditorTest::columnSelectionCutAndPaste()
 {
+    QFETCH(QString, replacement);
+    QFETCH(QString, expected);
     DocumentEditor editor;
-    const QString original = QStringLiteral("abcd\r\nefgh\r\nijkl");
-    editor.setText(original);
+    editor.setText(QStringLiteral("1234567890\r\n1234567890\r\n1234567890"));
     auto *view = editor.findChild<QsciScintilla *>();
-    view->SendScintilla(QsciScintillaBase::SCI_SETRECTANGULARSELECTIONANCHOR, 1);    // after "a"
-    view->SendScintilla(QsciScintillaBase::SCI_SETRECTANGULARSELECTIONCARET, 15);    // before "l"
+    // A column two wide and three high: "34" on each line.
+    view->SendScintilla(QsciScintillaBase::SCI_SETRECTANGULARSELECTIONANCHOR, 2);
+    view->SendScintilla(QsciScintillaBase::SCI_SETRECTANGULARSELECTIONCARET, 28);
     QVERIFY(view->SendScintilla(QsciScintillaBase::SCI_SELECTIONISRECTANGLE));
-    // What is read is what is replaced: the text between the corners.
-    const QString taken = editor.selText();
-    QCOMPARE(taken, QStringLiteral("bcd\r\nefgh\r\nijk"));
-    editor.setSelText(QString());
-    QCOMPARE(editor.text(), QStringLiteral("al"));
-    editor.setSelText(taken);
-    QCOMPARE(editor.text(), original);
+    // What is read is the column's rows, and only the column is replaced.
+    QCOMPARE(editor.selText(), QStringLiteral("34\r\n34\r\n34"));
+    editor.setSelText(replacement);
+    QCOMPARE(editor.text(), expected);
+    // In one undo step.
+    view->undo();
+    QCOMPARE(editor.text(), QStringLiteral("1234567890\r\n1234567890\r\n1234567890"));
 }
 
 void DocumentEditorTest::offsetInsideALineBreak()

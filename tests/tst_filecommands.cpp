@@ -26,12 +26,17 @@ private Q_SLOTS:
     void unreadableFileGetsNoSlot();
     void saveRoundTrip_data();
     void saveRoundTrip();
+    void utf16OpensAsText();
+    void binaryFileAsksFirst_data();
+    void binaryFileAsksFirst();
     void saveWritesToTheTabsPath();
     void saveNewDocumentAsksOnce();
     void saveNewDocumentCancelled();
     void saveAsKeepsTabAndSavedCopy();
     void saveDialogAsksBeforeReplacing();
     void failedSaveChangesNothing();
+    void fullDiskKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile();
     void unencodableTextAsksForUtf8();
     void saveAsLeavesTheDocumentsEncoding();
 
@@ -39,7 +44,8 @@ private Q_SLOTS:
     void walkAsksAboutTypedNewDocument();
     void walkNoThenCancel();
     void walkYesSavesAndEnds();
-    void walkNewDocumentDialogCancelledGoesOn();
+    void walkSaveDialogCancelledStops_data();
+    void walkSaveDialogCancelledStops();
     void walkAfterSaveAsAsksForAName();
     void walkStopsWhenASaveFails();
     void closingTheWindow();
@@ -158,6 +164,8 @@ void FileCommandsTest::saveRoundTrip_data()
     QTest::newRow("lf") << QByteArray("<P>uno</P>\n<P>due</P>\n");
     QTest::newRow("mixed") << QByteArray("uno\r\ndue\ntre");
     QTest::newRow("1252") << QByteArray("<P>perch\xE9 \x93\x80\x94 \x81\x8D\x8F\x90\x9D</P>\r\n");
+    QTest::newRow("utf16 le") << QByteArray("\xFF\xFE<\0P\0>\0\xE9\0\xAC\x20\r\0\n\0", 16);
+    QTest::newRow("utf16 be") << QByteArray("\xFE\xFF\0<\0P\0>\0\xE9\x20\xAC\0\n", 14);
 }
 
 void FileCommandsTest::saveRoundTrip()
@@ -171,6 +179,62 @@ void FileCommandsTest::saveRoundTrip()
     QFile::remove(path);
     trigger("save");
     QVERIFY(answers.allUsed());
+    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(readBytes(path), bytes);
+}
+
+void FileCommandsTest::utf16OpensAsText()
+{
+    const QString path = fixture(QStringLiteral("sedici.htm"), QByteArray("\xFF\xFE<\0P\0>\0\xE9\0\r\0\n\0", 14));
+    ModalAnswers answers;
+    answers.chooseFile(path);
+    trigger("open");
+    clickTab(2);
+    QCOMPARE(workspace()->codice(2)->text(), QStringLiteral("<P>é\r\n"));
+    type(2, QStringLiteral("€"));
+    trigger("save");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(readBytes(path), QByteArray("\xFF\xFE<\0P\0>\0\xE9\0\r\0\n\0\xAC\x20", 16));
+}
+
+void FileCommandsTest::binaryFileAsksFirst_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("open anyway") << QMessageBox::Yes;
+    QTest::newRow("leave it") << QMessageBox::No;
+}
+
+void FileCommandsTest::binaryFileAsksFirst()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QByteArray bytes;
+    for (int round = 0; round < 3; ++round)
+        for (int b = 0; b < 256; ++b)
+            bytes.append(char((b * 7 + round) % 256));
+    const QString path = fixture(QStringLiteral("immagine.gif"), bytes);
+    ModalAnswers answers;
+    answers.chooseFile(path).then([answer](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        QVERIFY(box);
+        QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        box->button(answer)->click();
+    });
+    trigger("open");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.messages, QStringList{"Il file sembra binario. Aprirlo comunque?"});
+    if (answer == QMessageBox::No) {
+        QCOMPARE(workspace()->docCount(), 1);
+        QCOMPARE(workspace()->tabStrip()->count(), 1);
+        return;
+    }
+    QCOMPARE(workspace()->docCount(), 2);
+    QCOMPARE(workspace()->caption(2), path);
+    QVERIFY(!workspace()->isChanged(2));
+    // Saved unchanged, it keeps every byte.
+    clickTab(2);
+    QFile::remove(path);
+    trigger("save");
     QCOMPARE(answers.unexpected, QStringList());
     QCOMPARE(readBytes(path), bytes);
 }
@@ -280,6 +344,49 @@ void FileCommandsTest::failedSaveChangesNothing()
     QCOMPARE(workspace()->caption(2), path);
     QVERIFY(workspace()->isChanged(2));
     QCOMPARE(workspace()->savedCopy(2), QByteArray("originale"));
+}
+
+void FileCommandsTest::fullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<int>("room");   // bytes a file may take before writes fail
+    const QByteArray small("<HTML>\r\n<BODY>poco</BODY>\r\n</HTML>\r\n");
+    const QByteArray large = QByteArray("<P>riga di testo</P>\r\n").repeated(2000);
+    QTest::newRow("small, no room") << small << 0;
+    QTest::newRow("small, some room") << small << 10;
+    QTest::newRow("large, no room") << large << 0;
+    QTest::newRow("large, half the room") << large << int(large.size() / 2);
+}
+
+void FileCommandsTest::fullDiskKeepsTheOldFile()
+{
+    QFETCH(QByteArray, original);
+    QFETCH(int, room);
+    const QString path = fixture(QStringLiteral("pieno.htm"), original);
+    ModalAnswers answers;
+    answers.chooseFile(path);
+    trigger("open");
+    clickTab(2);
+    type(2, QStringLiteral(" modificato"));
+    answers.press(QMessageBox::Ok);
+    {
+        TestSupport::WriteLimit full(room);
+        QVERIFY(full.isActive());
+        trigger("save");
+    }
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.messages, QStringList{u"Impossibile salvare il file:\n" + path
+                                           + u"\n\nIl file supera la dimensione massima consentita dal sistema."});
+    QCOMPARE(readBytes(path), original);
+    QCOMPARE(QDir(files->path()).entryList(QDir::Files), QStringList{"pieno.htm"});
+    QVERIFY(workspace()->isChanged(2));
+    // Quitting still asks about the text that was not stored.
+    answers.press(QMessageBox::Cancel);
+    trigger("exit");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.messages.size(), 2);
+    QCOMPARE(answers.messages.last(), u"Il documento " + path + u" è stato modificato, si desidera salvarlo ?");
+    QCOMPARE(endings, 0);
 }
 
 void FileCommandsTest::unencodableTextAsksForUtf8()
@@ -398,8 +505,16 @@ void FileCommandsTest::walkYesSavesAndEnds()
     QCOMPARE(endings, 1);
 }
 
-void FileCommandsTest::walkNewDocumentDialogCancelledGoesOn()
+void FileCommandsTest::walkSaveDialogCancelledStops_data()
 {
+    QTest::addColumn<bool>("closeButton");   // the window's close button rather than "Esci"
+    QTest::newRow("exit") << false;
+    QTest::newRow("close button") << true;
+}
+
+void FileCommandsTest::walkSaveDialogCancelledStops()
+{
+    QFETCH(bool, closeButton);
     const QString earlier = files->filePath(QStringLiteral("prima.htm"));
     ModalAnswers answers;
     type(1, QStringLiteral("uno"));
@@ -408,14 +523,22 @@ void FileCommandsTest::walkNewDocumentDialogCancelledGoesOn()
     trigger("new");
     type(2, QStringLiteral("due"));
     QFile::remove(earlier);
-    answers.press(QMessageBox::Yes).cancel().press(QMessageBox::No);
-    trigger("exit");
+    // "Sì", then the save dialog cancelled: the walk stops there, like "Annulla".
+    answers.press(QMessageBox::Yes).cancel();
+    if (closeButton)
+        QVERIFY(!window->close());
+    else
+        trigger("exit");
     QVERIFY(answers.allUsed());
-    QCOMPARE(answers.messages.size(), 2);
+    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(answers.messages.size(), 1);
     QVERIFY(!QFile::exists(earlier));
     QVERIFY(workspace()->isChanged(1));
     QCOMPARE(workspace()->caption(1), QStringLiteral("Nuovo documento"));
-    QCOMPARE(endings, 1);
+    QCOMPARE(workspace()->codice(1)->text(), QStringLiteral("uno"));
+    QVERIFY(workspace()->isChanged(2));
+    QVERIFY(window->isVisible());
+    QCOMPARE(endings, 0);
 }
 
 void FileCommandsTest::walkAfterSaveAsAsksForAName()

@@ -6,6 +6,7 @@
 #include "helppage.h"
 #include "mainwindow.h"
 #include "testsupport.h"
+#include "urlrecorder.h"
 #include "workspace.h"
 
 #include <QAction>
@@ -123,9 +124,11 @@ void MainCommandsTest::printWithoutPrinter()
 
 void MainCommandsTest::helpWithoutAndWithABrowser()
 {
+    UrlRecorder desktop;
     ModalAnswers answers;
-    click("help");   // no browser configured: nothing happens
+    click("help");   // no browser configured: the desktop's own browser shows the page
     QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(HelpPage::helpPagePath())});
 
     QTemporaryDir folder;
     const QString record = folder.filePath(QStringLiteral("argomenti.txt"));
@@ -136,6 +139,7 @@ void MainCommandsTest::helpWithoutAndWithABrowser()
     window->findChild<QAction *>(QStringLiteral("help"))->trigger();
     QTRY_VERIFY(QFile::exists(record));
     QTRY_COMPARE(TestSupport::readBytes(record), HelpPage::helpPagePath().toLocal8Bit() + '\n');
+    QCOMPARE(desktop.opened.size(), 1);   // a path set wins over the desktop's browser
 }
 
 QTEST_MAIN(MainCommandsTest)

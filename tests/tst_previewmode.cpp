@@ -4,15 +4,21 @@
 #include "mainwindow.h"
 #include "previewbrowser.h"
 #include "testsupport.h"
+#include "urlrecorder.h"
 #include "workspace.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <csignal>
 
 using TestSupport::ModalAnswers;
 using TestSupport::readBytes;
@@ -32,9 +38,12 @@ private Q_SLOTS:
     void newDocumentSaved();
     void paletteStillInserts();
     void menuShortcutsAreOutOfReach();
-    void externalPreviewWithoutPathAsksForIt();
+    void externalPreviewWithoutPathUsesTheDesktopBrowser_data();
+    void externalPreviewWithoutPathUsesTheDesktopBrowser();
     void externalPreviewShowsTheCurrentText();
     void noteOnCutLinesGivesWayToThePreview();
+    void pageProcessKilledGoesBackToEditing();
+    void engineMissingSaysSo();
 
 private:
     void trigger(const char *name) { window->findChild<QAction *>(QString::fromLatin1(name))->trigger(); }
@@ -221,16 +230,41 @@ void PreviewModeTest::menuShortcutsAreOutOfReach()
     QCOMPARE(workspace()->codice(2)->text(), QStringLiteral("<P>y</P>"));
 }
 
-void PreviewModeTest::externalPreviewWithoutPathAsksForIt()
+void PreviewModeTest::externalPreviewWithoutPathUsesTheDesktopBrowser_data()
 {
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QByteArray>("otherPath");   // the other browser's path, which plays no part
+    QTest::newRow("explorer") << QByteArray("explorer") << QByteArray("navigator");
+    QTest::newRow("navigator") << QByteArray("navigator") << QByteArray("explorer");
+}
+
+void PreviewModeTest::externalPreviewWithoutPathUsesTheDesktopBrowser()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QByteArray, otherPath);
+    const QString unused = files->filePath(QStringLiteral("non usato.sh"));
+    if (otherPath == "explorer")
+        window->browserPathsDialog()->setExplorerPath(unused);
+    else
+        window->browserPathsDialog()->setNavigatorPath(unused);
+    const QString path = openFixture(QStringLiteral("h.htm"), "<P>salvato</P>");
+    workspace()->codice(2)->setSelStart(0);
+    workspace()->codice(2)->setSelText(QStringLiteral("<H1>corrente</H1>"));
+
+    UrlRecorder desktop;
     ModalAnswers answers;
-    answers.then([](QWidget *w) {
-        QCOMPARE(w->objectName(), QStringLiteral("Form2"));
-        w->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
-    });
-    trigger("explorer");
-    QVERIFY(answers.allUsed());
-    QCOMPARE(answers.unexpected, QStringList());
+    trigger(command.constData());
+    QCOMPARE(answers.unexpected, QStringList());   // no paths dialog
+    QCOMPARE(desktop.opened.size(), 1);
+    const QUrl url = desktop.opened.first();
+    QVERIFY(url.isLocalFile());
+    const QString copy = url.toLocalFile();
+    QVERIFY2(copy.startsWith(QDir::tempPath()) && copy.endsWith(QStringLiteral(".htm")), qPrintable(copy));
+    QCOMPARE(readBytes(copy), QByteArray("<H1>corrente</H1><P>salvato</P>"));
+    QCOMPARE(readBytes(path), QByteArray("<P>salvato</P>"));
+    QTabBar *tabs = workspace()->tabStrip();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    QVERIFY(!QFile::exists(copy));   // removed at the next tab switch, as the browser's copy is
 }
 
 void PreviewModeTest::externalPreviewShowsTheCurrentText()
@@ -274,6 +308,69 @@ void PreviewModeTest::noteOnCutLinesGivesWayToThePreview()
     QTest::mouseClick(resumeButton(), Qt::LeftButton);
     checkEditingStates(false);
     QVERIFY(note->isVisible());
+}
+
+void PreviewModeTest::pageProcessKilledGoesBackToEditing()
+{
+    openFixture(QStringLiteral("f.htm"), "<P>salvato</P>");
+    DocumentEditor *editor = workspace()->codice(2);
+    editor->setSelStart(0);
+    editor->setSelText(QStringLiteral("<H1>non salvato</H1>"));
+    const QString text = editor->text();
+    trigger("browse");
+    QString shown;
+    waitForShownText(shown);
+    QWebEnginePage *page = window->previewBrowser()->findChild<QWebEngineView *>()->page();
+    const qint64 pid = page->renderProcessPid();
+    QVERIFY(pid > 0);
+
+    ModalAnswers answers;
+    answers.press(QMessageBox::Ok);
+    QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(answers.allUsed(), 20000);
+    QCOMPARE(answers.titles, QStringList{"Quillora"});
+    QVERIFY2(answers.messages.first().startsWith(QStringLiteral("Anteprima non disponibile")),
+             qPrintable(answers.messages.first()));
+    QVERIFY2(answers.messages.first().contains(QStringLiteral("interrotto")), qPrintable(answers.messages.first()));
+    checkEditingStates(false);
+    QCOMPARE(editor->text(), text);
+    QVERIFY(workspace()->isChanged(2));
+    QVERIFY(editor->isVisible());
+    editor->setSelStart(0);
+    editor->setSelText(QStringLiteral("ancora "));
+    QVERIFY(editor->text().startsWith(QStringLiteral("ancora <H1>")));
+
+    // The preview starts a new page process the next time.
+    trigger("browse");
+    checkEditingStates(true);
+    shown.clear();
+    waitForShownText(shown);
+    QVERIFY2(shown.contains(QStringLiteral("salvato")), qPrintable(shown));
+    QCOMPARE(answers.unexpected, QStringList());
+}
+
+void PreviewModeTest::engineMissingSaysSo()
+{
+    const QString missing = files->filePath(QStringLiteral("nessun motore/QtWebEngineProcess"));
+    const QByteArray saved = qgetenv("QTWEBENGINEPROCESS_PATH");
+    qputenv("QTWEBENGINEPROCESS_PATH", missing.toUtf8());
+    const auto restore = qScopeGuard([saved] {
+        if (saved.isNull())
+            qunsetenv("QTWEBENGINEPROCESS_PATH");
+        else
+            qputenv("QTWEBENGINEPROCESS_PATH", saved);
+    });
+    openFixture(QStringLiteral("g.htm"), "<P>g</P>");
+    ModalAnswers answers;
+    answers.press(QMessageBox::Ok);
+    trigger("browse");
+    QTRY_VERIFY(answers.allUsed());
+    QVERIFY2(answers.messages.first().startsWith(QStringLiteral("Anteprima non disponibile")),
+             qPrintable(answers.messages.first()));
+    QVERIFY2(answers.messages.first().contains(missing), qPrintable(answers.messages.first()));
+    checkEditingStates(false);
+    QVERIFY(!window->findChild<QWebEngineView *>());   // the engine was never started
+    QCOMPARE(workspace()->codice(2)->text(), QStringLiteral("<P>g</P>"));
 }
 
 QTEST_MAIN(PreviewModeTest)

@@ -108,6 +108,7 @@ private Q_SLOTS:
     void cancelledSaveWritesNothing();
     void unwritableTarget_data();
     void unwritableTarget();
+    void fullDiskKeepsTheOldFile();
 
 private:
     std::unique_ptr<QDialog> shownDialog(Kind kind, QWidget *parent = nullptr);
@@ -566,6 +567,32 @@ void ScriptEditorsTest::unwritableTarget()
     QCOMPARE(TestSupport::readBytes(folder.filePath(QStringLiteral("testo.txt"))), QByteArray("resta"));
     QVERIFY(dialog->isVisible());
     QCOMPARE(box->toPlainText(), QStringLiteral("MsgBox 1"));
+}
+
+void ScriptEditorsTest::fullDiskKeepsTheOldFile()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("vecchio.js"));
+    TestSupport::writeBytes(path, "var vecchio = 1;\r\n");
+    const auto dialog = shownDialog(Kind::JavaScript);
+    QPlainTextEdit *box = editingBox(dialog.get());
+    typeInto(box, QStringLiteral("var nuovo = 2;"));
+
+    TestSupport::ModalAnswers answers;
+    answers.chooseFile(path).press(QMessageBox::Yes).press(QMessageBox::Ok);
+    {
+        TestSupport::WriteLimit full(0);
+        QVERIFY(full.isActive());
+        click(dialog.get(), "Command4");
+    }
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(answers.messages.size(), 2);   // replace it?, then why it failed
+    QCOMPARE(answers.messages.last(), "Impossibile salvare il file:\n" + QDir::toNativeSeparators(path)
+                                          + "\n\nIl file supera la dimensione massima consentita dal sistema.");
+    QCOMPARE(TestSupport::readBytes(path), QByteArray("var vecchio = 1;\r\n"));
+    QCOMPARE(folderEntries(folder.path()), QStringList{"vecchio.js"});
+    QCOMPARE(box->toPlainText(), QStringLiteral("var nuovo = 2;"));
 }
 
 QTEST_MAIN(ScriptEditorsTest)

@@ -28,7 +28,11 @@ private Q_SLOTS:
     void annullaRestoresTheStoredValues();
     void okWritesBothFilesAndAppliesToTheSelectedTab();
     void sizeNotANumberIsRefused();
+    void fullDiskKeepsTheOldValues_data();
+    void fullDiskKeepsTheOldValues();
     void fontChoiceSurvivesARestart();
+    void okLeavesTheCaretAndTheText_data();
+    void okLeavesTheCaretAndTheText();
     void fontListHoldsEveryScreenFont();
     void browserPathsRoundTrip();
     void browserOkWithEmptyBoxes();
@@ -122,6 +126,8 @@ void SettingsDialogsTest::okWritesBothFilesAndAppliesToTheSelectedTab()
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
     DocumentEditor *third = window->workspace()->codice(3);
     third->setText(QStringLiteral("<HTML>\r\n</HTML>"));
+    third->setSelStart(2);
+    third->setSelLength(3);
     const QString secondFont = window->workspace()->codice(2)->fontName();
 
     ModalAnswers answers;
@@ -134,7 +140,10 @@ void SettingsDialogsTest::okWritesBothFilesAndAppliesToTheSelectedTab()
     openOptions();
     QCOMPARE(third->fontName(), QStringLiteral("DejaVu Sans Mono"));
     QCOMPARE(third->fontSize(), 14.0);
-    QCOMPARE(third->selText(), third->text());   // the whole text stays selected
+    // The caret and the selection stay where they were: a key typed next replaces only them.
+    QCOMPARE(third->selStart(), 2);
+    QCOMPARE(third->selLength(), 3);
+    QCOMPARE(third->selText(), QStringLiteral("TML"));
     QCOMPARE(window->workspace()->codice(1)->fontName(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(window->workspace()->codice(2)->fontName(), secondFont);
     QCOMPARE(window->optionsDialog()->storedFontName(), QStringLiteral("DejaVu Sans Mono"));
@@ -163,6 +172,97 @@ void SettingsDialogsTest::sizeNotANumberIsRefused()
     QVERIFY(!QFile::exists(SettingsFiles::path(SettingsFiles::fontSizeFile)));
     QCOMPARE(window->optionsDialog()->storedFontSize(), QStringLiteral("8"));
     QCOMPARE(window->workspace()->codice(1)->fontSize(), 8.0);
+}
+
+void SettingsDialogsTest::fullDiskKeepsTheOldValues_data()
+{
+    QTest::addColumn<int>("room");   // bytes a file may take before writes fail
+    QTest::addColumn<QString>("failing");
+    QTest::newRow("no room") << 0 << QString(SettingsFiles::fontSizeFile);
+    // The size is written, then put back when the name does not fit.
+    QTest::newRow("room for the size only") << 3 << QString(SettingsFiles::fontNameFile);
+}
+
+void SettingsDialogsTest::fullDiskKeepsTheOldValues()
+{
+    QFETCH(int, room);
+    QFETCH(QString, failing);
+    ModalAnswers answers;
+    answers.then([](QWidget *w) {
+        combo(w, "Combo1")->setEditText(QStringLiteral("DejaVu Serif"));
+        combo(w, "Combo2")->setEditText(QStringLiteral("12"));
+        click(w, "Command1");
+    });
+    openOptions();
+    DocumentEditor *editor = window->workspace()->codice(1);
+    QCOMPARE(editor->fontName(), QStringLiteral("DejaVu Serif"));
+
+    bool stayedOpen = false;
+    answers.then([&](QWidget *w) {
+        combo(w, "Combo1")->setEditText(QStringLiteral("DejaVu Sans Mono"));
+        combo(w, "Combo2")->setEditText(QStringLiteral("14"));
+        {
+            TestSupport::WriteLimit full(room);
+            QVERIFY(full.isActive());
+            click(w, "Command1");
+        }
+        stayedOpen = w->isVisible();
+        click(w, "Command3");   // Annulla
+    });
+    answers.press(QMessageBox::Ok);
+    answers.then([](QWidget *w) {
+        QCOMPARE(combo(w, "Combo1")->currentText(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(combo(w, "Combo2")->currentText(), QStringLiteral("12"));
+        click(w, "Command3");
+    });
+    openOptions();
+    openOptions();
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(answers.messages, QStringList{"Impossibile salvare le impostazioni:\n"
+                                           + SettingsFiles::folder() + u'/' + failing
+                                           + "\n\nIl file supera la dimensione massima consentita dal sistema."});
+    QVERIFY(stayedOpen);   // the choice is still there to retry or give up
+    QCOMPARE(readBytes(SettingsFiles::path(SettingsFiles::fontNameFile)), QByteArray("DejaVu Serif"));
+    QCOMPARE(readBytes(SettingsFiles::path(SettingsFiles::fontSizeFile)), QByteArray("12"));
+    QCOMPARE(window->optionsDialog()->storedFontName(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(window->optionsDialog()->storedFontSize(), QStringLiteral("12"));
+    QCOMPARE(editor->fontName(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(editor->fontSize(), 12.0);
+}
+
+void SettingsDialogsTest::okLeavesTheCaretAndTheText_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::newRow("caret at the start") << 0 << 0;
+    QTest::newRow("caret inside") << 7 << 0;
+    QTest::newRow("selection") << 3 << 9;
+    QTest::newRow("caret at the end") << 20 << 0;
+}
+
+void SettingsDialogsTest::okLeavesTheCaretAndTheText()
+{
+    QFETCH(int, start);
+    QFETCH(int, length);
+    const QString text = QStringLiteral("<P>prima</P>\r\n<P>poi");
+    DocumentEditor *editor = window->workspace()->codice(1);
+    editor->setText(text);
+    editor->setSelStart(start);
+    editor->setSelLength(length);
+    ModalAnswers answers;
+    answers.then([](QWidget *w) {
+        combo(w, "Combo2")->setEditText(QStringLiteral("11"));
+        click(w, "Command1");
+    });
+    openOptions();
+    QVERIFY(answers.allUsed());
+    QCOMPARE(editor->fontSize(), 11.0);
+    QCOMPARE(editor->selStart(), start);
+    QCOMPARE(editor->selLength(), length);
+    // A key typed after OK goes where the caret was, and the rest of the text stays.
+    QTest::keyClick(editor->focusProxy(), Qt::Key_X);
+    QCOMPARE(editor->text(), QString(text).replace(start, length, u'x'));
 }
 
 void SettingsDialogsTest::fontChoiceSurvivesARestart()

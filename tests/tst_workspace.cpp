@@ -150,7 +150,8 @@ void WorkspaceTest::menuBarMatchesTheCommandTables()
         items << (action->isSeparator() ? QStringLiteral("-")
                                         : action->text() + u'|' + action->shortcut().toString());
     QCOMPARE(items, (QStringList{"Nuovo documento HTML|Ctrl+N", "Apri documento HTML|Ctrl+A",
-                                 "Salva|Ctrl+S", "Salva con nome|F12", "Anteprima|F11",
+                                 "Documenti recenti|",
+                                 "Salva|Ctrl+S", "Salva con nome|F12", "Anteprima|F11", "Anteprima dal vivo|",
                                  "Anteprima nel browser esterno|", "-",
                                  "Stampa|Ctrl+P", "-", "Esci|Ctrl+E"}));
     QCOMPARE(window.findChild<QAction *>(QStringLiteral("option"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F5));

@@ -5,12 +5,14 @@
 #include "browserpathsdialog.h"
 #include "colourpalette.h"
 #include "deferredinsertion.h"
+#include "desktopbrowser.h"
 #include "documenteditor.h"
 #include "externalpreview.h"
 #include "filecommands.h"
 #include "filepane.h"
 #include "generatordialogs.h"
 #include "helppage.h"
+#include "livepreview.h"
 #include "mainbar.h"
 #include "menutables.h"
 #include "messages.h"
@@ -20,7 +22,10 @@
 #include "optionsdialog.h"
 #include "writingaidsdialog.h"
 #include "previewbrowser.h"
+#include "outsidefiles.h"
+#include "previewpage.h"
 #include "printing.h"
+#include "recentfilesmenu.h"
 #include "programinfo.h"
 #include "settingsfile.h"
 #include "snippet.h"
@@ -39,6 +44,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QSessionManager>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
@@ -64,12 +70,25 @@ MainWindow::MainWindow(QWidget *parent)
     auto *grid = new QGridLayout(central);
     grid->setContentsMargins(4, 4, 4, 4);
     grid->addWidget(filePane, 0, 0, 2, 1);
+    // The live preview, when on, takes the right of the documents.
+    auto *documentsAndLive = new QSplitter(Qt::Horizontal, central);
+    documentsAndLive->addWidget(workspace_);
+    livePane = new LivePreview(
+        [this] {
+            const int slot = workspace_->activeDoc();
+            const DocumentEditor *editor = workspace_->codice(slot);
+            return LivePreview::Source{slot, editor->utf8().toByteArray(), editor->fileName()};
+        },
+        documentsAndLive);
+    livePane->hide();
+    documentsAndLive->addWidget(livePane);
+    documentsAndLive->setChildrenCollapsible(false);
     // The findings of the HTML check go in a list under the documents.
     checkPane = new HtmlCheckPane(central);
     auto *documents = new QSplitter(Qt::Vertical, central);
     documents->setObjectName(QStringLiteral("documentsSplitter"));
     documents->setChildrenCollapsible(false);
-    documents->addWidget(workspace_);
+    documents->addWidget(documentsAndLive);
     documents->addWidget(checkPane);
     documents->setStretchFactor(0, 4);
     documents->setStretchFactor(1, 1);
@@ -84,6 +103,10 @@ MainWindow::MainWindow(QWidget *parent)
     setCentralWidget(central);
 
     files = new FileCommands(*workspace_, *this);
+    outsideFiles = new OutsideFiles(*workspace_, *files, *this, [this] {
+        if (isPreviewing())
+            resumeEditing();
+    });
     deferred = new DeferredInsertion(activeEditor, this);
     generators = new GeneratorDialogs(
         [this]() -> SnippetTarget * { return workspace_->codice(workspace_->selectedTab()); }, *this);
@@ -97,6 +120,7 @@ MainWindow::MainWindow(QWidget *parent)
     tbToolBar->hide();
 
     buildMenus();
+    buildRecentFilesMenu();
     auto *toolbar1 = new MainToolBar(this);
     addToolBar(Qt::TopToolBarArea, toolbar1);
     addToolBar(Qt::TopToolBarArea, tbToolBar);
@@ -110,6 +134,9 @@ MainWindow::MainWindow(QWidget *parent)
     connect(aidsDialog, &WritingAidsDialog::aidsChosen, this, &MainWindow::applyWritingAids);
     connect(filePane, &FilePane::htmlFileChosen, files, &FileCommands::openPath);
     connect(tbToolBar, &NavigationToolBar::editingResumed, this, &MainWindow::resumeEditing);
+    // Queued: the message waits until the web engine has finished reporting.
+    connect(WebBrowser1, &PreviewBrowser::unavailable, this, &MainWindow::previewUnavailable,
+            Qt::QueuedConnection);
     // Each key of the first toolbar names the menu item whose command it runs.
     connect(toolbar1, &MainToolBar::commandRequested, this, [this](const QString &key) {
         if (QAction *item = menuBar()->findChild<QAction *>(key))
@@ -120,6 +147,8 @@ MainWindow::MainWindow(QWidget *parent)
         insertSnippet(u"<IMG SRC=\"" + fileName + u"\">", 0, false);
     });
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::commitData);
+    // Typing right after start-up goes into the first document.
+    workspace_->activeEditor()->giveFocus();
 
     // The status bar shows only to say that the document on screen has lines shown cut.
     statusBar()->setObjectName(QStringLiteral("displayBreaksNote"));
@@ -131,6 +160,24 @@ MainWindow::MainWindow(QWidget *parent)
     for (int slot = 1; slot <= Workspace::slotCount; ++slot)
         connect(workspace_->codice(slot), &DocumentEditor::displayBreaksChanged, this,
                 &MainWindow::showDisplayBreaksNote);
+
+    // The live preview follows the active document: its typing, another tab, a new name.
+    for (int slot = 1; slot <= Workspace::slotCount; ++slot) {
+        DocumentEditor *editor = workspace_->codice(slot);
+        connect(editor, &DocumentEditor::aboutToChange, this, [this, editor, slot] {
+            if (!livePane->isVisibleTo(this))
+                return;
+            editor->reportFirstChange();   // and the change after this one
+            if (slot == workspace_->activeDoc())
+                livePane->textEdited();
+        });
+    }
+    connect(workspace_, &Workspace::tabSwitched, livePane, &LivePreview::refresh);
+    connect(files, &FileCommands::savedAs, livePane, &LivePreview::refresh);
+    connect(livePane, &LivePreview::unavailable, this, [this](const QString &reason) {
+        setLivePreview(false);
+        Messages::error(this, PreviewPage::unavailableMessage(reason));
+    }, Qt::QueuedConnection);
 }
 
 void MainWindow::showDisplayBreaksNote()
@@ -176,6 +223,7 @@ void MainWindow::buildMenus()
         {"save", [this] { files->save(); }},
         {"saveas", [this] { files->saveAs(); }},
         {"browse", [this] { preview(); }},
+        {"livepreview", [this] { setLivePreview(livePreviewItem->isChecked()); }},
         {"explorer", [this] { previewExternally(true); }},
         {"navigator", [this] { previewExternally(false); }},
         {"print", [this] { print(); }},
@@ -215,6 +263,19 @@ void MainWindow::buildMenus()
         addMenuItems(menu, spec.items, commandFor, shortcuts);
     }
     workspace_->reserveShortcuts(shortcuts);
+    livePreviewItem = menuBar()->findChild<QAction *>(QStringLiteral("livepreview"));
+    livePreviewItem->setCheckable(true);
+}
+
+void MainWindow::buildRecentFilesMenu()
+{
+    QAction *item = menuBar()->findChild<QAction *>(QStringLiteral("recent"));
+    recentFiles = new RecentFilesMenu(item->text(), *this);
+    recentFiles->setObjectName(QStringLiteral("recentFiles"));
+    item->setMenu(recentFiles);
+    item->setEnabled(true);
+    connect(files, &FileCommands::fileUsed, recentFiles, &RecentFilesMenu::remember);
+    connect(recentFiles, &RecentFilesMenu::fileChosen, files, &FileCommands::openPath);
 }
 
 void MainWindow::addMenuItems(QMenu *menu, std::span<const MenuCommand> items,
@@ -321,10 +382,8 @@ void MainWindow::applyFontToSelectedTab(const QString &name, double pointSize)
 
 void MainWindow::applyFont(DocumentEditor *editor, const QString &name, double pointSize)
 {
-    // Name, then the whole text selected, then size: the text stays selected afterwards.
+    // The editor shows all its text in its one font: caret and selection stay as they are.
     editor->setFontName(name);
-    editor->setSelStart(0);
-    editor->setSelLength(DocumentEditor::selectAllLength);
     editor->setFontSize(pointSize);
 }
 
@@ -369,19 +428,46 @@ void MainWindow::setPreviewMode(bool on)
     showDisplayBreaksNote();
 }
 
+void MainWindow::previewUnavailable(const QString &reason)
+{
+    // A page process that ends while nobody looks at the preview is no news.
+    if (!isPreviewing())
+        return;
+    setPreviewMode(false);
+    Messages::error(this, PreviewPage::unavailableMessage(reason));
+}
+
+void MainWindow::setLivePreview(bool on)
+{
+    livePreviewItem->setChecked(on);
+    if (on == livePane->isVisibleTo(this))
+        return;
+    if (on) {
+        // Every change then says it is coming, so the pane can follow the typing.
+        for (int slot = 1; slot <= Workspace::slotCount; ++slot)
+            workspace_->codice(slot)->reportFirstChange();
+        auto *splitter = static_cast<QSplitter *>(livePane->parentWidget());
+        const int half = splitter->width() / 2;
+        livePane->show();
+        splitter->setSizes({half, splitter->width() - half});
+    } else {
+        livePane->hide();
+    }
+}
+
 void MainWindow::previewExternally(bool explorer)
 {
     const QString program = explorer ? Form2->explorerPath() : Form2->navigatorPath();
-    if (program.isEmpty()) {
-        Form2->exec();
-        return;
-    }
     const DocumentEditor *editor = workspace_->activeEditor();
     const QByteArray text = editor->utf8().toByteArray();
     // A text its own encoding cannot hold is shown as UTF-8, marked so for the browser.
     const QByteArray bytes = TextCodec::encode(text, editor->encoding())
                                  .value_or(*TextCodec::encode(text, TextCodec::Encoding::Utf8WithBom));
-    externalPreview->preview(program, bytes);
+    // With no path set, the desktop's own browser shows it.
+    if (program.isEmpty())
+        externalPreview->previewWithDesktopBrowser(bytes);
+    else
+        externalPreview->preview(program, bytes);
 }
 
 void MainWindow::print()
@@ -403,8 +489,23 @@ void MainWindow::print()
 void MainWindow::help()
 {
     const QString path = Form2->explorerPath();
-    if (!path.isEmpty() && !HelpPage::launchHelp(path))
+    if (path.isEmpty()) {
+        // No browser set: the desktop's own shows the page.
+        if (!DesktopBrowser::openFile(HelpPage::helpPagePath()))
+            Messages::error(this, DesktopBrowser::failureMessage(HelpPage::helpPagePath()));
+    } else if (!HelpPage::launchHelp(path)) {
         Messages::error(this, HelpPage::launchFailureMessage(path));
+    }
+}
+
+void MainWindow::openFromOutside(const QStringList &paths)
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    outsideFiles->open(paths);
+    // Afterwards: a message about a file may have taken the activation.
+    raise();
+    activateWindow();
 }
 
 void MainWindow::exitProgram()

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <QKeyCombination>
 
@@ -20,12 +21,15 @@ class PreviewBrowser;
 class DeferredInsertion;
 class FileCommands;
 class FilePane;
+class LivePreview;
 class GeneratorDialogs;
 class HtmlCheckPane;
 class OptionsDialog;
 class WritingAidsDialog;
 struct WritingAids;
+class OutsideFiles;
 class QAction;
+class RecentFilesMenu;
 class QMenu;
 class QSessionManager;
 class Workspace;
@@ -52,6 +56,10 @@ public:
     // The insertion primitive on the editor of the active slot.
     void insertSnippet(const QString &text, int caretBack, bool focus);
 
+    // Files from the command line, a second start or a drop: opened as Open does, the last
+    // one's tab selected and the window brought to the front.
+    void openFromOutside(const QStringList &paths);
+
     // "Esci": the save walk, then the end of the program unless the user called it off.
     void exitProgram();
 
@@ -62,6 +70,9 @@ public:
     void resumeEditing();
     bool isPreviewing() const;
     PreviewBrowser *previewBrowser() const { return WebBrowser1; }
+    // "Anteprima dal vivo": the pane beside the documents, and whether it is shown.
+    void setLivePreview(bool on);
+    LivePreview *livePreview() const { return livePane; }
 
     // What ending the program does; by default it leaves the event loop at once, without
     // closing the windows again. Tests put something observable in its place.
@@ -75,10 +86,13 @@ private:
     // Shows or hides the note on lines shown cut, for the document on screen.
     void showDisplayBreaksNote();
     void buildMenus();
+    void buildRecentFilesMenu();
     void addMenuItems(QMenu *menu, std::span<const MenuCommand> items,
                       const std::function<std::function<void()>(const char *)> &commandFor,
                       std::vector<QKeyCombination> &shortcuts);
     void setPreviewMode(bool on);
+    // The preview cannot show its page: says why and goes back to editing.
+    void previewUnavailable(const QString &reason);
     void print();
     void help();
     void previewExternally(bool explorer);
@@ -108,6 +122,10 @@ private:
     PreviewBrowser *WebBrowser1;
     NavigationToolBar *tbToolBar;
     ExternalPreview *externalPreview;
+    RecentFilesMenu *recentFiles = nullptr;
+    OutsideFiles *outsideFiles;
+    LivePreview *livePane;
+    QAction *livePreviewItem = nullptr;
     bool ending = false;
     std::function<void()> endOfProgram = [] { QCoreApplication::exit(0); };
 };

@@ -47,11 +47,17 @@ bool FileCommands::openPath(const QString &path)
                                                        path, read.reason));
         return false;
     }
+    if (TextCodec::looksBinary(*read.content)
+        && Messages::question(&window, QStringLiteral("Il file sembra binario. Aprirlo comunque?"),
+                              QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes)
+        return false;
     const int n = workspace.takeNextSlot();
     DocumentEditor *editor = workspace.codice(n);
     editor->load(*read.content, path);
     workspace.setSavedCopy(n, read.content->utf8);
     workspace.setCaption(n, editor->fileName());
+    Q_EMIT fileUsed(path);
     return true;
 }
 
@@ -76,6 +82,7 @@ FileCommands::Write FileCommands::writeDocument(int slot, const QString &path, C
                                                        path, outcome.reason));
         return Write::NotWritten;
     }
+    Q_EMIT fileUsed(path);
     return Write::Written;
 }
 
@@ -134,7 +141,7 @@ bool FileCommands::saveWalk()
         if (caption == Workspace::newDocumentCaption) {
             const auto chosen = CommonDialog1.askSavePath(&window);
             if (!chosen)
-                continue;   // nothing written for this one; the walk goes on
+                return false;   // given up like "Annulla": the program keeps the text
             path = *chosen;
         }
         // A failed save stops the walk, so the program never ends with this text lost.

@@ -19,7 +19,8 @@ public:
     void newDocument();
     void open();
     // Reads path into the next slot, like Open without a dialog. A file that cannot be read
-    // gets no slot: the reason is shown and the workspace stays as it was.
+    // gets no slot: the reason is shown and the workspace stays as it was. A file that looks
+    // binary is opened only when the user says so.
     bool openPath(const QString &path);
     void save();
     void saveAs();
@@ -28,7 +29,7 @@ public:
     bool saveNewDocument(int slot);
 
     // Offers to save every changed document in slot order. False when the user called it off
-    // (or a save failed, which stops the walk in the same way).
+    // ("Annulla", or the save dialog of a new document cancelled) or a save failed.
     bool saveWalk();
 
     // With every slot in use: shows the limit message and answers true.
@@ -37,6 +38,8 @@ public:
 Q_SIGNALS:
     // Save As wrote the active document to path.
     void savedAs(const QString &path);
+    // A document was read from path or written to it (by any command, Save As included).
+    void fileUsed(const QString &path);
 
 private:
     enum class Write { Written, NotWritten };

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+// Replacing a file whole, atomically: afterwards either every byte of the new content is in
+// the file, or the old file is untouched. Every failure is seen, a full disk included, and
+// comes back as the reason in Italian.
+namespace AtomicFile {
+
+std::optional<QString> write(const QString &path, QByteArrayView bytes);
+
+} // namespace AtomicFile

@@ -1,0 +1,23 @@
+#include "desktopbrowser.h"
+
+#include "messages.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace DesktopBrowser {
+
+bool openFile(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+QString failureMessage(const QString &path)
+{
+    return Messages::fileProblem(QStringLiteral("Impossibile aprire la pagina con il browser del desktop"), path,
+                                 QStringLiteral("Indicare il percorso di un browser in Modifica, Opzioni, "
+                                                "\"Percorso dei Browser\"."));
+}
+
+} // namespace DesktopBrowser

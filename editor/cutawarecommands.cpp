@@ -1,0 +1,136 @@
+#include "cutawarecommands.h"
+
+#include "breakmirror.h"
+#include "scintillaview.h"
+
+#define signals Q_SIGNALS
+#define slots Q_SLOTS
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+#undef signals
+#undef slots
+
+#include <algorithm>
+
+namespace {
+
+// How far beyond the selection's lines a command looks: a line above, a line below.
+enum class Reach { Lines, LineAbove, LineBelow };
+
+struct LineCommand
+{
+    int command;
+    Reach reach;
+};
+
+constexpr LineCommand lineCommands[] = {
+    {Sci::SCI_LINEDELETE, Reach::Lines},
+    {Sci::SCI_LINECUT, Reach::Lines},
+    {Sci::SCI_LINECOPY, Reach::Lines},
+    {Sci::SCI_LINEDUPLICATE, Reach::Lines},
+    {Sci::SCI_SELECTIONDUPLICATE, Reach::Lines},
+    {Sci::SCI_LOWERCASE, Reach::Lines},
+    {Sci::SCI_UPPERCASE, Reach::Lines},
+    {Sci::SCI_TAB, Reach::Lines},
+    {Sci::SCI_BACKTAB, Reach::Lines},
+    {Sci::SCI_DELLINELEFT, Reach::Lines},
+    {Sci::SCI_DELLINERIGHT, Reach::Lines},
+    {Sci::SCI_LINETRANSPOSE, Reach::LineAbove},
+    {Sci::SCI_MOVESELECTEDLINESUP, Reach::LineAbove},
+    {Sci::SCI_DELWORDLEFT, Reach::LineAbove},
+    {Sci::SCI_MOVESELECTEDLINESDOWN, Reach::LineBelow},
+    {Sci::SCI_DELWORDRIGHT, Reach::LineBelow},
+    {Sci::SCI_DELWORDRIGHTEND, Reach::LineBelow},
+};
+
+const LineCommand *lineCommand(int command)
+{
+    const auto *found = std::find_if(std::begin(lineCommands), std::end(lineCommands),
+                                     [command](const LineCommand &c) { return c.command == command; });
+    return found == std::end(lineCommands) ? nullptr : found;
+}
+
+} // namespace
+
+CutAwareCommands::CutAwareCommands(ScintillaView &view, BreakMirror &mirror)
+    : view(view), mirror(mirror)
+{
+}
+
+CutAwareCommands::~CutAwareCommands() = default;
+
+bool CutAwareCommands::worksOnLines(int command)
+{
+    return lineCommand(command) != nullptr;
+}
+
+bool CutAwareCommands::handleKey(QKeyCombination key)
+{
+    if (mirror.isEmpty())
+        return false;
+    const QsciCommand *command = view.standardCommands()->boundTo(key.toCombined());
+    return command && run(int(command->command()));
+}
+
+long CutAwareCommands::realLineStart(long position) const
+{
+    long line = view.send(Sci::SCI_LINEFROMPOSITION, position);
+    long start = view.send(Sci::SCI_POSITIONFROMLINE, line);
+    while (start > 0 && mirror.isCut(start - 1))
+        start = view.send(Sci::SCI_POSITIONFROMLINE, --line);
+    return start;
+}
+
+long CutAwareCommands::nextRealLineStart(long position) const
+{
+    const long lines = view.send(Sci::SCI_GETLINECOUNT);
+    long line = view.send(Sci::SCI_LINEFROMPOSITION, position);
+    while (line + 1 < lines && mirror.isCut(view.send(Sci::SCI_GETLINEENDPOSITION, line)))
+        ++line;
+    return line + 1 < lines ? view.send(Sci::SCI_POSITIONFROMLINE, line + 1) : view.length();
+}
+
+bool CutAwareCommands::run(int command)
+{
+    const LineCommand *known = lineCommand(command);
+    if (!known || mirror.isEmpty() || view.isReadOnly())
+        return false;
+    const long anchor = view.send(Sci::SCI_GETANCHOR);
+    const long caret = view.send(Sci::SCI_GETCURRENTPOS);
+    long from = realLineStart(std::min(anchor, caret));
+    long to = nextRealLineStart(std::max(anchor, caret));
+    if (known->reach == Reach::LineAbove && from > 0)
+        from = realLineStart(from - 1);
+    if (known->reach == Reach::LineBelow && to < view.length())
+        to = nextRealLineStart(to);
+    const std::vector<qsizetype> &cuts = mirror.breaks().positions();
+    const auto firstCut = std::lower_bound(cuts.begin(), cuts.end(), qsizetype(from));
+    if (firstCut == cuts.end() || *firstCut >= to)
+        return false;   // no cut among these lines: the component's own command is exact
+
+    // The same lines without cuts, with the same selection, in a component of their own.
+    if (!scratch)
+        scratch = std::make_unique<ScintillaView>();
+    scratch->setUtf8(true);
+    scratch->setEolMode(view.eolMode());
+    scratch->setTabWidth(view.tabWidth());
+    scratch->setIndentationsUseTabs(view.indentationsUseTabs());
+    const QByteArray lines = mirror.stripped(view.bytes(from, to), from);
+    scratch->send(Sci::SCI_CLEARALL);
+    scratch->SendScintilla(Sci::SCI_APPENDTEXT, lines.size(), lines.constData());
+    const qsizetype base = mirror.byteOf(from);
+    scratch->send(Sci::SCI_SETSEL, mirror.byteOf(anchor) - base, mirror.byteOf(caret) - base);
+    scratch->send(command);
+
+    const QByteArrayView result = scratch->bytes(0, scratch->length());
+    const long newAnchor = scratch->send(Sci::SCI_GETANCHOR);
+    const long newCaret = scratch->send(Sci::SCI_GETCURRENTPOS);
+    if (result != QByteArrayView(lines)) {
+        view.send(Sci::SCI_BEGINUNDOACTION);
+        mirror.replace(from, to, result);
+        view.send(Sci::SCI_ENDUNDOACTION);
+    }
+    view.send(Sci::SCI_SETSEL, mirror.positionOfByte(base + newAnchor), mirror.positionOfByte(base + newCaret));
+    view.send(Sci::SCI_SCROLLCARET);
+    return true;
+}

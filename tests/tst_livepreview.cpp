@@ -1,0 +1,279 @@
+// "Anteprima dal vivo": the pane beside the documents follows the active document's text.
+
+#include "documenteditor.h"
+#include "livepreview.h"
+#include "mainwindow.h"
+#include "testsupport.h"
+#include "workspace.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QSplitter>
+#include <QTabBar>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <csignal>
+#include <memory>
+#include <optional>
+
+using TestSupport::ModalAnswers;
+using TestSupport::readBytes;
+using TestSupport::writeBytes;
+
+namespace {
+
+const int engineTimeout = 20000;   // the first page also starts the web engine
+
+QByteArray page(const QByteArray &body)
+{
+    return "<HTML><HEAD><META charset=\"utf-8\"></HEAD><BODY>" + body + "</BODY></HTML>";
+}
+
+} // namespace
+
+class LivePreviewTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void noEngineUntilShown();
+    void followsUnsavedTyping();
+    void picturesFromTheDocumentsFolder();
+    void keepsItsPlaceAcrossRefreshes();
+    void switchesWithTheTab();
+    void largePageShowsTheSavedFile();
+    void pageProcessKilledClosesThePane();
+
+private:
+    void trigger(const char *name) { window->findChild<QAction *>(QString::fromLatin1(name))->trigger(); }
+    Workspace *workspace() const { return window->workspace(); }
+    QWebEngineView *view() const { return window->livePreview()->findChild<QWebEngineView *>(); }
+    QString openFixture(const QString &name, const QByteArray &bytes);
+    QString shownText();
+    QVariant evaluate(const QString &script);
+    void type(const QString &keys);
+
+    std::unique_ptr<QTemporaryDir> config;
+    std::unique_ptr<QTemporaryDir> files;
+    std::unique_ptr<MainWindow> window;
+};
+
+void LivePreviewTest::initTestCase()
+{
+    config = TestSupport::isolateConfiguration();
+}
+
+void LivePreviewTest::init()
+{
+    files = std::make_unique<QTemporaryDir>();
+    window = std::make_unique<MainWindow>();
+    window->resize(1000, 700);
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void LivePreviewTest::cleanup()
+{
+    window.reset();   // the web view goes before the application
+    files.reset();
+}
+
+QString LivePreviewTest::openFixture(const QString &name, const QByteArray &bytes)
+{
+    const QString path = files->filePath(name);
+    writeBytes(path, bytes);
+    ModalAnswers answers;
+    answers.chooseFile(path);
+    trigger("open");
+    QTabBar *tabs = workspace()->tabStrip();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(workspace()->docCount() - 1).center());
+    return path;
+}
+
+// The text of the page in the pane; empty when there is none yet.
+QString LivePreviewTest::shownText()
+{
+    if (!view())
+        return QString();
+    auto answer = std::make_shared<std::optional<QString>>();
+    view()->page()->toPlainText([answer](const QString &text) { *answer = text; });
+    if (!QTest::qWaitFor([&] { return answer->has_value(); }, engineTimeout))
+        return QString();
+    return **answer;
+}
+
+QVariant LivePreviewTest::evaluate(const QString &script)
+{
+    if (!view())
+        return QStringLiteral("(no page)");
+    auto answer = std::make_shared<std::optional<QVariant>>();
+    view()->page()->runJavaScript(script, [answer](const QVariant &value) { *answer = value; });
+    if (!QTest::qWaitFor([&] { return answer->has_value(); }, engineTimeout))
+        return QStringLiteral("(no answer)");
+    return **answer;
+}
+
+// Types into the active document as the user does.
+void LivePreviewTest::type(const QString &keys)
+{
+    DocumentEditor *editor = workspace()->activeEditor();
+    QVERIFY(editor->focusProxy());
+    QTest::keyClicks(editor->focusProxy(), keys);
+}
+
+void LivePreviewTest::noEngineUntilShown()
+{
+    QAction *item = window->findChild<QAction *>(QStringLiteral("livepreview"));
+    QVERIFY(item->isCheckable());
+    QVERIFY(!item->isChecked());
+    QVERIFY(!window->livePreview()->isVisible());
+    QVERIFY(!window->findChild<QWebEngineView *>());
+    openFixture(QStringLiteral("a.htm"), page("<P>prima</P>"));
+    type(QStringLiteral("x"));
+    QVERIFY(!window->findChild<QWebEngineView *>());   // typing alone starts nothing
+
+    trigger("livepreview");
+    QVERIFY(item->isChecked());
+    QVERIFY(window->livePreview()->isVisible());
+    // Beside the documents, to their right.
+    QVERIFY(window->livePreview()->geometry().left() > workspace()->geometry().right());
+    QTRY_VERIFY_WITH_TIMEOUT(shownText().contains(QStringLiteral("prima")), engineTimeout);
+
+    trigger("livepreview");
+    QVERIFY(!item->isChecked());
+    QVERIFY(!window->livePreview()->isVisible());
+    QVERIFY(workspace()->isVisible());
+}
+
+void LivePreviewTest::followsUnsavedTyping()
+{
+    const QString path = openFixture(QStringLiteral("b.htm"), page("<P>salvato</P>"));
+    trigger("livepreview");
+    QTRY_COMPARE_WITH_TIMEOUT(shownText(), QStringLiteral("salvato"), engineTimeout);
+    workspace()->activeEditor()->setSelStart(int(workspace()->activeEditor()->text().indexOf(u"</P>")));
+    type(QStringLiteral(" e poi scritto"));
+    QTRY_COMPARE_WITH_TIMEOUT(shownText(), QStringLiteral("salvato e poi scritto"), engineTimeout);
+    QCOMPARE(readBytes(path), page("<P>salvato</P>"));   // nothing written
+    QVERIFY(workspace()->isChanged(2));
+
+    // A document never saved is shown too.
+    trigger("new");
+    QTabBar *tabs = workspace()->tabStrip();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    type(QStringLiteral("<H1>nuovo</H1>"));
+    QTRY_COMPARE_WITH_TIMEOUT(shownText(), QStringLiteral("nuovo"), engineTimeout);
+}
+
+void LivePreviewTest::picturesFromTheDocumentsFolder()
+{
+    QImage picture(9, 4, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QVERIFY(QDir().mkpath(files->filePath(QStringLiteral("sito"))));
+    QVERIFY(picture.save(files->filePath(QStringLiteral("sito/logo.png"))));
+    writeBytes(files->filePath(QStringLiteral("sito/stile.css")), "p { color: rgb(7, 8, 9); }");
+    openFixture(QStringLiteral("sito/indice.htm"),
+                "<HTML><HEAD><LINK rel=\"stylesheet\" href=\"stile.css\"></HEAD>"
+                "<BODY><P id=\"p\">testo</P><IMG id=\"logo\" src=\"logo.png\"></BODY></HTML>");
+    trigger("livepreview");
+    QTRY_COMPARE_WITH_TIMEOUT(evaluate(QStringLiteral("document.getElementById('logo').naturalWidth")).toInt(), 9,
+                              engineTimeout);
+    QCOMPARE(evaluate(QStringLiteral("getComputedStyle(document.getElementById('p')).color")).toString(),
+             QStringLiteral("rgb(7, 8, 9)"));
+}
+
+void LivePreviewTest::keepsItsPlaceAcrossRefreshes()
+{
+    QByteArray body;
+    for (int i = 0; i < 300; ++i)
+        body += "<P>riga " + QByteArray::number(i) + "</P>\r\n";
+    openFixture(QStringLiteral("lunga.htm"), page(body));
+    trigger("livepreview");
+    QTRY_VERIFY_WITH_TIMEOUT(shownText().contains(QStringLiteral("riga 299")), engineTimeout);
+    evaluate(QStringLiteral("window.scrollTo(0, 1500)"));
+    QTRY_COMPARE(view()->page()->scrollPosition().y(), 1500.0);
+
+    QSignalSpy refreshed(window->livePreview(), &LivePreview::refreshed);
+    workspace()->activeEditor()->setSelStart(int(workspace()->activeEditor()->text().indexOf(u"</BODY>")));
+    type(QStringLiteral("<P>in fondo</P>"));
+    QTRY_VERIFY_WITH_TIMEOUT(shownText().contains(QStringLiteral("in fondo")), engineTimeout);
+    QVERIFY(refreshed.count() >= 1);
+    QTRY_COMPARE(view()->page()->scrollPosition().y(), 1500.0);
+}
+
+void LivePreviewTest::switchesWithTheTab()
+{
+    openFixture(QStringLiteral("uno.htm"), page("<P>uno</P>"));
+    openFixture(QStringLiteral("due.htm"), page("<P>due</P>"));
+    trigger("livepreview");
+    QTRY_COMPARE_WITH_TIMEOUT(shownText(), QStringLiteral("due"), engineTimeout);
+    QTabBar *tabs = workspace()->tabStrip();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QTRY_COMPARE_WITH_TIMEOUT(shownText(), QStringLiteral("uno"), engineTimeout);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    QTRY_COMPARE_WITH_TIMEOUT(shownText(), QString(), engineTimeout);   // the empty new document
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    QTRY_COMPARE_WITH_TIMEOUT(shownText(), QStringLiteral("due"), engineTimeout);
+}
+
+void LivePreviewTest::largePageShowsTheSavedFile()
+{
+    QByteArray body = "<P>grande</P>";
+    while (body.size() <= LivePreview::liveLimit)
+        body += "<!-- riempimento riempimento riempimento riempimento riempimento -->\r\n";
+    const QString path = openFixture(QStringLiteral("grande.htm"), page(body));
+    trigger("livepreview");
+    QTRY_COMPARE_WITH_TIMEOUT(shownText(), QStringLiteral("grande"), engineTimeout);
+    QCOMPARE(window->livePreview()->note(), LivePreview::savedFileNote());
+    QVERIFY(window->livePreview()->findChild<QLabel *>(QStringLiteral("livePreviewNote"))->isVisible());
+    QCOMPARE(view()->url(), QUrl::fromLocalFile(path));
+
+    // Typing is not followed; a save is.
+    workspace()->activeEditor()->setSelStart(int(workspace()->activeEditor()->text().indexOf(u"</BODY>")));
+    type(QStringLiteral("<P>aggiunto</P>"));
+    QTest::qWait(LivePreview::pause * 3);
+    QCOMPARE(shownText(), QStringLiteral("grande"));
+    trigger("save");
+    QTRY_COMPARE_WITH_TIMEOUT(shownText(), QStringLiteral("grande\n\naggiunto"), engineTimeout);
+
+    // A small page again is followed live, and the note goes.
+    QTabBar *tabs = workspace()->tabStrip();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    type(QStringLiteral("<P>piccola</P>"));
+    QTRY_COMPARE_WITH_TIMEOUT(shownText(), QStringLiteral("piccola"), engineTimeout);
+    QCOMPARE(window->livePreview()->note(), QString());
+}
+
+void LivePreviewTest::pageProcessKilledClosesThePane()
+{
+    openFixture(QStringLiteral("c.htm"), page("<P>c</P>"));
+    type(QStringLiteral("<B>non salvato</B>"));
+    const QString text = workspace()->activeEditor()->text();
+    trigger("livepreview");
+    QTRY_VERIFY_WITH_TIMEOUT(shownText().contains(QStringLiteral("non salvato")), engineTimeout);
+    const qint64 pid = view()->page()->renderProcessPid();
+    QVERIFY(pid > 0);
+
+    ModalAnswers answers;
+    answers.press(QMessageBox::Ok);
+    QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(answers.allUsed(), engineTimeout);
+    QVERIFY2(answers.messages.first().startsWith(QStringLiteral("Anteprima non disponibile")),
+             qPrintable(answers.messages.first()));
+    QVERIFY(!window->livePreview()->isVisible());
+    QVERIFY(!window->findChild<QAction *>(QStringLiteral("livepreview"))->isChecked());
+    QCOMPARE(workspace()->activeEditor()->text(), text);
+    QVERIFY(workspace()->isChanged(2));
+
+    // On again, with a new page process.
+    trigger("livepreview");
+    QTRY_VERIFY_WITH_TIMEOUT(shownText().contains(QStringLiteral("non salvato")), engineTimeout);
+    QCOMPARE(answers.unexpected, QStringList());
+}
+
+QTEST_MAIN(LivePreviewTest)
+#include "tst_livepreview.moc"

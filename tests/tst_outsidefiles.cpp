@@ -1,0 +1,271 @@
+#include "commandline.h"
+#include "documenteditor.h"
+#include "filecommands.h"
+#include "mainwindow.h"
+#include "singleinstance.h"
+#include "startupwindow.h"
+#include "testsupport.h"
+#include "workspace.h"
+
+#include <QDropEvent>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QMimeData>
+#include <QProcess>
+#include <QTabBar>
+#include <QUrl>
+
+#include <csignal>
+
+using TestSupport::ModalAnswers;
+using TestSupport::writeBytes;
+
+// Files that reach the main window from outside: the command line, a second start of the
+// program, and drops.
+class OutsideFilesTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void commandLineFilesOpen_data();
+    void commandLineFilesOpen();
+    void moreFilesThanSlots();
+    void secondStartHandsItsFileOver();
+    void killedProgramLeavesNoObstacle();
+    void droppedFilesOpen_data();
+    void droppedFilesOpen();
+    void otherDragsAreLeftAlone();
+
+private:
+    QString fixture(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = files->filePath(name);
+        writeBytes(path, bytes);
+        return path;
+    }
+    QProcess *startProgram(const QStringList &arguments)
+    {
+        auto *program = new QProcess(this);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program->setProcessEnvironment(environment);
+        program->setWorkingDirectory(files->path());
+        program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program->start(QStringLiteral(QUILLORA_EXECUTABLE), arguments);
+        return program;
+    }
+    static bool someoneListens()
+    {
+        QLocalSocket socket;
+        socket.connectToServer(SingleInstance::socketPath());
+        return socket.waitForConnected(1000);
+    }
+    Workspace *workspace() const { return window->workspace(); }
+
+    std::unique_ptr<QTemporaryDir> config;
+    std::unique_ptr<QTemporaryDir> files;
+    std::unique_ptr<MainWindow> window;
+    QList<QProcess *> programs;
+};
+
+void OutsideFilesTest::initTestCase()
+{
+    config = TestSupport::isolateConfiguration();
+}
+
+void OutsideFilesTest::init()
+{
+    files = std::make_unique<QTemporaryDir>();
+    window = std::make_unique<MainWindow>();
+    window->setEndOfProgram([] {});
+    // Started the way the program starts: the splash has come and gone.
+    StartupWindow startup;
+    startup.run(*window);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void OutsideFilesTest::cleanup()
+{
+    for (QProcess *program : std::as_const(programs)) {
+        if (program->state() != QProcess::NotRunning) {
+            program->kill();
+            program->waitForFinished();
+        }
+        delete program;
+    }
+    programs.clear();
+    QLocalServer::removeServer(SingleInstance::socketPath());
+    window.reset();
+    QDir::setCurrent(QDir::rootPath());
+    files.reset();
+}
+
+void OutsideFilesTest::commandLineFilesOpen_data()
+{
+    // The names given; '!' marks one that does not exist. selected: the slot shown afterwards.
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("all readable") << QStringList{"uno.htm", "due.htm"} << 3;
+    QTest::newRow("unreadable in the middle") << QStringList{"uno.htm", "!manca.htm", "tre.htm"} << 3;
+    QTest::newRow("unreadable last") << QStringList{"uno.htm", "due.htm", "!manca.htm"} << 3;
+    QTest::newRow("only unreadable") << QStringList{"!manca.htm"} << 1;
+    QTest::newRow("none") << QStringList{} << 1;
+}
+
+void OutsideFilesTest::commandLineFilesOpen()
+{
+    QFETCH(QStringList, names);
+    QFETCH(int, selected);
+    QStringList arguments{QStringLiteral("quillora")};
+    QStringList expectedPaths;
+    QStringList expectedMessages;
+    for (QString name : names) {
+        const bool missing = name.startsWith(u'!');
+        name.remove(u'!');
+        if (missing)
+            expectedMessages << u"Impossibile aprire il file:\n" + files->filePath(name) + u"\n\nIl file non esiste.";
+        else
+            expectedPaths << fixture(name, "<P>" + name.toUtf8() + "</P>");
+        arguments << name;   // relative to the current folder, as typed
+    }
+    QDir::setCurrent(files->path());
+    ModalAnswers answers;
+    for (qsizetype i = 0; i < expectedMessages.size(); ++i)
+        answers.press(QMessageBox::Ok);
+    window->openFromOutside(Quillora::filesFromCommandLine(arguments));
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(answers.messages, expectedMessages);
+    QCOMPARE(workspace()->docCount(), 1 + expectedPaths.size());
+    for (qsizetype i = 0; i < expectedPaths.size(); ++i) {
+        QCOMPARE(workspace()->caption(2 + i), expectedPaths.at(i));
+        QCOMPARE(workspace()->codice(2 + i)->text(),
+                 u"<P>" + QFileInfo(expectedPaths.at(i)).fileName() + u"</P>");
+    }
+    QCOMPARE(workspace()->selectedTab(), selected);
+    QCOMPARE(workspace()->activeDoc(), selected);
+    QVERIFY(workspace()->codice(selected)->isVisible());
+    // What is typed next goes into the document shown.
+    QTRY_COMPARE(QApplication::focusWidget(), workspace()->codice(selected)->focusProxy());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("xy"));
+    QVERIFY(workspace()->codice(selected)->text().startsWith(u"xy"));
+}
+
+void OutsideFilesTest::moreFilesThanSlots()
+{
+    QStringList paths;
+    for (int i = 1; i <= Workspace::slotCount + 2; ++i)
+        paths << fixture(QStringLiteral("p%1.htm").arg(i), "x");
+    ModalAnswers answers;
+    answers.press(QMessageBox::Ok);
+    window->openFromOutside(paths);
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(answers.messages, QStringList{"Troppi documenti già aperti, chiuderne qualcuno e riprovare"});
+    QCOMPARE(workspace()->docCount(), Workspace::slotCount);
+    QCOMPARE(workspace()->caption(Workspace::slotCount), paths.at(Workspace::slotCount - 2));
+    QCOMPARE(workspace()->selectedTab(), Workspace::slotCount);
+}
+
+void OutsideFilesTest::secondStartHandsItsFileOver()
+{
+    SingleInstance instance;
+    QVERIFY(instance.listen());
+    connect(&instance, &SingleInstance::filesReceived, window.get(), &MainWindow::openFromOutside);
+    const QString path = fixture(QStringLiteral("consegnato.htm"), "<H1>arrivato</H1>");
+    // Named relative to the second program's folder: it sends the absolute path.
+    QProcess *second = startProgram({QStringLiteral("consegnato.htm")});
+    programs << second;
+    // This process answers from its event loop, which waitForFinished() would hold up.
+    QTRY_COMPARE_WITH_TIMEOUT(second->state(), QProcess::NotRunning, 30000);
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 0);
+    QTRY_COMPARE(workspace()->docCount(), 2);
+    QCOMPARE(workspace()->caption(2), path);
+    QCOMPARE(workspace()->codice(2)->text(), QStringLiteral("<H1>arrivato</H1>"));
+    QCOMPARE(workspace()->selectedTab(), 2);
+    QVERIFY(window->isVisible());
+}
+
+void OutsideFilesTest::killedProgramLeavesNoObstacle()
+{
+    const QString path = fixture(QStringLiteral("dopo.htm"), "dopo");
+    QProcess *first = startProgram({});
+    programs << first;
+    QVERIFY(first->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(someoneListens(), 30000);
+    ::kill(pid_t(first->processId()), SIGKILL);
+    QVERIFY(first->waitForFinished());
+    QVERIFY(QFileInfo::exists(SingleInstance::socketPath()));   // left behind
+    QVERIFY(!someoneListens());
+    QVERIFY(!SingleInstance::handOver({path}));
+
+    // The next start finds nobody to hand its file to, runs by itself, and takes the socket.
+    QProcess *second = startProgram({path});
+    programs << second;
+    QVERIFY(second->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(someoneListens(), 30000);
+    QCOMPARE(second->state(), QProcess::Running);
+    QVERIFY(SingleInstance::handOver({path}));
+    QCOMPARE(second->state(), QProcess::Running);
+}
+
+void OutsideFilesTest::droppedFilesOpen_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("window") << QStringLiteral("window");
+    QTest::newRow("editor") << QStringLiteral("editor");
+    QTest::newRow("tab strip") << QStringLiteral("tabs");
+}
+
+void OutsideFilesTest::droppedFilesOpen()
+{
+    QFETCH(QString, target);
+    QWidget *widget = target == u"window" ? static_cast<QWidget *>(window.get())
+                    : target == u"editor" ? workspace()->codice(1)->focusProxy()
+                                          : static_cast<QWidget *>(workspace()->tabStrip());
+    const QString first = fixture(QStringLiteral("primo.htm"), "1");
+    const QString second = fixture(QStringLiteral("secondo.htm"), "2");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(first), QUrl(QStringLiteral("https://example.org/pagina.htm")),
+                  QUrl::fromLocalFile(second)});
+    const QPoint at = widget->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(widget, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    ModalAnswers answers;
+    QApplication::sendEvent(widget, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(drop.dropAction(), Qt::CopyAction);   // the files stay where they are
+    QTRY_COMPARE(workspace()->docCount(), 3);
+    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(workspace()->caption(2), first);
+    QCOMPARE(workspace()->caption(3), second);
+    QCOMPARE(workspace()->selectedTab(), 3);
+    QCOMPARE(workspace()->codice(1)->text(), QString());   // nothing was dropped into the text
+    QVERIFY(QFile::exists(first) && QFile::exists(second));
+}
+
+void OutsideFilesTest::otherDragsAreLeftAlone()
+{
+    QMimeData data;
+    data.setText(QStringLiteral("<B>testo</B>"));
+    data.setUrls({QUrl(QStringLiteral("https://example.org/"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    enter.ignore();
+    QApplication::sendEvent(window.get(), &enter);
+    QVERIFY(!enter.isAccepted());
+    QDropEvent drop(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    drop.ignore();
+    QApplication::sendEvent(window.get(), &drop);
+    QVERIFY(!drop.isAccepted());
+    QTest::qWait(0);
+    QCOMPARE(workspace()->docCount(), 1);
+}
+
+QTEST_MAIN(OutsideFilesTest)
+#include "tst_outsidefiles.moc"

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+class FileCommands;
+class QMimeData;
+class QWidget;
+class Workspace;
+
+// Files that come from outside the program: named on the command line, handed over by a
+// second start, or dropped on the window. Each opens as Open does, into the next slot; then the
+// tab of the last one opened is selected, so that the user sees what arrived.
+class OutsideFiles : public QObject
+{
+    Q_OBJECT
+public:
+    // beforeOpening runs first each time (the window leaves its preview there).
+    OutsideFiles(Workspace &workspace, FileCommands &files, QWidget &window,
+                 std::function<void()> beforeOpening);
+
+    // Opens paths in order; one that cannot be read gets Open's message and the rest still
+    // open. With every slot taken the limit is said once and the rest are left.
+    void open(const QStringList &paths);
+
+    // The local files a drag carries; nothing for any other drag.
+    static QStringList localFiles(const QMimeData *data);
+
+protected:
+    // Drags of files anywhere on the window end in open(), the editors included.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Workspace &workspace;
+    FileCommands &files;
+    QWidget &window;
+    std::function<void()> beforeOpening;
+};

@@ -1,0 +1,58 @@
+#include "recentfilesmenu.h"
+
+#include "messages.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+RecentFilesMenu::RecentFilesMenu(const QString &title, QWidget &window)
+    : QMenu(title, &window), window(window)
+{
+    connect(this, &QMenu::aboutToShow, this, &RecentFilesMenu::refresh);
+    refresh();
+}
+
+void RecentFilesMenu::remember(const QString &path)
+{
+    recent.add(path);
+    refresh();
+}
+
+void RecentFilesMenu::refresh()
+{
+    clear();
+    const QStringList paths = recent.paths();
+    if (paths.isEmpty()) {
+        addAction(QStringLiteral("(nessun documento)"))->setEnabled(false);
+        return;
+    }
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString &path = paths.at(i);
+        // Numbered for the keyboard; an ampersand in a name is shown, not taken as a mnemonic.
+        const QString number = i < 9 ? u'&' + QString::number(i + 1) : QStringLiteral("1&0");
+        QString shown = QDir::toNativeSeparators(path);
+        shown.replace(u'&', QStringLiteral("&&"));
+        QAction *item = addAction(number + u"  " + shown);
+        item->setObjectName(QStringLiteral("recent%1").arg(i + 1));
+        item->setData(path);
+        item->setToolTip(path);
+        connect(item, &QAction::triggered, this, [this, path] { choose(path); });
+    }
+}
+
+QString RecentFilesMenu::goneMessage(const QString &path)
+{
+    return u"Il file\n" + QDir::toNativeSeparators(path)
+         + u"\nnon esiste più ed è stato tolto dai documenti recenti.";
+}
+
+void RecentFilesMenu::choose(const QString &path)
+{
+    if (!QFileInfo(path).isFile()) {
+        recent.remove(path);
+        refresh();
+        Messages::warning(&window, goneMessage(path));
+        return;
+    }
+    Q_EMIT fileChosen(path);
+}
