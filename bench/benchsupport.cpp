@@ -42,6 +42,11 @@ QsciScintillaBase *viewOf(DocumentEditor *editor)
     return view;
 }
 
+long send(DocumentEditor *editor, unsigned int message, unsigned long wParam, long lParam)
+{
+    return viewOf(editor)->SendScintilla(message, wParam, lParam);
+}
+
 void paint(DocumentEditor *editor)
 {
     viewOf(editor)->viewport()->repaint();

@@ -26,8 +26,13 @@ inline double secondsSince(Clock::time_point start)
 
 double median(std::vector<double> values);
 
+inline double ms(double seconds) { return seconds * 1000; }
+
 // The component inside a document editor, to look at what it has styled and drawn.
 QsciScintillaBase *viewOf(DocumentEditor *editor);
+
+// A message to the component inside a document editor.
+long send(DocumentEditor *editor, unsigned int message, unsigned long wParam = 0, long lParam = 0);
 
 // Draws the editor's visible screen now, synchronously.
 void paint(DocumentEditor *editor);

@@ -30,14 +30,7 @@ using Sci = QsciScintillaBase;
 
 namespace {
 
-double ms(double seconds) { return seconds * 1000; }
-
 Fixtures::Files &files() { return Fixtures::Files::instance(); }
-
-long send(DocumentEditor *editor, unsigned int message, unsigned long wParam = 0, long lParam = 0)
-{
-    return viewOf(editor)->SendScintilla(message, wParam, lParam);
-}
 
 void settle()
 {

@@ -54,7 +54,6 @@ ProbeRun runProbe(const QString &mode, const QStringList &arguments = {})
     return run;
 }
 
-double ms(double seconds) { return seconds * 1000; }
 double megabytes(double bytes) { return bytes / 1e6; }
 
 // 7. Start-up to a usable main window: from launching the program to the first paint of the

@@ -98,14 +98,16 @@ bool BreakMirror::isCut(long position) const
     return std::binary_search(cuts.begin(), cuts.end(), qsizetype(position));
 }
 
-long BreakMirror::positionOfByte(qsizetype offset) const
+long BreakMirror::positionOfByte(qsizetype offset, AtCut at) const
 {
-    // The cuts before the offset: those whose position, less the cuts before them, is below it.
+    // The cuts before the offset: those whose position, less the cuts before them, is below it
+    // (or at it, for the position after a cut there).
     const std::vector<qsizetype> &cuts = breaks_.positions();
     size_t low = 0, high = cuts.size();
     while (low < high) {
         const size_t middle = (low + high) / 2;
-        if (cuts[middle] - qsizetype(middle) < offset)
+        const qsizetype before = cuts[middle] - qsizetype(middle);
+        if (at == AtCut::After ? before <= offset : before < offset)
             low = middle + 1;
         else
             high = middle;
@@ -137,6 +139,31 @@ long BreakMirror::positionOf(int offset) const
 int BreakMirror::characterCount() const
 {
     return view.characterCount() - int(breaks_.count());
+}
+
+long BreakMirror::lineCount() const
+{
+    return view.send(Sci::SCI_GETLINECOUNT) - long(breaks_.count());
+}
+
+long BreakMirror::lineOf(long position) const
+{
+    return view.send(Sci::SCI_LINEFROMPOSITION, position) - long(breaks_.countBefore(position));
+}
+
+long BreakMirror::lineStart(long line) const
+{
+    // The cuts on the lines before it: cut k is on line (its shown line - k), which rises with k.
+    const std::vector<qsizetype> &cuts = breaks_.positions();
+    size_t low = 0, high = cuts.size();
+    while (low < high) {
+        const size_t middle = (low + high) / 2;
+        if (view.send(Sci::SCI_LINEFROMPOSITION, long(cuts[middle])) - long(middle) < line)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return view.send(Sci::SCI_POSITIONFROMLINE, line + long(low));
 }
 
 void BreakMirror::refreshMarkers()

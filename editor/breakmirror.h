@@ -43,14 +43,21 @@ public:
 
     bool isCut(long position) const;
     // Byte offsets in the document's text for component positions, and back; a byte offset
-    // at a cut is the end of the line before it.
+    // at a cut is the end of the line before it, or for AtCut::After the start of the one
+    // after it (where a range that starts there begins, so that it never takes in the cut).
+    enum class AtCut { Before, After };
     qsizetype byteOf(long position) const { return position - breaks_.countBefore(position); }
-    long positionOfByte(qsizetype offset) const;
+    long positionOfByte(qsizetype offset, AtCut at = AtCut::Before) const;
 
     // Character offsets in the text without cuts, and back.
     int offsetOf(long position) const;
     long positionOf(int offset) const;
     int characterCount() const;
+
+    // Lines of the text without cuts, from 0: how many, the one at a position, where one starts.
+    long lineCount() const;
+    long lineOf(long position) const;
+    long lineStart(long line) const;
 
     // Puts the margin marks right and drops any cut that holds no line feed; done after every
     // change that moved cuts, and before the text is read.

@@ -76,6 +76,13 @@ DocumentEditor::DocumentEditor(QWidget *parent)
 
     connect(view, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char *, int length) { followChange(position, type, length); });
+    // What the menus show of undoing and redoing is right before the next key arrives.
+    view->keyHandled = [this] {
+        if (undoStatePending)
+            reportUndoState();
+    };
+    connect(view, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this, &DocumentEditor::savePointChanged);
+    connect(view, &QsciScintillaBase::SCN_SAVEPOINTLEFT, this, &DocumentEditor::savePointChanged);
     connect(view, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
         if (updated & Sci::SC_UPDATE_CONTENT)
             updateMarginWidth();
@@ -151,6 +158,8 @@ void DocumentEditor::replaceAll(QByteArrayView text)
     // not known to be the stored one until the caller says so.
     savePointKnown = false;
     updateMarginWidth();
+    reportUndoState();
+    Q_EMIT savePointChanged();
 }
 
 std::vector<std::pair<long, long>> DocumentEditor::selectedRanges() const
@@ -200,6 +209,7 @@ void DocumentEditor::setSelText(const QString &text)
     const long end = mirror->replace(ranges.front().first, ranges.front().second, form.withLineBreaks(text));
     view->send(Sci::SCI_GOTOPOS, end);
     view->send(Sci::SCI_ENDUNDOACTION);
+    reportUndoState();
 }
 
 void DocumentEditor::giveFocus()
@@ -265,6 +275,8 @@ void DocumentEditor::followChange(int position, int type, int length)
     // The pieces of a text being loaded are not changes to it.
     if (firstChangeAwaited && !isLoading())
         reportChangeNow();
+    ++revision_;
+    scheduleUndoState();
     mirror->follow(position, type, length);
     noteBreaks();
 }
@@ -360,6 +372,8 @@ void DocumentEditor::loaded(std::vector<qsizetype> cuts, bool atSavePoint)
     if (atSavePoint)
         view->send(Sci::SCI_SETSAVEPOINT);
     updateMarginWidth();
+    reportUndoState();
+    Q_EMIT savePointChanged();
 }
 
 bool DocumentEditor::eventFilter(QObject *watched, QEvent *event)
@@ -413,10 +427,11 @@ void DocumentEditor::setSavePoint()
 {
     if (isLoading()) {
         loader->setSavePointWhenLoaded();   // the text being loaded is the stored one
-        return;
+    } else {
+        view->send(Sci::SCI_SETSAVEPOINT);
+        savePointKnown = true;
     }
-    view->send(Sci::SCI_SETSAVEPOINT);
-    savePointKnown = true;
+    Q_EMIT savePointChanged();
 }
 
 bool DocumentEditor::isAtSavePoint() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documentform.h"
+#include "documentsearch.h"
 #include "snippettarget.h"
 #include "textcodec.h"
 
@@ -101,7 +102,7 @@ public:
 
     // Help while writing HTML: the end tag put in after a start tag, the completion list,
     // the marks on the tags of the element under the caret, the spelling of the text on
-    // screen. All but spelling are on at first.
+    // screen. Completion and matching are on at first.
     void setAutoClose(bool on);
     void setCompletion(bool on);
     void setTagMatching(bool on);
@@ -121,7 +122,31 @@ public:
     bool hasDisplayBreaks() const;
     static QString displayBreaksNote();
 
+    // Finding, replacing and moving by line work on the document's own bytes and lines, which
+    // display cuts never enter. Byte offsets are those of utf8().
+    std::pair<qsizetype, qsizetype> selectionBytes() const;
+    // Selects the bytes from start to end and brings them into view.
+    void selectBytes(qsizetype start, qsizetype end);
+    // Replaces each range (in order, none overlapping) with its replacement, all as one step
+    // to undo; the caret goes after the last replacement.
+    void replaceBytes(std::span<const DocumentSearch::Match> ranges, std::span<const QByteArray> replacements);
+    // Changes whenever the text does.
+    quint64 revision() const { return revision_; }
+    // Lines as in the file, from 1.
+    int lineCount() const;
+    int caretLine() const;
+    void goToLine(int line);
+
+    bool canUndo() const;
+    bool canRedo() const;
+    void undo();
+    void redo();
+
 Q_SIGNALS:
+    // What there is to undo or redo may have changed.
+    void undoStateChanged();
+    // The editor reached its save point or left it.
+    void savePointChanged();
     void displayBreaksChanged();
     // The text is about to change for the first time since reportFirstChange(); it is still
     // the text it was then.
@@ -143,6 +168,8 @@ private:
     void reportChangeNow();
     void followChange(int position, int type, int length);
     void loaded(std::vector<qsizetype> cuts, bool atSavePoint);
+    void scheduleUndoState();
+    void reportUndoState();
 
     ScintillaView *view;
     DocumentForm form;
@@ -159,4 +186,6 @@ private:
     bool savePointKnown = true;   // false after the whole text was replaced from outside
     bool breaksNoted = false;
     bool firstChangeAwaited = false;
+    quint64 revision_ = 0;
+    bool undoStatePending = false;
 };

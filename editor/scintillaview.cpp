@@ -81,6 +81,13 @@ std::pair<long, long> ScintillaView::screenRange() const
     return {send(SCI_POSITIONFROMLINE, firstLine), send(SCI_GETLINEENDPOSITION, lastLine)};
 }
 
+void ScintillaView::keyPressEvent(QKeyEvent *event)
+{
+    QsciScintilla::keyPressEvent(event);
+    if (keyHandled)
+        keyHandled();
+}
+
 void ScintillaView::releaseKeys(std::span<const QKeyCombination> keys)
 {
     QSet<int> reserved;

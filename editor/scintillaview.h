@@ -65,8 +65,11 @@ public:
     // Parts of the editor that offer commands of their own in the context menu: each puts its
     // items at the top of the menu for a click at that point of the viewport.
     std::vector<std::function<void(QMenu &, const QPoint &)>> menuExtensions;
+    // Called after each key the component has handled.
+    std::function<void()> keyHandled;
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     QMimeData *toMimeData(const QByteArray &text, bool rectangular) const override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 

@@ -17,5 +17,5 @@ private:
     void characterAdded(int character);
 
     ScintillaView &view;
-    bool enabled = true;
+    bool enabled = false;   // off unless asked for: typing then gives exactly what is typed
 };

@@ -17,9 +17,11 @@ struct MenuCommand
     const char *caption = nullptr;
     QKeyCombination shortcut{};      // Qt::Key_unknown: no shortcut
     std::span<const MenuCommand> submenu{};   // a submenu's items; empty for a command
+    QKeyCombination alternateShortcut{};      // a second key for the same command, if any
 
     constexpr bool isSeparator() const { return name == nullptr; }
     constexpr bool hasShortcut() const { return shortcut.key() != Qt::Key_unknown; }
+    constexpr bool hasAlternateShortcut() const { return alternateShortcut.key() != Qt::Key_unknown; }
 };
 
 inline constexpr MenuCommand separator{};
@@ -74,16 +76,27 @@ inline constexpr MenuCommand fileMenuItems[] = {
     {"browser", "Anteprima nel browser esterno", {}, externalPreviewItems},
     separator,
     {"print", "Stampa", Qt::CTRL | Qt::Key_P},
+    {"printpreview", "Anteprima di stampa"},
+    {"pdf", "Esporta in PDF…"},
     separator,
     {"exit", "Esci", Qt::CTRL | Qt::Key_E},
 };
 
 inline constexpr MenuCommand editMenuItems[] = {
+    {"undo", "Annulla", Qt::CTRL | Qt::Key_Z},
+    {"redo", "Ripeti", Qt::CTRL | Qt::Key_Y, {}, Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
+    separator,
     {"selall", "Seleziona tutto", Qt::CTRL | Qt::Key_F11},
     separator,
     {"cut", "Taglia", Qt::CTRL | Qt::Key_X},
     {"copy", "Copia", Qt::CTRL | Qt::Key_C},
     {"paste", "Incolla", Qt::CTRL | Qt::Key_L},
+    separator,
+    {"find", "Trova…", Qt::CTRL | Qt::Key_F},
+    {"findnext", "Trova successivo", QKeyCombination(Qt::Key_F3)},
+    {"findprevious", "Trova precedente", Qt::CTRL | Qt::SHIFT | Qt::Key_G},
+    {"replace", "Sostituisci…", Qt::CTRL | Qt::SHIFT | Qt::Key_H},
+    {"gotoline", "Vai alla riga…", Qt::CTRL | Qt::Key_G},
     separator,
     {"option", "Opzioni", Qt::CTRL | Qt::Key_F5},
 };

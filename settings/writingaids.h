@@ -8,7 +8,9 @@
 // configuration folder, beside the program's four settings files and apart from them.
 struct WritingAids
 {
-    bool autoClose = true;     // the end tag after a typed start tag
+    // The end tag after a typed start tag; off at first, so that typing gives exactly what is
+    // typed until the user asks for it.
+    bool autoClose = false;
     bool completion = true;    // the list of names, attributes and references
     bool tagMatching = true;   // the tags of the element under the caret marked
     bool spellCheck = true;    // misspelt words on screen underlined

@@ -63,6 +63,12 @@ void MainCommandsTest::cleanup()
 
 void MainCommandsTest::everyMenuItemHasItsCommand()
 {
+    // Annulla and Ripeti are there to choose when there is something to undo and to redo.
+    DocumentEditor *editor = window->workspace()->activeEditor();
+    editor->setSelText(QStringLiteral("uno"));
+    editor->setSelText(QStringLiteral("due"));
+    editor->undo();
+    QTRY_VERIFY(window->menuBar()->findChild<QAction *>(QStringLiteral("redo"))->isEnabled());
     for (QAction *menu : window->menuBar()->actions())
         for (QAction *item : menu->menu()->actions())
             QVERIFY2(item->isSeparator() || item->isEnabled(), qPrintable(item->objectName()));

@@ -5,6 +5,7 @@
 #include "singleinstance.h"
 #include "startupwindow.h"
 #include "testsupport.h"
+#include "windowfixture.h"
 #include "workspace.h"
 
 #include <QDropEvent>
@@ -18,11 +19,10 @@
 #include <csignal>
 
 using TestSupport::ModalAnswers;
-using TestSupport::writeBytes;
 
 // Files that reach the main window from outside: the command line, a second start of the
 // program, and drops.
-class OutsideFilesTest : public QObject
+class OutsideFilesTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -35,17 +35,12 @@ private Q_SLOTS:
     void moreFilesThanSlots();
     void secondStartHandsItsFileOver();
     void killedProgramLeavesNoObstacle();
+    void filesWaitForAnOpenDialog();
     void droppedFilesOpen_data();
     void droppedFilesOpen();
     void otherDragsAreLeftAlone();
 
 private:
-    QString fixture(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = files->filePath(name);
-        writeBytes(path, bytes);
-        return path;
-    }
     QProcess *startProgram(const QStringList &arguments)
     {
         auto *program = new QProcess(this);
@@ -63,11 +58,7 @@ private:
         socket.connectToServer(SingleInstance::socketPath());
         return socket.waitForConnected(1000);
     }
-    Workspace *workspace() const { return window->workspace(); }
-
     std::unique_ptr<QTemporaryDir> config;
-    std::unique_ptr<QTemporaryDir> files;
-    std::unique_ptr<MainWindow> window;
     QList<QProcess *> programs;
 };
 
@@ -78,13 +69,8 @@ void OutsideFilesTest::initTestCase()
 
 void OutsideFilesTest::init()
 {
-    files = std::make_unique<QTemporaryDir>();
-    window = std::make_unique<MainWindow>();
-    window->setEndOfProgram([] {});
     // Started the way the program starts: the splash has come and gone.
-    StartupWindow startup;
-    startup.run(*window);
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    openWindow(Start::ThroughSplash);
 }
 
 void OutsideFilesTest::cleanup()
@@ -98,9 +84,8 @@ void OutsideFilesTest::cleanup()
     }
     programs.clear();
     QLocalServer::removeServer(SingleInstance::socketPath());
-    window.reset();
     QDir::setCurrent(QDir::rootPath());
-    files.reset();
+    closeWindow();
 }
 
 void OutsideFilesTest::commandLineFilesOpen_data()
@@ -211,6 +196,26 @@ void OutsideFilesTest::killedProgramLeavesNoObstacle()
     QCOMPARE(second->state(), QProcess::Running);
     QVERIFY(SingleInstance::handOver({path}));
     QCOMPARE(second->state(), QProcess::Running);
+}
+
+void OutsideFilesTest::filesWaitForAnOpenDialog()
+{
+    const QString path = fixture(QStringLiteral("attesa.htm"), "attesa");
+    int whileOpen = -1;
+    ModalAnswers answers;
+    answers.then([&](QWidget *dialog) {
+        window->openFromOutside({path});
+        QTest::qWait(300);
+        whileOpen = workspace()->docCount();
+        QCOMPARE(workspace()->activeDoc(), 1);
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    trigger("option");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(whileOpen, 1);
+    QTRY_COMPARE(workspace()->docCount(), 2);
+    QCOMPARE(workspace()->caption(2), path);
+    QCOMPARE(workspace()->selectedTab(), 2);
 }
 
 void OutsideFilesTest::droppedFilesOpen_data()

@@ -6,6 +6,7 @@
 #include "recentfilesmenu.h"
 #include "settingsfile.h"
 #include "testsupport.h"
+#include "windowfixture.h"
 #include "workspace.h"
 
 #include <QAction>
@@ -15,11 +16,10 @@
 
 using TestSupport::ModalAnswers;
 using TestSupport::readBytes;
-using TestSupport::writeBytes;
 
 // "Documenti recenti" through the real main window: what goes in, in which order, what a
 // choice does, and what happens to a file that has gone.
-class RecentFilesTest : public QObject
+class RecentFilesTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -35,13 +35,6 @@ private Q_SLOTS:
     void listOutlivesTheWindow();
 
 private:
-    QString fixture(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = files->filePath(name);
-        writeBytes(path, bytes);
-        return path;
-    }
-    void trigger(const char *name) { window->findChild<QAction *>(QString::fromLatin1(name))->trigger(); }
     QMenu *recentMenu() const
     {
         return window->findChild<QAction *>(QStringLiteral("recent"))->menu();
@@ -61,11 +54,7 @@ private:
     {
         return recentMenu()->findChild<QAction *>(QStringLiteral("recent%1").arg(row));
     }
-    Workspace *workspace() const { return window->workspace(); }
-
     std::unique_ptr<QTemporaryDir> config;
-    std::unique_ptr<QTemporaryDir> files;
-    std::unique_ptr<MainWindow> window;
 };
 
 void RecentFilesTest::initTestCase()
@@ -76,17 +65,12 @@ void RecentFilesTest::initTestCase()
 void RecentFilesTest::init()
 {
     QFile::remove(RecentFiles::defaultStorePath());
-    files = std::make_unique<QTemporaryDir>();
-    window = std::make_unique<MainWindow>();
-    window->setEndOfProgram([] {});
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    openWindow();
 }
 
 void RecentFilesTest::cleanup()
 {
-    window.reset();
-    files.reset();
+    closeWindow();
 }
 
 void RecentFilesTest::commandsPutTheirFileFirst_data()

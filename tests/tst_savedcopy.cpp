@@ -28,7 +28,7 @@ QByteArray text(qsizetype size)
 {
     QByteArray bytes(size, Qt::Uninitialized);
     for (qsizetype i = 0; i < size; ++i)
-        bytes[i] = "<P>ciao perch\xC3\xA9</P>\r\n"[i % 22];
+        bytes[i] = "<P>ciao perch\xC3\xA9</P>\r\n"[i % 21];   // without the literal's closing NUL
     return bytes;
 }
 

@@ -153,7 +153,8 @@ void WorkspaceTest::menuBarMatchesTheCommandTables()
                                  "Documenti recenti|",
                                  "Salva|Ctrl+S", "Salva con nome|F12", "Anteprima|F11", "Anteprima dal vivo|",
                                  "Anteprima nel browser esterno|", "-",
-                                 "Stampa|Ctrl+P", "-", "Esci|Ctrl+E"}));
+                                 "Stampa|Ctrl+P", "Anteprima di stampa|", "Esporta in PDF…|", "-",
+                                 "Esci|Ctrl+E"}));
     QCOMPARE(window.findChild<QAction *>(QStringLiteral("option"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F5));
 }
 

@@ -157,6 +157,7 @@ void WritingAidsTest::autoClose()
     QFETCH(QString, before);
     QFETCH(QString, typed);
     QFETCH(QString, after);
+    editor->setAutoClose(true);
     setTextWithCaret(before);
     type(typed);
     QCOMPARE(textWithCaret(), after);
@@ -164,6 +165,11 @@ void WritingAidsTest::autoClose()
 
 void WritingAidsTest::autoCloseUndo()
 {
+    // Off at first: typing gives what is typed.
+    setTextWithCaret(QStringLiteral("|"));
+    type(QStringLiteral("<B>"));
+    QCOMPARE(textWithCaret(), QStringLiteral("<B>|"));
+    editor->setAutoClose(true);
     setTextWithCaret(QStringLiteral("<P>|</P>"));
     type(QStringLiteral("<I>"));
     QCOMPARE(textWithCaret(), QStringLiteral("<P><I>|</I></P>"));

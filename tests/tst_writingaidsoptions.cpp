@@ -71,7 +71,7 @@ void WritingAidsOptionsTest::switchesAreStoredAndApplied()
         throughOptions(window, [&](QWidget *w) {
             auto *box = w->findChild<QCheckBox *>(QStringLiteral("autoClose"));
             QVERIFY(box);
-            QVERIFY(box->isChecked());   // on at first
+            QVERIFY(!box->isChecked());   // off at first
             box->setChecked(autoClose);
             w->findChild<QCheckBox *>(QStringLiteral("spellCheck"))->setChecked(false);
             click(w, "aidsOk");
@@ -108,15 +108,15 @@ void WritingAidsOptionsTest::annullaChangesNothing()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     throughOptions(window, [](QWidget *w) {
-        w->findChild<QCheckBox *>(QStringLiteral("autoClose"))->setChecked(false);
+        w->findChild<QCheckBox *>(QStringLiteral("autoClose"))->setChecked(true);
         click(w, "aidsCancel");
         QTimer::singleShot(0, [] { click(QApplication::activeModalWidget(), "Command3"); });
     });
     QVERIFY(!QFile::exists(WritingAids::path()));
-    QVERIFY(window.writingAidsDialog()->stored().autoClose);
+    QVERIFY(!window.writingAidsDialog()->stored().autoClose);
     DocumentEditor *editor = window.workspace()->codice(1);
     QTest::keyClicks(editor->focusProxy(), QStringLiteral("<B>"));
-    QCOMPARE(editor->text(), QStringLiteral("<B></B>"));
+    QCOMPARE(editor->text(), QStringLiteral("<B>"));
 }
 
 QTEST_MAIN(WritingAidsOptionsTest)

@@ -30,6 +30,8 @@ HtmlCheckPane::HtmlCheckPane(QWidget *parent)
     list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     list->header()->setStretchLastSection(true);
+    // A strip under the editors: the documents keep most of the height.
+    setMaximumHeight(200);
 
     auto *top = new QHBoxLayout;
     top->addWidget(status, 1);

@@ -10,7 +10,9 @@
 #include "externalpreview.h"
 #include "filecommands.h"
 #include "filepane.h"
+#include "findbar.h"
 #include "generatordialogs.h"
+#include "gotolinedialog.h"
 #include "helppage.h"
 #include "livepreview.h"
 #include "mainbar.h"
@@ -24,6 +26,8 @@
 #include "previewbrowser.h"
 #include "outsidefiles.h"
 #include "previewpage.h"
+#include "panesplitter.h"
+#include "printcommands.h"
 #include "printing.h"
 #include "recentfilesmenu.h"
 #include "programinfo.h"
@@ -40,7 +44,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QSplitter>
+#include <QHBoxLayout>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QSessionManager>
@@ -48,6 +52,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <vector>
@@ -67,12 +72,24 @@ MainWindow::MainWindow(QWidget *parent)
     filePane = new FilePane(central);
     // The file pane takes the left column, the documents the rest, the colour palette the row
     // below the documents.
-    auto *grid = new QGridLayout(central);
-    grid->setContentsMargins(4, 4, 4, 4);
-    grid->addWidget(filePane, 0, 0, 2, 1);
+    auto *documents = new QWidget(central);
+    auto *grid = new QGridLayout(documents);
+    grid->setContentsMargins(0, 0, 0, 0);
     // The live preview, when on, takes the right of the documents.
-    auto *documentsAndLive = new QSplitter(Qt::Horizontal, central);
-    documentsAndLive->addWidget(workspace_);
+    auto *documentsAndLive = new QSplitter(Qt::Horizontal, documents);
+    // The find bar goes under the editors, in the place the embedded browser covers.
+    auto *editing = new QWidget(documentsAndLive);
+    auto *editingLayout = new QVBoxLayout(editing);
+    editingLayout->setContentsMargins(0, 0, 0, 0);
+    editingLayout->setSpacing(0);
+    workspace_->setParent(editing);
+    editingLayout->addWidget(workspace_, 1);
+    findBar = new FindBar([this] { return workspace_->activeEditor(); }, editing);
+    editingLayout->addWidget(findBar);
+    // The findings of the HTML check go in a list under the editors.
+    checkPane = new HtmlCheckPane(editing);
+    editingLayout->addWidget(checkPane);
+    documentsAndLive->addWidget(editing);
     livePane = new LivePreview(
         [this] {
             const int slot = workspace_->activeDoc();
@@ -83,23 +100,16 @@ MainWindow::MainWindow(QWidget *parent)
     livePane->hide();
     documentsAndLive->addWidget(livePane);
     documentsAndLive->setChildrenCollapsible(false);
-    // The findings of the HTML check go in a list under the documents.
-    checkPane = new HtmlCheckPane(central);
-    auto *documents = new QSplitter(Qt::Vertical, central);
-    documents->setObjectName(QStringLiteral("documentsSplitter"));
-    documents->setChildrenCollapsible(false);
-    documents->addWidget(documentsAndLive);
-    documents->addWidget(checkPane);
-    documents->setStretchFactor(0, 4);
-    documents->setStretchFactor(1, 1);
-    grid->addWidget(documents, 0, 1);
+    grid->addWidget(documentsAndLive, 0, 0);
     // The embedded browser lies over the tab strip and the editors, above them.
     WebBrowser1 = new PreviewBrowser(central);
-    grid->addWidget(WebBrowser1, 0, 1);
+    grid->addWidget(WebBrowser1, 0, 0);
     WebBrowser1->hide();
-    grid->addWidget(palette, 1, 1, Qt::AlignLeft);
-    grid->setColumnStretch(1, 1);
+    grid->addWidget(palette, 1, 0, Qt::AlignLeft);
     grid->setRowStretch(0, 1);
+    auto *columns = new QHBoxLayout(central);
+    columns->setContentsMargins(4, 4, 4, 4);
+    columns->addWidget(new PaneSplitter(filePane, documents, central));
     setCentralWidget(central);
 
     files = new FileCommands(*workspace_, *this);
@@ -116,6 +126,7 @@ MainWindow::MainWindow(QWidget *parent)
     Form4->setWritingAidsDialog(aidsDialog);
 
     externalPreview = new ExternalPreview(this);
+    printCommands = new PrintCommands(*this);
     tbToolBar = new NavigationToolBar(*WebBrowser1, this);
     tbToolBar->hide();
 
@@ -178,6 +189,38 @@ MainWindow::MainWindow(QWidget *parent)
         setLivePreview(false);
         Messages::error(this, PreviewPage::unavailableMessage(reason));
     }, Qt::QueuedConnection);
+    connect(workspace_, &Workspace::tabSwitched, this, [this] {
+        updateUndoActions();
+        findBar->documentChanged();
+    });
+    for (int slot = 1; slot <= Workspace::slotCount; ++slot) {
+        DocumentEditor *editor = workspace_->codice(slot);
+        connect(editor, &DocumentEditor::undoStateChanged, this, [this, editor] {
+            if (editor == workspace_->activeEditor()) {
+                updateUndoActions();
+                findBar->documentChanged();
+            }
+        });
+    }
+    updateUndoActions();
+}
+
+void MainWindow::updateUndoActions()
+{
+    const DocumentEditor *editor = workspace_->activeEditor();
+    if (QAction *undo = menuBar()->findChild<QAction *>(QStringLiteral("undo")))
+        undo->setEnabled(editor->canUndo());
+    if (QAction *redo = menuBar()->findChild<QAction *>(QStringLiteral("redo")))
+        redo->setEnabled(editor->canRedo());
+}
+
+void MainWindow::goToLine()
+{
+    DocumentEditor *editor = workspace_->activeEditor();
+    GoToLineDialog dialog(editor->caretLine(), editor->lineCount(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        editor->goToLine(dialog.line());
+    editor->giveFocus();
 }
 
 void MainWindow::showDisplayBreaksNote()
@@ -227,7 +270,20 @@ void MainWindow::buildMenus()
         {"explorer", [this] { previewExternally(true); }},
         {"navigator", [this] { previewExternally(false); }},
         {"print", [this] { print(); }},
+        {"printpreview", [this] {
+             printCommands->showPreview(*workspace_->activeEditor(), workspace_->caption(workspace_->activeDoc()));
+         }},
+        {"pdf", [this] {
+             printCommands->exportPdf(*workspace_->activeEditor(), workspace_->caption(workspace_->activeDoc()));
+         }},
         {"exit", [this] { exitProgram(); }},
+        {"undo", [this] { workspace_->activeEditor()->undo(); }},
+        {"redo", [this] { workspace_->activeEditor()->redo(); }},
+        {"find", [this] { findBar->showFind(); }},
+        {"findnext", [this] { findBar->findNext(); }},
+        {"findprevious", [this] { findBar->findPrevious(); }},
+        {"replace", [this] { findBar->showReplace(); }},
+        {"gotoline", [this] { goToLine(); }},
         {"selall", [this] { selectAll(); }},
         {"cut", [this] { cut(); }},
         {"copy", [this] { copy(); }},
@@ -298,6 +354,10 @@ void MainWindow::addMenuItems(QMenu *menu, std::span<const MenuCommand> items,
         if (item.hasShortcut()) {
             action->setShortcut(item.shortcut);
             shortcuts.push_back(item.shortcut);
+        }
+        if (item.hasAlternateShortcut()) {
+            action->setShortcuts({item.shortcut, item.alternateShortcut});
+            shortcuts.push_back(item.alternateShortcut);
         }
         if (const auto command = commandFor(item.name))
             connect(action, &QAction::triggered, this, command);
@@ -420,8 +480,10 @@ void MainWindow::setPreviewMode(bool on)
     workspace_->tabStrip()->setVisible(!on);
     filePane->setControlsEnabled(!on);
     WebBrowser1->setVisible(on);
-    if (on)
+    if (on) {
         WebBrowser1->raise();
+        findBar->hide();
+    }
     // The menus and every command in them are out of reach, shortcuts included.
     for (QAction *menu : menuBar()->actions())
         menu->setEnabled(!on);
@@ -502,10 +564,11 @@ void MainWindow::openFromOutside(const QStringList &paths)
 {
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
-    outsideFiles->open(paths);
-    // Afterwards: a message about a file may have taken the activation.
-    raise();
-    activateWindow();
+    outsideFiles->openWhenFree(paths, [this] {
+        // Afterwards: a message about a file may have taken the activation.
+        raise();
+        activateWindow();
+    });
 }
 
 void MainWindow::exitProgram()

@@ -22,12 +22,14 @@ class DeferredInsertion;
 class FileCommands;
 class FilePane;
 class LivePreview;
+class FindBar;
 class GeneratorDialogs;
 class HtmlCheckPane;
 class OptionsDialog;
 class WritingAidsDialog;
 struct WritingAids;
 class OutsideFiles;
+class PrintCommands;
 class QAction;
 class RecentFilesMenu;
 class QMenu;
@@ -57,7 +59,8 @@ public:
     void insertSnippet(const QString &text, int caretBack, bool focus);
 
     // Files from the command line, a second start or a drop: opened as Open does, the last
-    // one's tab selected and the window brought to the front.
+    // one's tab selected and the window brought to the front. While a dialog is up they wait
+    // for it to close.
     void openFromOutside(const QStringList &paths);
 
     // "Esci": the save walk, then the end of the program unless the user called it off.
@@ -99,6 +102,9 @@ private:
     void buildTagToolbars(const SnippetTargetLookup &activeEditor);
     void commitData(QSessionManager &manager);
     void selectAll();
+    // Annulla and Ripeti are there to choose only when the active editor has something to undo or redo.
+    void updateUndoActions();
+    void goToLine();
     void copy();
     void cut();
     void paste();
@@ -113,6 +119,7 @@ private:
     Workspace *workspace_;
     FileCommands *files;
     FilePane *filePane;
+    FindBar *findBar;
     GeneratorDialogs *generators;
     DeferredInsertion *deferred;
     BrowserPathsDialog *Form2;
@@ -126,6 +133,7 @@ private:
     OutsideFiles *outsideFiles;
     LivePreview *livePane;
     QAction *livePreviewItem = nullptr;
+    PrintCommands *printCommands;
     bool ending = false;
     std::function<void()> endOfProgram = [] { QCoreApplication::exit(0); };
 };

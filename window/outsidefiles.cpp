@@ -18,6 +18,35 @@ OutsideFiles::OutsideFiles(Workspace &workspace, FileCommands &files, QWidget &w
 {
     window.setAcceptDrops(true);
     qApp->installEventFilter(this);
+    freeCheck = new QTimer(this);
+    freeCheck->setInterval(200);
+    connect(freeCheck, &QTimer::timeout, this, [this] {
+        if (isFree())
+            openWaiting();
+    });
+}
+
+bool OutsideFiles::isFree()
+{
+    return !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+}
+
+void OutsideFiles::openWhenFree(const QStringList &paths, std::function<void()> opened)
+{
+    waiting << paths;
+    afterWaiting = std::move(opened);
+    if (isFree())
+        openWaiting();
+    else
+        freeCheck->start();
+}
+
+void OutsideFiles::openWaiting()
+{
+    freeCheck->stop();
+    open(std::exchange(waiting, {}));
+    if (afterWaiting)
+        afterWaiting();
 }
 
 void OutsideFiles::open(const QStringList &paths)

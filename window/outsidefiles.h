@@ -7,6 +7,7 @@
 
 class FileCommands;
 class QMimeData;
+class QTimer;
 class QWidget;
 class Workspace;
 
@@ -24,6 +25,9 @@ public:
     // Opens paths in order; one that cannot be read gets Open's message and the rest still
     // open. With every slot taken the limit is said once and the rest are left.
     void open(const QStringList &paths);
+    // The same once no dialog or menu is up: a dialog at work on the active document must not
+    // find another one active when it is done. opened runs after each open.
+    void openWhenFree(const QStringList &paths, std::function<void()> opened);
 
     // The local files a drag carries; nothing for any other drag.
     static QStringList localFiles(const QMimeData *data);
@@ -33,8 +37,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static bool isFree();
+    void openWaiting();
+
     Workspace &workspace;
     FileCommands &files;
     QWidget &window;
     std::function<void()> beforeOpening;
+    QStringList waiting;
+    std::function<void()> afterWaiting;
+    QTimer *freeCheck;
 };

@@ -4,13 +4,33 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace {
+
+// The mark on the tab of a changed document: a dot before the caption.
+QIcon changedMark()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x80, 0x30, 0x00), 1));
+    painter.setBrush(QColor(0xE0, 0x60, 0x10));
+    painter.drawEllipse(QRectF(3.5, 3.5, 9, 9));
+    painter.end();
+    return QIcon(pixmap);
+}
+
+} // namespace
 
 Workspace::Workspace(QWidget *parent)
-    : QWidget(parent), TabStrip1(new QTabBar(this))
+    : QWidget(parent), TabStrip1(new QTabBar(this)), changedIcon(changedMark())
 {
     setObjectName(QStringLiteral("Workspace"));
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
@@ -32,6 +52,7 @@ Workspace::Workspace(QWidget *parent)
         stack->addWidget(editor, 0, 0);
         editors[slot - 1] = editor;
         connect(editor, &DocumentEditor::aboutToChange, this, [this, slot] { takeSavedCopy(slot); });
+        connect(editor, &DocumentEditor::savePointChanged, this, &Workspace::refreshChangedMarks);
     }
 
     auto *layout = new QVBoxLayout(this);
@@ -88,8 +109,26 @@ int Workspace::takeNextSlot()
     TabStrip1->addTab(QString());
     for (int slotIndex = activeDoc_ + 1; slotIndex <= n; ++slotIndex)
         codice(slotIndex)->setVisible(false);
+    // An empty new document is unchanged until something is typed into it.
     codice(n)->setText(QString());
+    codice(n)->setSavePoint();
+    refreshChangedMarks();
     return n;
+}
+
+bool Workspace::hasChangedMark(int slot) const
+{
+    return !TabStrip1->tabIcon(slot - 1).isNull();
+}
+
+void Workspace::refreshChangedMarks()
+{
+    // Every tab from its own editor, so that the marks follow the slots whatever moved.
+    for (int slot = 1; slot <= TabStrip1->count() && slot <= slotCount; ++slot) {
+        const bool changed = !codice(slot)->isAtSavePoint();
+        if (changed != hasChangedMark(slot))
+            TabStrip1->setTabIcon(slot - 1, changed ? changedIcon : QIcon());
+    }
 }
 
 void Workspace::tabSwitch()

@@ -3,6 +3,7 @@
 #include "savedcopy.h"
 
 #include <QByteArray>
+#include <QIcon>
 #include <QKeyCombination>
 #include <QLatin1StringView>
 #include <QString>
@@ -62,6 +63,11 @@ public:
 
     void reserveShortcuts(std::span<const QKeyCombination> keys);
 
+    // A tab shows a mark while its document is away from its save point (changed since it
+    // was opened or saved); the caption stays the path.
+    bool hasChangedMark(int slot) const;
+    void refreshChangedMarks();
+
 Q_SIGNALS:
     // A tab was selected; emitted before the switch does anything.
     void switchingTab();
@@ -74,6 +80,7 @@ private:
     void takeSavedCopy(int slot);
 
     QTabBar *TabStrip1;
+    QIcon changedIcon;
     std::array<DocumentEditor *, slotCount> editors{};
     std::array<SavedCopy, slotCount> savedCopies;
     QTimer *compactTimer;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QFont>
+
+class QObject;
+class QsciLexerHTML;
+
+namespace HtmlLexer {
+
+// The HTML highlighter as the program shows it: tags in any case, no folding, script keywords
+// in a colour of their own (one font for every style leaves no bold to tell them), and font
+// for every style.
+QsciLexerHTML *create(const QFont &font, QObject *parent);
+
+} // namespace HtmlLexer

@@ -1,0 +1,2 @@
+quillora_test(tst_documentsearch LIBS quillora_editor)
+quillora_test(tst_findreplace LIBS quillora_app)
