@@ -117,6 +117,10 @@ std::vector<HtmlFinding> HtmlCheck::run(QByteArrayView page, const std::atomic_b
     if (cancelled)
         return {};
     placeFindings(page, run.findings);
+    // In the order of the page: the library reports some things only at the end.
+    std::stable_sort(run.findings.begin(), run.findings.end(), [](const HtmlFinding &a, const HtmlFinding &b) {
+        return a.line != b.line ? a.line < b.line : a.column < b.column;
+    });
     if (run.truncated) {
         const HtmlFinding &last = run.findings.back();
         run.findings.push_back({last.line, last.column, last.offset,

@@ -72,6 +72,10 @@ void CheckingTest::htmlCheck()
     for (const HtmlFinding &f : findings)
         all << QStringLiteral("%1:%2 %3").arg(f.line).arg(f.column).arg(f.message);
     QVERIFY2(found != findings.end(), qPrintable(all.join(u'\n')));
+    // Listed in the order of the page.
+    QVERIFY(std::is_sorted(findings.begin(), findings.end(), [](const HtmlFinding &a, const HtmlFinding &b) {
+        return a.line != b.line ? a.line < b.line : a.column < b.column;
+    }));
     QCOMPARE(found->line, line);
     QCOMPARE(found->column, column);
     QVERIFY(found->message.startsWith(QStringLiteral("Avviso: "))
