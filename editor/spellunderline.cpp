@@ -55,11 +55,6 @@ void SpellUnderline::schedule()
         timer->start();
 }
 
-bool SpellUnderline::isCorrect(const QString &word)
-{
-    return speller().isCorrect(word);
-}
-
 void SpellUnderline::checkNow()
 {
     timer->stop();
@@ -80,7 +75,7 @@ void SpellUnderline::checkNow()
         const int style = LexerStyle::at(view, start);
         if (style >= 0 && style != 0)
             continue;
-        if (!isCorrect(word.word))
+        if (!speller().isCorrect(word.word))
             view.send(Sci::SCI_INDICATORFILLRANGE, start, long(word.end - word.start));
     }
 }

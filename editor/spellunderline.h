@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -32,7 +31,6 @@ public:
 private:
     void schedule();
     void addMenuItems(QMenu &menu, const QPoint &point);
-    bool isCorrect(const QString &word);
 
     ScintillaView &view;
     bool enabled = false;

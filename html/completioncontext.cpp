@@ -34,19 +34,9 @@ qsizetype openStartTag(QByteArrayView text)
         return -1;
     TagScanner::Tag tag;
     if (TagScanner::skipMarkup(text, open) >= 0 || !TagScanner::readTag(text, open, tag)
-        || tag.finished || tag.closing)
+        || tag.finished || tag.closing || tag.openQuote)
         return -1;
-    char quote = 0;
-    for (qsizetype at = tag.nameEnd; at < text.size(); ++at) {
-        const char c = text[at];
-        if (quote) {
-            if (c == quote)
-                quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        }
-    }
-    return quote ? -1 : open;
+    return open;
 }
 
 } // namespace

@@ -76,6 +76,7 @@ bool TagScanner::readTag(QByteArrayView text, qsizetype start, Tag &tag)
     }
     tag.end = at;
     tag.finished = false;
+    tag.openQuote = quote;
     return true;
 }
 

@@ -19,6 +19,7 @@ public:
         bool closing = false;       // </x>
         bool selfClosing = false;   // <x/>
         bool finished = true;       // false: the text ended before its ">"
+        char openQuote = 0;         // of an unfinished tag: the quote of a value left open
         QByteArrayView name(QByteArrayView text) const
         {
             return text.sliced(nameStart, nameEnd - nameStart);
