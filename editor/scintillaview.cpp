@@ -144,6 +144,6 @@ void ScintillaView::contextMenuEvent(QContextMenuEvent *event)
     menu.addAction(QStringLiteral("Seleziona tutto"), this, [this] { selectAll(true); })
         ->setEnabled(length() > 0);
     for (const auto &extend : menuExtensions)
-        extend(menu, viewport()->mapFromGlobal(event->globalPos()));
+        extend(menu, event->pos());   // the viewport's own: events reach the view from it
     menu.exec(event->globalPos());
 }
