@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "artwork.h"
+#include "localpagescheme.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -23,6 +24,8 @@ void configureApplication(QApplication &app)
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     QApplication::setWindowIcon(Artwork::programIcon());
+    // Before any page: the web engine takes no new schemes once it runs.
+    LocalPageScheme::registerScheme();
 }
 
 } // namespace Quillora

@@ -15,7 +15,8 @@ int main(int argc, char *argv[])
     Quillora::configureApplication(app);
     const QStringList files = Quillora::filesFromCommandLine(QCoreApplication::arguments());
 
-    // A program already running for this user opens the files in its own window.
+    // A program already running for this user opens the files in its own window. One that
+    // does not answer is left alone: this one then runs by itself, without taking the socket.
     if (SingleInstance::handOver(files))
         return 0;
     SingleInstance instance;
@@ -27,6 +28,7 @@ int main(int argc, char *argv[])
         StartupWindow startup;
         startup.run(mainWindow);
     }
+    mainWindow.offerRecovery();
     mainWindow.openFromOutside(files);
     return app.exec();
 }

@@ -5,6 +5,7 @@
 #include "probes.h"
 
 #include "application.h"
+#include "websandbox.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,14 +28,18 @@ void quietMessages(QtMsgType type, const QMessageLogContext &context, const QStr
 int main(int argc, char **argv)
 {
     standardMessages = qInstallMessageHandler(quietMessages);
+    // As the program does: the web view of figure 10 runs as root only without its sandbox.
+    WebSandbox::applyForThisProcess();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (const auto exitCode = Probes::runIfAsked(argc, argv))
         return *exitCode;
 
-    // A settings folder of its own, inherited by the probes: the program's defaults apply.
+    // Settings and data folders of its own, inherited by the probes: the program's defaults apply.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    // The recovery journals of the documents typed into, too.
+    qputenv("XDG_DATA_HOME", config.filePath(QStringLiteral("data")).toUtf8());
     const QString runtime = config.filePath(QStringLiteral("runtime"));
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -1,4 +1,4 @@
-// Figures 12a and 12b: the helpers while writing HTML on the 50 MB page, each iteration
+// Figures 15a and 15b: the helpers while writing HTML on the 50 MB page, each iteration
 // timing the figure and, beside it, its baseline.
 
 #include "benchsupport.h"
@@ -40,7 +40,7 @@ double timedKey(DocumentEditor *editor, int key, int undoKey)
     return seconds;
 }
 
-// 12a. A typed key with its repaint at the end of the 50 MB page with every helper on (end
+// 15a. A typed key with its repaint at the end of the 50 MB page with every helper on (end
 // tags, completion, matching tags, spelling), against the same key with them all off, in
 // turns. The spelling of the screen runs when the screen has stayed still; its cost is noted.
 void keyWithAids(benchmark::State &state)
@@ -67,14 +67,14 @@ void keyWithAids(benchmark::State &state)
     }
     setAids(editor, false);
     const double value = ms(median(on)), base = ms(median(off));
-    report(state, {"12a", "Typed key + repaint at the end of the 50 MB page, every helper on", value, base,
+    report(state, {"15a", "Typed key + repaint at the end of the 50 MB page, every helper on", value, base,
                    "ms", "the same key with the helpers off", "<= 1.5x and <= 3 ms",
                    value <= 1.5 * base && value <= 3,
                    QStringLiteral("spelling of the screen afterwards: %1 ms").arg(ms(median(spelling)), 0, 'f', 2)});
 }
-BENCHMARK(keyWithAids)->Name("12a_key_with_helpers_50MB")->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(keyWithAids)->Name("15a_key_with_helpers_50MB")->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
 
-// 12b. Keys typed while "Controlla HTML" checks the 50 MB page in the background: the slowest
+// 15b. Keys typed while "Controlla HTML" checks the 50 MB page in the background: the slowest
 // and the median key with its repaint, against the same keys with no check running.
 void keyDuringCheck(benchmark::State &state)
 {
@@ -100,12 +100,12 @@ void keyDuringCheck(benchmark::State &state)
     }
     const double value = ms(median(during)), base = ms(median(idle));
     const double slowest = during.empty() ? 0 : ms(*std::max_element(during.begin(), during.end()));
-    report(state, {"12b", "Typed key + repaint while the HTML check runs on the 50 MB page", value, base,
+    report(state, {"15b", "Typed key + repaint while the HTML check runs on the 50 MB page", value, base,
                    "ms", "the same key with no check running", "<= 5 ms, the slowest too",
                    !during.empty() && slowest <= 5,
                    QStringLiteral("%1 keys during the check, the slowest %2 ms; the check took %3 s")
                        .arg(during.size()).arg(slowest, 0, 'f', 1).arg(median(checks), 0, 'f', 1)});
 }
-BENCHMARK(keyDuringCheck)->Name("12b_key_during_html_check_50MB")->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(keyDuringCheck)->Name("15b_key_during_html_check_50MB")->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

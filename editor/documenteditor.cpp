@@ -141,10 +141,12 @@ void DocumentEditor::setUtf8(QByteArrayView text)
 
 void DocumentEditor::replaceAll(QByteArrayView text)
 {
+    reportEdits();
     if (firstChangeAwaited)
         reportChangeNow();
     loader->cancel();
     trackBreaks({});   // the old text's cuts go with it
+    replacing = true;
     view->send(Sci::SCI_SETREADONLY, 0);
     view->send(Sci::SCI_SETUNDOCOLLECTION, 0);
     view->send(Sci::SCI_CLEARALL);
@@ -157,9 +159,11 @@ void DocumentEditor::replaceAll(QByteArrayView text)
     // Emptying the undo history also moves the component's save point here, but this text is
     // not known to be the stored one until the caller says so.
     savePointKnown = false;
+    replacing = false;
     updateMarginWidth();
     reportUndoState();
     Q_EMIT savePointChanged();
+    Q_EMIT replaced();
 }
 
 std::vector<std::pair<long, long>> DocumentEditor::selectedRanges() const
@@ -272,6 +276,13 @@ void DocumentEditor::reportChangeNow()
 
 void DocumentEditor::followChange(int position, int type, int length)
 {
+    reportEdits();
+    // In document terms: the cuts before the change, and those it takes away, do not count.
+    const bool reported = !isLoading() && !replacing;
+    const qsizetype documentPosition = reported ? position - mirror->breaks().countBefore(position) : 0;
+    qsizetype removed = 0;
+    if (reported && (type & Sci::SC_MOD_BEFOREDELETE))
+        removed = length - (mirror->breaks().countBefore(position + length) - mirror->breaks().countBefore(position));
     // The pieces of a text being loaded are not changes to it.
     if (firstChangeAwaited && !isLoading())
         reportChangeNow();
@@ -279,6 +290,28 @@ void DocumentEditor::followChange(int position, int type, int length)
     scheduleUndoState();
     mirror->follow(position, type, length);
     noteBreaks();
+    if (!reported)
+        return;
+    if (type & Sci::SC_MOD_BEFOREINSERT) {
+        pendingInsertion = {position, length, documentPosition};
+        QTimer::singleShot(0, this, &DocumentEditor::reportEdits);
+    } else if (type & Sci::SC_MOD_BEFOREDELETE) {
+        Q_EMIT edited(documentPosition, removed, {});
+    }
+}
+
+void DocumentEditor::reportEdits()
+{
+    const PendingInsertion insertion = std::exchange(pendingInsertion, {});
+    if (insertion.position < 0)
+        return;
+    // The cuts inside the inserted range are the ones it brought.
+    const long end = insertion.position + insertion.length;
+    const QByteArrayView inserted = view->bytes(insertion.position, end);
+    if (mirror->breaks().countBefore(end) == mirror->breaks().countBefore(insertion.position))
+        Q_EMIT edited(insertion.documentPosition, 0, inserted);
+    else
+        Q_EMIT edited(insertion.documentPosition, 0, mirror->stripped(inserted, insertion.position));
 }
 
 QString DocumentEditor::displayBreaksNote()
@@ -431,6 +464,13 @@ void DocumentEditor::setSavePoint()
         view->send(Sci::SCI_SETSAVEPOINT);
         savePointKnown = true;
     }
+    Q_EMIT savePointChanged();
+}
+
+void DocumentEditor::forgetSavePoint()
+{
+    ensureLoaded();
+    savePointKnown = false;
     Q_EMIT savePointChanged();
 }
 

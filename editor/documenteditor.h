@@ -97,8 +97,13 @@ public:
     // is known to be unchanged without comparing it.
     void setSavePoint();
     bool isAtSavePoint() const;
+    // The text is no longer known to be the stored one (the file changed under it).
+    void forgetSavePoint();
     // Asks for aboutToChange() once, just before the text next changes.
     void reportFirstChange();
+
+    // Reports at once an insertion not reported yet (see edited()).
+    void reportEdits();
 
     // Help while writing HTML: the end tag put in after a start tag, the completion list,
     // the marks on the tags of the element under the caret, the spelling of the text on
@@ -151,6 +156,14 @@ Q_SIGNALS:
     // The text is about to change for the first time since reportFirstChange(); it is still
     // the text it was then.
     void aboutToChange();
+    // Every change to the text, in document bytes (the cuts shown in long lines left out), in
+    // order: at position, removed bytes go and inserted comes in. A deletion is reported just
+    // before it is made, an insertion once it is in: at the next change, when the event loop
+    // next runs, or at reportEdits(). Loading and replacing the whole text are not edits; a
+    // whole replacement reports replaced() instead.
+    // Receivers must neither read nor change the editor while it reports.
+    void edited(qsizetype position, qsizetype removed, QByteArrayView inserted);
+    void replaced();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -188,4 +201,14 @@ private:
     bool firstChangeAwaited = false;
     quint64 revision_ = 0;
     bool undoStatePending = false;
+    bool replacing = false;   // the whole text is being replaced: no edits to report
+    // An insertion made and not reported yet: the component tells of it before it is made,
+    // without its text, which is read once it is in.
+    struct PendingInsertion
+    {
+        long position = -1;
+        long length = 0;
+        qsizetype documentPosition = 0;
+    };
+    PendingInsertion pendingInsertion;
 };

@@ -16,6 +16,11 @@ struct ReadResult
     QString reason;   // why it could not be read, when content is empty
 };
 
+// The largest file the editor takes. The editing component counts the text's bytes, and the
+// editor its characters, in 32-bit numbers: half of that range is left for the text to grow
+// while it is edited. A file above it is refused before anything of it is read.
+inline constexpr qint64 editableBytes = qint64(1) << 30;
+
 ReadResult read(const QString &path);
 
 // Writes bytes to path atomically: either the whole new content is there afterwards, or the

@@ -40,7 +40,7 @@ public:
     // The display cuts of the text being loaded.
     const std::vector<qsizetype> &pendingCuts() const { return pendingBreaks; }
     // The text being loaded is the stored one: the component gets its save point at the end.
-    void setSavePointWhenLoaded() { savePointWhenLoaded_ = true; }
+    void setSavePointWhenLoaded(bool atSavePoint = true) { savePointWhenLoaded_ = atSavePoint; }
     bool savePointWhenLoaded() const { return savePointWhenLoaded_; }
 
     // Called when the whole text is in, with its cuts and whether it is at its save point.

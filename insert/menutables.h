@@ -71,6 +71,7 @@ inline constexpr MenuCommand fileMenuItems[] = {
     {"recent", "Documenti recenti"},   // its items are the recent documents, filled at run time
     {"save", "Salva", Qt::CTRL | Qt::Key_S},
     {"saveas", "Salva con nome", QKeyCombination(Qt::Key_F12)},
+    {"close", "Chiudi documento", Qt::CTRL | Qt::Key_W},
     {"browse", "Anteprima", QKeyCombination(Qt::Key_F11)},
     {"livepreview", "Anteprima dal vivo"},   // checkable: a pane beside the documents
     {"browser", "Anteprima nel browser esterno", {}, externalPreviewItems},

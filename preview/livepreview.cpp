@@ -1,5 +1,6 @@
 #include "livepreview.h"
 
+#include "localpagescheme.h"
 #include "previewpage.h"
 
 #include <QFileInfo>
@@ -133,11 +134,14 @@ void LivePreview::display(bool again)
     shown = Shown::Text;
     shownDocument = document.document;
     shownFile = document.fileName;
-    // Relative addresses in the page lead into its folder; a document never saved has none.
-    const QUrl base = document.fileName.isEmpty()
-        ? QUrl()
-        : QUrl::fromLocalFile(QFileInfo(document.fileName).absolutePath() + u'/');
-    target->setHtml(QString::fromUtf8(document.utf8), base);
+    // Relative addresses in the page lead into its folder, from a page of an origin of its own;
+    // a document never saved has no folder.
+    if (document.fileName.isEmpty()) {
+        target->setHtml(QString::fromUtf8(document.utf8));
+        return;
+    }
+    target->setHtml(QString::fromUtf8(document.utf8),
+                    LocalPageScheme::baseUrl(QUrl::fromLocalFile(QFileInfo(document.fileName).absoluteFilePath())));
 }
 
 void LivePreview::showSavedFile(const QString &path)
@@ -150,7 +154,7 @@ void LivePreview::showSavedFile(const QString &path)
     if (!watcher->files().isEmpty())
         watcher->removePaths(watcher->files());
     watcher->addPath(path);
-    view->load(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    view->load(LocalPageScheme::pageUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())));
 }
 
 void LivePreview::setNote(const QString &text)

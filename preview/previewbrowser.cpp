@@ -1,5 +1,6 @@
 #include "previewbrowser.h"
 
+#include "localpagescheme.h"
 #include "previewpage.h"
 
 #include <QFileInfo>
@@ -37,7 +38,7 @@ void PreviewBrowser::navigate(const QString &filePath)
 {
     homePage = QUrl::fromLocalFile(QFileInfo(filePath).absoluteFilePath());
     if (QWebEngineView *shown = ensureView())
-        shown->load(homePage);
+        shown->load(LocalPageScheme::pageUrl(homePage));
 }
 
 void PreviewBrowser::back()
@@ -67,7 +68,7 @@ void PreviewBrowser::refresh()
 void PreviewBrowser::home()
 {
     if (view && homePage.isValid())
-        view->load(homePage);
+        view->load(LocalPageScheme::pageUrl(homePage));
 }
 
 void PreviewBrowser::search()
@@ -78,7 +79,11 @@ void PreviewBrowser::search()
 
 QUrl PreviewBrowser::url() const
 {
-    return view ? view->url() : QUrl();
+    if (!view)
+        return QUrl();
+    // A local page is shown under its own scheme; it is still that file.
+    const QUrl shown = view->url();
+    return LocalPageScheme::isPageUrl(shown) ? LocalPageScheme::fileUrl(shown) : shown;
 }
 
 void PreviewBrowser::pageText(std::function<void(const QString &)> receiver) const

@@ -34,7 +34,8 @@ public:
     void home();     // the page of the last navigate()
     void search();   // the public search page
 
-    // The address of the page shown; empty before the first navigate().
+    // The address of the page shown (a local page's file address); empty before the first
+    // navigate().
     QUrl url() const;
     // Hands the text of the page shown to receiver, once the page has produced it; an empty
     // text at once when no page was ever shown.

@@ -1,6 +1,7 @@
 #include "previewpage.h"
 
 #include "fileaccessguard.h"
+#include "localpagescheme.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -16,6 +17,7 @@ PreviewPage::PreviewPage(QObject *parent)
     settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     setUrlRequestInterceptor(guard);
+    LocalPageScheme::installOn(profile());
     connect(this, &QWebEnginePage::renderProcessTerminated, this,
             [this](RenderProcessTerminationStatus status, int exitCode) {
                 Q_EMIT pageProcessEnded(terminationReason(status, exitCode));

@@ -40,6 +40,11 @@ void RecentFiles::remove(const QString &path)
         store(list);
 }
 
+void RecentFiles::clear()
+{
+    store({});
+}
+
 void RecentFiles::store(const QStringList &paths)
 {
     QSettings settings(storePath, QSettings::IniFormat);

@@ -21,6 +21,7 @@ public:
     // Puts path first (as an absolute path), once, and keeps the first maxCount.
     void add(const QString &path);
     void remove(const QString &path);
+    void clear();
 
 private:
     void store(const QStringList &paths);

@@ -5,3 +5,4 @@ target_compile_definitions(tst_outsidefiles PRIVATE QUILLORA_EXECUTABLE="$<TARGE
 add_dependencies(tst_outsidefiles quillora)
 quillora_test(tst_desktopwindow LIBS quillora_app)
 quillora_test(tst_printexport LIBS quillora_app)
+quillora_display_test(tst_droponpreview LIBS quillora_app Qt6::WebEngineWidgets)

@@ -28,12 +28,14 @@
 
 namespace TestSupport {
 
-// Points the per-user configuration folder at a fresh temporary folder and sets the
+// Points the per-user configuration and data folders at a fresh temporary folder and sets the
 // application up as the program does.
 inline std::unique_ptr<QTemporaryDir> isolateConfiguration()
 {
     auto dir = std::make_unique<QTemporaryDir>();
     qputenv("XDG_CONFIG_HOME", dir->path().toUtf8());
+    // Recovery journals go to the data folder.
+    qputenv("XDG_DATA_HOME", (dir->path() + QStringLiteral("/data")).toUtf8());
     const QString runtime = dir->path() + QStringLiteral("/runtime");
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

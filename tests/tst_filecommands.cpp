@@ -1,4 +1,5 @@
 #include "documenteditor.h"
+#include "documentfile.h"
 #include "filecommands.h"
 #include "mainwindow.h"
 #include "testsupport.h"
@@ -26,6 +27,8 @@ private Q_SLOTS:
     void unreadableFileGetsNoSlot();
     void saveRoundTrip_data();
     void saveRoundTrip();
+    void tooLargeFileGetsNoSlot_data();
+    void tooLargeFileGetsNoSlot();
     void utf16OpensAsText();
     void binaryFileAsksFirst_data();
     void binaryFileAsksFirst();
@@ -181,6 +184,30 @@ void FileCommandsTest::saveRoundTrip()
     QVERIFY(answers.allUsed());
     QCOMPARE(answers.unexpected, QStringList());
     QCOMPARE(readBytes(path), bytes);
+}
+
+void FileCommandsTest::tooLargeFileGetsNoSlot_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::newRow("one byte over") << DocumentFile::editableBytes + 1;
+    QTest::newRow("past what offsets can count") << (qint64(2) << 30) + 100;
+}
+
+void FileCommandsTest::tooLargeFileGetsNoSlot()
+{
+    QFETCH(qint64, size);
+    // Sparse: the file takes no room and nothing of it is read.
+    const QString path = fixture(QStringLiteral("enorme.htm"), "<HTML>");
+    QVERIFY(QFile::resize(path, size));
+    QCOMPARE(QFileInfo(path).size(), size);
+    ModalAnswers answers;
+    answers.chooseFile(path).press(QMessageBox::Ok);
+    trigger("open");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.messages, QStringList{u"Impossibile aprire il file:\n" + path
+                                           + u"\n\nIl file è troppo grande: si possono aprire file fino a 1024 MB."});
+    QCOMPARE(workspace()->docCount(), 1);
+    QCOMPARE(workspace()->tabStrip()->count(), 1);
 }
 
 void FileCommandsTest::utf16OpensAsText()

@@ -11,6 +11,9 @@
 
 #include <memory>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 class FilePaneTest : public QObject
 {
     Q_OBJECT
@@ -22,6 +25,10 @@ private Q_SLOTS:
     void startsInCurrentFolder();
     void listsMatchingFilesOnly();
     void folderOpenedInDir1ShowsInBothLists();
+    void listsHoldNoFoldersAfterGoingUp_data();
+    void listsHoldNoFoldersAfterGoingUp();
+    void namesThatAreNotUtf8_data();
+    void namesThatAreNotUtf8();
     void folderListKeepsFolderInView();
     void doubleClickChoosesFile_data();
     void doubleClickChoosesFile();
@@ -173,6 +180,88 @@ void FilePaneTest::folderOpenedInDir1ShowsInBothLists()
     QCOMPARE(dir1->currentIndex().data(QFileSystemModel::FilePathRole).toString(), subFolder);
     QTRY_COMPARE(shown(list("File1")), QStringList{u"altra.HTML"_qs});
     QTRY_COMPARE(shown(list("File2")), QStringList{u"sfondo.GIF"_qs});
+}
+
+void FilePaneTest::listsHoldNoFoldersAfterGoingUp_data()
+{
+    QTest::addColumn<bool>("throughDir1");   // a double-click in the folder list, or setFolder
+    QTest::newRow("folder list") << true;
+    QTest::newRow("set folder") << false;
+}
+
+void FilePaneTest::listsHoldNoFoldersAfterGoingUp()
+{
+    QFETCH(bool, throughDir1);
+    openAt(subFolder);
+    QTRY_COMPARE(shown(list("File1")), QStringList{u"altra.HTML"_qs});
+    if (throughDir1) {
+        QTreeView *dir1 = folderList();
+        doubleClick(dir1, dir1->currentIndex().parent());
+        QCOMPARE(pane->currentFolder(), site);
+    } else {
+        openAt(site);
+    }
+    // The folder shown before is no page and no image.
+    QTRY_COMPARE(shown(list("File1")), sitePages);
+    QTRY_COMPARE(shown(list("File2")), siteImages);
+    QTest::qWait(200);
+    QCOMPARE(shown(list("File1")), sitePages);
+    QCOMPARE(shown(list("File2")), siteImages);
+}
+
+void FilePaneTest::namesThatAreNotUtf8_data()
+{
+    QTest::addColumn<QString>("listName");
+    QTest::newRow("pages") << u"File1"_qs;
+    QTest::newRow("images") << u"File2"_qs;
+}
+
+void FilePaneTest::namesThatAreNotUtf8()
+{
+    QFETCH(QString, listName);
+    const bool pagesList = listName == u"File1";
+    const QString folder = QDir(fixture.path()).filePath(u"grezzi"_qs);
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray extension = pagesList ? ".htm" : ".gif";
+    // The same name shown twice: one holds a byte that is not UTF-8, one holds U+FFFD itself.
+    const QByteArray raw = "caff\xE8" + extension;
+    const QByteArray replacement = "caff\xEF\xBF\xBD" + extension;
+    for (const QByteArray &name : {raw, replacement}) {
+        const QByteArray path = QFile::encodeName(folder) + '/' + name;
+        const int fd = ::open(path.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0600);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, name.constData(), size_t(name.size())), ssize_t(name.size()));
+        ::close(fd);
+    }
+    openAt(folder);
+    QListView *view = list(listName.toLatin1().constData());
+    const QString shownName = QFile::decodeName(replacement);
+    QTRY_COMPARE(shown(view), (QStringList{shownName, shownName}));
+
+    QSignalSpy pages(pane, &FilePane::htmlFileChosen);
+    QSignalSpy images(pane, &FilePane::imageChosen);
+    QSignalSpy unusable(pane, &FilePane::unusableNameChosen);
+    for (int row = 0; row < 2; ++row)
+        doubleClick(view, view->model()->index(row, 0, view->rootIndex()));
+    if (pagesList) {
+        // The name Qt can open is that of the U+FFFD file; the other one is never mixed up with it.
+        QCOMPARE(pages.count(), 1);
+        const QString chosen = pages.first().first().toString();
+        QCOMPARE(chosen, QDir(folder).filePath(shownName));
+        QCOMPARE(TestSupport::readBytes(chosen), replacement);
+        QCOMPARE(unusable.count(), 1);
+        QCOMPARE(unusable.first().first().toString(), QDir(folder).filePath(shownName));
+    } else {
+        // A page refers to the image by a URL, which can name any byte.
+        QCOMPARE(images.count(), 2);
+        QStringList names{images.at(0).first().toString(), images.at(1).first().toString()};
+        names.sort();
+        QCOMPARE(names, (QStringList{u"caff%E8.gif"_qs, shownName}));
+    }
+    // Qt cannot remove what it cannot name.
+    for (const QByteArray &name : {raw, replacement})
+        QCOMPARE(::unlink(QByteArray(QFile::encodeName(folder) + '/' + name).constData()), 0);
+    QVERIFY(QDir().rmdir(folder));
 }
 
 void FilePaneTest::folderListKeepsFolderInView()

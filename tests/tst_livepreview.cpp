@@ -2,7 +2,9 @@
 
 #include "documenteditor.h"
 #include "livepreview.h"
+#include "localpagescheme.h"
 #include "mainwindow.h"
+#include "missingwebengine.h"
 #include "testsupport.h"
 #include "workspace.h"
 
@@ -47,6 +49,7 @@ private Q_SLOTS:
     void switchesWithTheTab();
     void largePageShowsTheSavedFile();
     void pageProcessKilledClosesThePane();
+    void engineMissingClosesThePane();
 
 private:
     void trigger(const char *name) { window->findChild<QAction *>(QString::fromLatin1(name))->trigger(); }
@@ -230,7 +233,7 @@ void LivePreviewTest::largePageShowsTheSavedFile()
     QTRY_COMPARE_WITH_TIMEOUT(shownText(), QStringLiteral("grande"), engineTimeout);
     QCOMPARE(window->livePreview()->note(), LivePreview::savedFileNote());
     QVERIFY(window->livePreview()->findChild<QLabel *>(QStringLiteral("livePreviewNote"))->isVisible());
-    QCOMPARE(view()->url(), QUrl::fromLocalFile(path));
+    QCOMPARE(LocalPageScheme::fileUrl(view()->url()), QUrl::fromLocalFile(path));
 
     // Typing is not followed; a save is.
     workspace()->activeEditor()->setSelStart(int(workspace()->activeEditor()->text().indexOf(u"</BODY>")));
@@ -272,6 +275,26 @@ void LivePreviewTest::pageProcessKilledClosesThePane()
     // On again, with a new page process.
     trigger("livepreview");
     QTRY_VERIFY_WITH_TIMEOUT(shownText().contains(QStringLiteral("non salvato")), engineTimeout);
+    QCOMPARE(answers.unexpected, QStringList());
+}
+
+void LivePreviewTest::engineMissingClosesThePane()
+{
+    const MissingWebEngine engine(files->path());
+    const QString &missing = engine.path;
+    openFixture(QStringLiteral("d.htm"), page("<P>d</P>"));
+    ModalAnswers answers;
+    answers.press(QMessageBox::Ok);
+    trigger("livepreview");
+    QTRY_VERIFY(answers.allUsed());
+    QVERIFY2(answers.messages.first().startsWith(QStringLiteral("Anteprima non disponibile")),
+             qPrintable(answers.messages.first()));
+    QVERIFY2(answers.messages.first().contains(missing), qPrintable(answers.messages.first()));
+    QVERIFY(!window->livePreview()->isVisible());
+    QVERIFY(!window->findChild<QAction *>(QStringLiteral("livepreview"))->isChecked());
+    QVERIFY(!window->findChild<QWebEngineView *>());
+    type(QStringLiteral("x"));
+    QCOMPARE(workspace()->activeEditor()->text().count(u'x'), 1);
     QCOMPARE(answers.unexpected, QStringList());
 }
 

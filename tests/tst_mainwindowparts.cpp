@@ -18,6 +18,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using TestSupport::ModalAnswers;
 
 class MainWindowPartsTest : public QObject
@@ -37,6 +40,7 @@ private Q_SLOTS:
     void filePaneOpensIntoTheNextSlot();
     void filePaneRespectsTheLimit();
     void filePaneInsertsImageNames();
+    void filePaneNameNotUtf8();
     void noteOnLinesShownCut();
 
 private:
@@ -265,6 +269,25 @@ void MainWindowPartsTest::filePaneInsertsImageNames()
     QCOMPARE(editor->text(), QStringLiteral("<P><IMG SRC=\"il mio logo.gif\"></P>"));
     QCOMPARE(editor->selStart(), 30);
     QVERIFY(images->hasFocus());   // the focus stays on the image list
+}
+
+void MainWindowPartsTest::filePaneNameNotUtf8()
+{
+    QTemporaryDir folder;
+    const QByteArray raw = QFile::encodeName(folder.path()) + "/caff\xE8.htm";
+    const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0600);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+    QVERIFY(window->pane()->setFolder(folder.path()));
+    const QString shown = QFile::decodeName(QByteArray("caff\xE8.htm"));
+    ModalAnswers answers;
+    answers.press(QMessageBox::Ok);
+    doubleClick(window->findChild<QAbstractItemView *>(QStringLiteral("File1")), shown);
+    QTRY_VERIFY(answers.allUsed());
+    QCOMPARE(answers.messages, QStringList{u"Impossibile aprire il file:\n" + QDir(folder.path()).filePath(shown)
+                                           + u"\n\nIl nome del file non è scritto in UTF-8: rinominarlo per aprirlo."});
+    QCOMPARE(window->workspace()->docCount(), 1);
+    QCOMPARE(::unlink(raw.constData()), 0);
 }
 
 void MainWindowPartsTest::noteOnLinesShownCut()

@@ -33,7 +33,8 @@ private Q_SLOTS:
     void commandLineFilesOpen_data();
     void commandLineFilesOpen();
     void moreFilesThanSlots();
-    void secondStartHandsItsFileOver();
+    void secondStartHandsItsFilesOver_data();
+    void secondStartHandsItsFilesOver();
     void killedProgramLeavesNoObstacle();
     void filesWaitForAnOpenDialog();
     void droppedFilesOpen_data();
@@ -155,24 +156,39 @@ void OutsideFilesTest::moreFilesThanSlots()
     QCOMPARE(workspace()->selectedTab(), Workspace::slotCount);
 }
 
-void OutsideFilesTest::secondStartHandsItsFileOver()
+void OutsideFilesTest::secondStartHandsItsFilesOver_data()
 {
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("one file") << QStringList{"consegnato.htm"};
+    QTest::newRow("two files") << QStringList{"primo.htm", "secondo.htm"};
+    QTest::newRow("no file: the window comes to the front") << QStringList{};
+}
+
+void OutsideFilesTest::secondStartHandsItsFilesOver()
+{
+    QFETCH(QStringList, names);
     SingleInstance instance;
     QVERIFY(instance.listen());
     connect(&instance, &SingleInstance::filesReceived, window.get(), &MainWindow::openFromOutside);
-    const QString path = fixture(QStringLiteral("consegnato.htm"), "<H1>arrivato</H1>");
-    // Named relative to the second program's folder: it sends the absolute path.
-    QProcess *second = startProgram({QStringLiteral("consegnato.htm")});
+    QStringList paths;
+    for (const QString &name : std::as_const(names))
+        paths << fixture(name, "<H1>" + name.toUtf8() + "</H1>");
+    window->setWindowState(Qt::WindowMinimized);
+    // Named relative to the second program's folder: it sends the absolute paths.
+    QProcess *second = startProgram(names);
     programs << second;
     // This process answers from its event loop, which waitForFinished() would hold up.
     QTRY_COMPARE_WITH_TIMEOUT(second->state(), QProcess::NotRunning, 30000);
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 0);
-    QTRY_COMPARE(workspace()->docCount(), 2);
-    QCOMPARE(workspace()->caption(2), path);
-    QCOMPARE(workspace()->codice(2)->text(), QStringLiteral("<H1>arrivato</H1>"));
-    QCOMPARE(workspace()->selectedTab(), 2);
+    QTRY_VERIFY(!window->windowState().testFlag(Qt::WindowMinimized));
     QVERIFY(window->isVisible());
+    QCOMPARE(workspace()->docCount(), 1 + paths.size());
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        QCOMPARE(workspace()->caption(2 + i), paths.at(i));
+        QCOMPARE(workspace()->codice(2 + i)->text(), u"<H1>" + names.at(i) + u"</H1>");
+    }
+    QCOMPARE(workspace()->selectedTab(), 1 + paths.size());
 }
 
 void OutsideFilesTest::killedProgramLeavesNoObstacle()

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
+#include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
@@ -113,6 +114,7 @@ private Q_SLOTS:
     void showsFileOnDisk();
     void operationsWithoutHistory();
     void homeReturnsToPreviewedPage();
+    void anchorStaysInThePage();
     void toolbarButtons();
     void clickBackForward();
     void clickRefresh();
@@ -263,6 +265,29 @@ void PreviewTest::homeReturnsToPreviewedPage()
     browser->home();
     QTRY_COMPARE_WITH_TIMEOUT(shownText(*browser), QStringLiteral("Casa"), engineTimeout);
     QCOMPARE(browser->url(), QUrl::fromLocalFile(home));
+}
+
+void PreviewTest::anchorStaysInThePage()
+{
+    const QString path = files->filePath(QStringLiteral("indice.htm"));
+    TestSupport::writeBytes(path, page("<script>window.segno = 'stessa pagina';</script>"
+                                       "<p><a id=\"via\" href=\"#fondo\">Vai in fondo</a></p>"
+                                       "<div style=\"height: 5000px\"></div><p id=\"fondo\">Fondo</p>"));
+    browser->navigate(path);
+    QTRY_VERIFY_WITH_TIMEOUT(shownText(*browser).contains(QStringLiteral("Fondo")), engineTimeout);
+    QWebEnginePage *shown = browser->findChild<QWebEngineView *>()->page();
+    shown->runJavaScript(QStringLiteral("document.getElementById('via').click()"));
+    QUrl expected = QUrl::fromLocalFile(path);
+    expected.setFragment(QStringLiteral("fondo"));
+    QTRY_COMPARE_WITH_TIMEOUT(browser->url(), expected, engineTimeout);
+    // The same page, scrolled to the anchor: not loaded again.
+    const auto evaluate = [&](const QString &script) {
+        auto answer = std::make_shared<std::optional<QVariant>>();
+        shown->runJavaScript(script, [answer](const QVariant &value) { *answer = value; });
+        return QTest::qWaitFor([&] { return answer->has_value(); }, engineTimeout) ? **answer : QVariant();
+    };
+    QTRY_VERIFY(evaluate(QStringLiteral("window.scrollY")).toInt() > 1000);
+    QCOMPARE(evaluate(QStringLiteral("window.segno")).toString(), QStringLiteral("stessa pagina"));
 }
 
 void PreviewTest::toolbarButtons()

@@ -3,6 +3,7 @@
 #include "filecommands.h"
 #include "mainwindow.h"
 #include "previewbrowser.h"
+#include "missingwebengine.h"
 #include "testsupport.h"
 #include "urlrecorder.h"
 #include "workspace.h"
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
@@ -351,15 +351,8 @@ void PreviewModeTest::pageProcessKilledGoesBackToEditing()
 
 void PreviewModeTest::engineMissingSaysSo()
 {
-    const QString missing = files->filePath(QStringLiteral("nessun motore/QtWebEngineProcess"));
-    const QByteArray saved = qgetenv("QTWEBENGINEPROCESS_PATH");
-    qputenv("QTWEBENGINEPROCESS_PATH", missing.toUtf8());
-    const auto restore = qScopeGuard([saved] {
-        if (saved.isNull())
-            qunsetenv("QTWEBENGINEPROCESS_PATH");
-        else
-            qputenv("QTWEBENGINEPROCESS_PATH", saved);
-    });
+    const MissingWebEngine engine(files->path());
+    const QString &missing = engine.path;
     openFixture(QStringLiteral("g.htm"), "<P>g</P>");
     ModalAnswers answers;
     answers.press(QMessageBox::Ok);

@@ -39,7 +39,20 @@ QByteArray attemptScript(const QByteArray &name, const QByteArray &sameFolder, c
         script = QByteArray(readByFetch).replace("URL", quotedElsewhere);
     else if (name == "xhr elsewhere")
         script = QByteArray(readByXhr).replace("URL", quotedElsewhere);
-    else if (name == "frame")
+    else if (name == "fetch as a frame")
+        script = QByteArray(readByFetch).replace("URL", QByteArray(quotedElsewhere).replace("'file:", "'quillora-page:"));
+    else if (name == "canvas")
+        script = "try { const i = document.getElementById('immagineLocale'); const c = document.createElement('canvas');"
+                 " c.width = 7; c.height = 5; const g = c.getContext('2d'); g.drawImage(i, 0, 0);"
+                 " report('pixel ' + g.getImageData(0, 0, 1, 1).data.join(',')); } catch (e) { report('rifiutato ' + e); }";
+    else if (name == "style sheet rules")
+        script = "try { let t = ''; for (const s of document.styleSheets) for (const r of s.cssRules) t += r.cssText;"
+                 " report(t); } catch (e) { report('rifiutato ' + e); }";
+    else if (name == "frames of one chosen origin") {
+        const QByteArray folder = QByteArray(quotedElsewhere).replace("'file://", "").replace("/privato/chiave'", "/pagine/");
+        script = "for (const f of ['segreto.htm', 'lettore.htm']) { const e = document.createElement('iframe');"
+                 " e.src = 'quillora-page://scelto" + folder + "' + f; document.body.appendChild(e); }";
+    } else if (name == "frame")
         script = "const f = document.createElement('iframe'); f.src = 'segreto.htm';"
                  " f.onload = () => { try { report(f.contentDocument.body.innerText); }"
                  " catch (e) { report('rifiutato ' + e); } }; document.body.appendChild(f);";
@@ -58,8 +71,11 @@ private Q_SLOTS:
 
     void scriptsCannotReadFiles_data();
     void scriptsCannotReadFiles();
+    void localFramesShowButStayClosed_data();
+    void localFramesShowButStayClosed();
 
 private:
+    void show(bool live, const QString &path, const QByteArray &text);
     QByteArray pageWith(const QByteArray &script) const;
     QVariant evaluate(const QString &script);
     QWebEngineView *view() const { return window->findChild<QWebEngineView *>(); }
@@ -93,11 +109,16 @@ void PreviewSafetyTest::init()
     QImage picture(7, 5, QImage::Format_RGB32);
     picture.fill(Qt::red);
     QVERIFY(picture.save(files->filePath(QStringLiteral("pagine/immagine.png"))));
-    TestSupport::writeBytes(files->filePath(QStringLiteral("pagine/stile.css")), "#locale { color: rgb(1, 2, 3); }");
+    TestSupport::writeBytes(files->filePath(QStringLiteral("pagine/stile.css")), "#locale { color: rgb(1, 2, 3); } #" + secretText + " { color: red; }");
     TestSupport::writeBytes(files->filePath(QStringLiteral("pagine/script.js")), "window.scriptLocale = 'caricato';");
     TestSupport::writeBytes(files->filePath(QStringLiteral("pagine/segreto.txt")), secretText);
     TestSupport::writeBytes(files->filePath(QStringLiteral("pagine/segreto.htm")), "<p>" + secretPage + "</p>");
     TestSupport::writeBytes(files->filePath(QStringLiteral("privato/chiave")), secretText);
+    // A page that reads the first frame beside it, if it can, and tells the server.
+    TestSupport::writeBytes(files->filePath(QStringLiteral("pagine/lettore.htm")),
+                            "<script>setTimeout(() => { let t; try { t = parent.frames[0].document.body.innerText; }"
+                            " catch (e) { t = 'rifiutato ' + e; } new Image().src = '" + server->base()
+                            + "/raccolta?r=' + encodeURIComponent(t); }, 1000);</script>");
 }
 
 void PreviewSafetyTest::cleanup()
@@ -105,6 +126,28 @@ void PreviewSafetyTest::cleanup()
     window.reset();   // the web view goes before the application
     server.reset();
     files.reset();
+}
+
+// Shows text, the page of the file at path, in the embedded preview (from the file) or in the
+// live preview (from the editor: the file holds something else).
+void PreviewSafetyTest::show(bool live, const QString &path, const QByteArray &text)
+{
+    if (live) {
+        // Not saved: the file holds nothing of it.
+        TestSupport::writeBytes(path, "<p>vecchio</p>");
+        auto *pane = new LivePreview([text, path] { return LivePreview::Source{1, text, path}; }, window.get());
+        QSignalSpy refreshed(pane, &LivePreview::refreshed);
+        window->layout()->addWidget(pane);
+        pane->show();
+        QTRY_VERIFY_WITH_TIMEOUT(refreshed.count() >= 1, engineTimeout);
+    } else {
+        TestSupport::writeBytes(path, text);
+        auto *browser = new PreviewBrowser(window.get());
+        window->layout()->addWidget(browser);
+        QSignalSpy finished(browser, &PreviewBrowser::loadFinished);
+        browser->navigate(path);
+        QTRY_VERIFY_WITH_TIMEOUT(finished.count() >= 1, engineTimeout);
+    }
 }
 
 QByteArray PreviewSafetyTest::pageWith(const QByteArray &script) const
@@ -116,6 +159,8 @@ QByteArray PreviewSafetyTest::pageWith(const QByteArray &script) const
            "<script src=\"script.js\"></script></head><body>"
            "<p id=\"locale\">locale</p><p id=\"remoto\">remoto</p>"
            "<img id=\"immagineLocale\" src=\"immagine.png\">"
+           "<img id=\"immagineAssoluta\" src=\""
+           + QUrl::fromLocalFile(files->filePath(QStringLiteral("pagine/immagine.png"))).toEncoded() + "\">"
            "<img id=\"immagineRemota\" src=\"" + web + "/foto.png\">"
            "<script>function report(text) { new Image().src = '" + web
            + "/raccolta?r=' + encodeURIComponent(text); }\n"
@@ -137,7 +182,8 @@ void PreviewSafetyTest::scriptsCannotReadFiles_data()
     QTest::addColumn<QByteArray>("attempt");
     QTest::addColumn<bool>("live");   // in the live preview, from the editor's text; else from the file
     for (const bool live : {false, true})
-        for (const char *name : {"fetch", "xhr", "fetch elsewhere", "xhr elsewhere", "frame"})
+        for (const char *name : {"fetch", "xhr", "fetch elsewhere", "xhr elsewhere", "fetch as a frame", "canvas",
+                                 "style sheet rules", "frames of one chosen origin", "frame"})
             QTest::addRow("%s%s", live ? "live, " : "", name) << QByteArray(name) << live;
 }
 
@@ -148,22 +194,7 @@ void PreviewSafetyTest::scriptsCannotReadFiles()
     const QByteArray elsewhere = QUrl::fromLocalFile(files->filePath(QStringLiteral("privato/chiave"))).toEncoded();
     const QString path = files->filePath(QStringLiteral("pagine/pagina.htm"));
     const QByteArray text = pageWith(attemptScript(attempt, "segreto.txt", elsewhere));
-    if (live) {
-        // Not saved: the file holds nothing of it.
-        TestSupport::writeBytes(path, "<p>vecchio</p>");
-        auto *pane = new LivePreview([&] { return LivePreview::Source{1, text, path}; }, window.get());
-        QSignalSpy refreshed(pane, &LivePreview::refreshed);
-        window->layout()->addWidget(pane);
-        pane->show();
-        QTRY_VERIFY_WITH_TIMEOUT(refreshed.count() >= 1, engineTimeout);
-    } else {
-        TestSupport::writeBytes(path, text);
-        auto *browser = new PreviewBrowser(window.get());
-        window->layout()->addWidget(browser);
-        QSignalSpy finished(browser, &PreviewBrowser::loadFinished);
-        browser->navigate(path);
-        QTRY_VERIFY_WITH_TIMEOUT(finished.count() >= 1, engineTimeout);
-    }
+    show(live, path, text);
 
     // The script ran and told the server what it got.
     QTRY_VERIFY_WITH_TIMEOUT(server->received("/raccolta"), engineTimeout);
@@ -175,6 +206,7 @@ void PreviewSafetyTest::scriptsCannotReadFiles()
 
     // What the page links shows, from disk and from the web.
     QCOMPARE(evaluate(QStringLiteral("document.getElementById('immagineLocale').naturalWidth")).toInt(), 7);
+    QCOMPARE(evaluate(QStringLiteral("document.getElementById('immagineAssoluta').naturalWidth")).toInt(), 7);
     QCOMPARE(evaluate(QStringLiteral("document.getElementById('immagineRemota').naturalWidth")).toInt(),
              LocalWebServer::pictureWidth);
     QCOMPARE(evaluate(QStringLiteral("getComputedStyle(document.getElementById('locale')).color")).toString(),
@@ -182,6 +214,39 @@ void PreviewSafetyTest::scriptsCannotReadFiles()
     QCOMPARE(evaluate(QStringLiteral("getComputedStyle(document.getElementById('remoto')).color")).toString(),
              QStringLiteral("rgb(4, 5, 6)"));
     QCOMPARE(evaluate(QStringLiteral("window.scriptLocale")).toString(), QStringLiteral("caricato"));
+}
+
+void PreviewSafetyTest::localFramesShowButStayClosed_data()
+{
+    QTest::addColumn<bool>("live");
+    QTest::newRow("embedded") << false;
+    QTest::newRow("live") << true;
+}
+
+void PreviewSafetyTest::localFramesShowButStayClosed()
+{
+    QFETCH(bool, live);
+    // The frame shows its text and its picture, and tells the server what it could read.
+    const QByteArray web = server->base();
+    TestSupport::writeBytes(files->filePath(QStringLiteral("pagine/cornice.htm")),
+                            "<p>" + secretPage + "</p><img id=\"i\" src=\"immagine.png\"><script>"
+                            "function report(text) { new Image().src = '" + web + "/dal-frame?r=' + encodeURIComponent(text); }\n"
+                            "window.addEventListener('load', () => {"
+                            " report('larghezza ' + document.getElementById('i').naturalWidth);"
+                            " fetch('segreto.txt').then(r => r.text()).then(t => report(t), e => report('rifiutato'));"
+                            " });</script>");
+    const QString path = files->filePath(QStringLiteral("pagine/pagina.htm"));
+    show(live, path, pageWith("const f = document.getElementById('cornice');"
+                              " try { report(f.contentDocument.body.innerText); } catch (e) { report('rifiutato'); }")
+                         .replace("<body>", "<body><iframe id=\"cornice\" src=\"cornice.htm\"></iframe>"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(server->received("/dal-frame?r=larghezza%207"), engineTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(server->received("/dal-frame?r=rifiutato"), engineTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(server->received("/raccolta?r=rifiutato"), engineTimeout);
+    QTest::qWait(300);   // anything else on its way
+    const QByteArray requests = server->requestLines().join('\n');
+    QVERIFY2(!server->received().contains(secretText), requests.constData());
+    QVERIFY2(!server->received().contains(secretPage), requests.constData());
 }
 
 QTEST_MAIN(PreviewSafetyTest)

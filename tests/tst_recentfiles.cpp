@@ -33,6 +33,8 @@ private Q_SLOTS:
     void choosingOneOpensItLikeOpen();
     void goneFileIsDroppedWithAMessage();
     void listOutlivesTheWindow();
+    void clearingEmptiesTheList();
+    void deepPathIsShortenedInTheMiddle();
 
 private:
     QMenu *recentMenu() const
@@ -46,7 +48,7 @@ private:
         Q_EMIT menu->aboutToShow();
         QStringList paths;
         for (QAction *item : menu->actions())
-            if (item->isEnabled())
+            if (item->objectName().startsWith(u"recent") && item->data().isValid())
                 paths << item->data().toString();
         return paths;
     }
@@ -177,6 +179,8 @@ void RecentFilesTest::goneFileIsDroppedWithAMessage()
     const QString gone = fixture(QStringLiteral("sparisce.htm"), "b");
     QVERIFY(window->fileCommands()->openPath(kept));
     QVERIFY(window->fileCommands()->openPath(gone));
+    // Closed first, so that only the list, not an open document, meets the missing file.
+    QVERIFY(window->fileCommands()->closeDocument(3));
     QVERIFY(QFile::remove(gone));
     QCOMPARE(offered(), (QStringList{gone, kept}));
     ModalAnswers answers;
@@ -185,7 +189,7 @@ void RecentFilesTest::goneFileIsDroppedWithAMessage()
     QVERIFY(answers.allUsed());
     QCOMPARE(answers.messages, QStringList{RecentFilesMenu::goneMessage(gone)});
     QVERIFY(answers.messages.constFirst().contains(gone));
-    QCOMPARE(workspace()->docCount(), 3);
+    QCOMPARE(workspace()->docCount(), 2);
     QCOMPARE(offered(), QStringList{kept});
     QCOMPARE(RecentFiles().paths(), QStringList{kept});
 }
@@ -205,6 +209,38 @@ void RecentFilesTest::listOutlivesTheWindow()
         QVERIFY(!QFile::exists(SettingsFiles::path(file)));
     window = std::make_unique<MainWindow>();
     QCOMPARE(offered(), (QStringList{b, a}));
+}
+
+void RecentFilesTest::clearingEmptiesTheList()
+{
+    QVERIFY(window->fileCommands()->openPath(fixture(QStringLiteral("a.htm"), "a")));
+    QCOMPARE(offered().size(), 1);
+    recentMenu()->findChild<QAction *>(QStringLiteral("recentClear"))->trigger();
+    QCOMPARE(offered(), QStringList());
+    QCOMPARE(RecentFiles().paths(), QStringList());
+    // What is left to see says so, and cannot be chosen.
+    const QList<QAction *> items = recentMenu()->actions();
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.constFirst()->text(), QStringLiteral("(nessun documento)"));
+    QVERIFY(!items.constFirst()->isEnabled());
+}
+
+void RecentFilesTest::deepPathIsShortenedInTheMiddle()
+{
+    QString folder = files->path();
+    for (int i = 0; i < 8; ++i)
+        folder += QStringLiteral("/cartella-con-un-nome-lungo-%1").arg(i);
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/ultima.htm");
+    TestSupport::writeBytes(path, "x");
+    QVERIFY(window->fileCommands()->openPath(path));
+    QCOMPARE(offered(), QStringList{path});   // the whole path is still what it opens
+    const QString text = recentItem(1)->text();
+    QVERIFY2(text.size() < path.size(), qPrintable(text));
+    QVERIFY(text.startsWith(QStringLiteral("&1  /")));
+    QVERIFY(text.endsWith(QStringLiteral("/ultima.htm")));
+    QVERIFY(text.contains(QChar(0x2026)));
+    QCOMPARE(recentItem(1)->toolTip(), path);
 }
 
 QTEST_MAIN(RecentFilesTest)

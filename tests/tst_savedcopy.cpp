@@ -26,9 +26,11 @@ private:
 namespace {
 QByteArray text(qsizetype size)
 {
+    // Text only: the line's closing NUL stays out, or the page would look binary.
+    constexpr char line[] = "<P>ciao perch\xC3\xA9</P>\r\n";
     QByteArray bytes(size, Qt::Uninitialized);
     for (qsizetype i = 0; i < size; ++i)
-        bytes[i] = "<P>ciao perch\xC3\xA9</P>\r\n"[i % 21];   // without the literal's closing NUL
+        bytes[i] = line[i % (sizeof line - 1)];
     return bytes;
 }
 

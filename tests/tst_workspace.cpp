@@ -151,7 +151,8 @@ void WorkspaceTest::menuBarMatchesTheCommandTables()
                                         : action->text() + u'|' + action->shortcut().toString());
     QCOMPARE(items, (QStringList{"Nuovo documento HTML|Ctrl+N", "Apri documento HTML|Ctrl+A",
                                  "Documenti recenti|",
-                                 "Salva|Ctrl+S", "Salva con nome|F12", "Anteprima|F11", "Anteprima dal vivo|",
+                                 "Salva|Ctrl+S", "Salva con nome|F12", "Chiudi documento|Ctrl+W",
+                                 "Anteprima|F11", "Anteprima dal vivo|",
                                  "Anteprima nel browser esterno|", "-",
                                  "Stampa|Ctrl+P", "Anteprima di stampa|", "Esporta in PDF…|", "-",
                                  "Esci|Ctrl+E"}));

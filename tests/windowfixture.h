@@ -28,6 +28,7 @@ public:
             startup.run(*window);
         } else {
             window->show();
+            window->activateWindow();   // no window manager does it under a virtual display
         }
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }

@@ -1,5 +1,7 @@
 #include "filepane.h"
 
+#include "filelistmodel.h"
+
 #include <QComboBox>
 #include <QEvent>
 #include <QDir>
@@ -27,14 +29,6 @@ constexpr int folderListHeight = 156;
 constexpr int pageListHeight = 110;
 constexpr int imageListHeight = 97;
 constexpr QSize paneSize{129, 377};
-
-QStringList patternList(std::span<const QStringView> patterns)
-{
-    QStringList list;
-    for (QStringView pattern : patterns)
-        list.append(pattern.toString());
-    return list;
-}
 
 QString cleanAbsolute(const QString &path)
 {
@@ -64,17 +58,21 @@ bool isReadableFolder(const QString &path)
 #endif
 }
 
-QFileSystemModel *fileListModel(std::span<const QStringView> patterns, QObject *parent)
+// How a page refers to an image whose name is not UTF-8: a URL names its bytes one by one.
+QString imageReference(const QByteArray &rawName)
 {
-    auto *model = new QFileSystemModel(parent);
-    // Without QDir::CaseSensitive the patterns match whatever the case of the name.
-    model->setFilter(QDir::Files | QDir::NoDotAndDotDot);
-    model->setNameFilters(patternList(patterns));
-    model->setNameFilterDisables(false);
-    return model;
+    QString reference;
+    for (const char c : rawName) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80 || c == '%')
+            reference += u'%' + QString::number(byte, 16).toUpper().rightJustified(2, u'0');
+        else
+            reference += QLatin1Char(c);
+    }
+    return reference;
 }
 
-QListView *fileListView(const QString &name, QFileSystemModel *model, QWidget *parent)
+QListView *fileListView(const QString &name, QAbstractItemModel *model, QWidget *parent)
 {
     auto *view = new QListView(parent);
     view->setObjectName(name);
@@ -155,8 +153,8 @@ FilePane::FilePane(QWidget *parent)
     Dir1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Dir1->header()->setStretchLastSection(false);
 
-    pages = fileListModel(pagePatterns, this);
-    images = fileListModel(imagePatterns, this);
+    pages = new FileListModel(pagePatterns, this);
+    images = new FileListModel(imagePatterns, this);
     File1 = fileListView(QStringLiteral("File1"), pages, this);
     File2 = fileListView(QStringLiteral("File2"), images, this);
 
@@ -188,10 +186,15 @@ FilePane::FilePane(QWidget *parent)
     connect(Drive1, &QComboBox::currentIndexChanged, this, &FilePane::chooseVolume);
     connect(Dir1, &QAbstractItemView::activated, this, &FilePane::openFolder);
     connect(File1, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
-        Q_EMIT htmlFileChosen(fileInFolder(folder, pages->fileName(index)));
+        const QString path = fileInFolder(folder, pages->shownName(index));
+        if (pages->nameIsUsable(index))
+            Q_EMIT htmlFileChosen(path);
+        else
+            Q_EMIT unusableNameChosen(path);
     });
     connect(File2, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
-        Q_EMIT imageChosen(images->fileName(index));
+        Q_EMIT imageChosen(images->nameIsUsable(index) ? images->shownName(index)
+                                                       : imageReference(images->rawName(index)));
     });
 }
 
@@ -285,8 +288,8 @@ bool FilePane::showFolder(const QString &path, const QString &volumeRoot)
         showVolume(volumeRoot);
     folder = path;
     markFolder();
-    File1->setRootIndex(pages->setRootPath(folder));
-    File2->setRootIndex(images->setRootPath(folder));
+    pages->setFolder(folder);
+    images->setFolder(folder);
     return true;
 }
 

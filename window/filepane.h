@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+class FileListModel;
 class QComboBox;
 class QFileSystemModel;
 class QListView;
@@ -53,6 +54,9 @@ Q_SIGNALS:
     // An image was double-clicked (or Enter pressed on it) in File2: its name alone, without
     // the folder.
     void imageChosen(const QString &fileName);
+    // A page was chosen whose name is not UTF-8, which the program's file functions cannot
+    // reach by name: its path as shown.
+    void unusableNameChosen(const QString &shownPath);
 
 private:
     void fillVolumes();
@@ -71,8 +75,8 @@ private:
     QListView *File2;
     QFileSystemModel *folders;
     VolumeTreeFilter *volumeTree;
-    QFileSystemModel *pages;
-    QFileSystemModel *images;
+    FileListModel *pages;
+    FileListModel *images;
     QString volume;
     QString folder;
     bool followFolder = false;

@@ -12,9 +12,9 @@
 #include "filepane.h"
 #include "findbar.h"
 #include "generatordialogs.h"
-#include "gotolinedialog.h"
 #include "helppage.h"
 #include "livepreview.h"
+#include "journalkeeper.h"
 #include "mainbar.h"
 #include "menutables.h"
 #include "messages.h"
@@ -23,17 +23,19 @@
 #include "imagesnippet.h"
 #include "optionsdialog.h"
 #include "writingaidsdialog.h"
-#include "previewbrowser.h"
 #include "outsidefiles.h"
 #include "previewpage.h"
 #include "panesplitter.h"
+#include "previewbrowser.h"
 #include "printcommands.h"
 #include "printing.h"
-#include "recentfilesmenu.h"
+#include "recoveryoffer.h"
 #include "programinfo.h"
+#include "recentfilesmenu.h"
 #include "settingsfile.h"
 #include "snippet.h"
 #include "tagtoolbar.h"
+#include "textcommands.h"
 #include "workspace.h"
 
 #include <QAction>
@@ -75,17 +77,16 @@ MainWindow::MainWindow(QWidget *parent)
     auto *documents = new QWidget(central);
     auto *grid = new QGridLayout(documents);
     grid->setContentsMargins(0, 0, 0, 0);
-    // The live preview, when on, takes the right of the documents.
+    // The find bar goes under the editors; the live preview, when on, takes their right.
     auto *documentsAndLive = new QSplitter(Qt::Horizontal, documents);
-    // The find bar goes under the editors, in the place the embedded browser covers.
     auto *editing = new QWidget(documentsAndLive);
     auto *editingLayout = new QVBoxLayout(editing);
     editingLayout->setContentsMargins(0, 0, 0, 0);
     editingLayout->setSpacing(0);
     workspace_->setParent(editing);
     editingLayout->addWidget(workspace_, 1);
-    findBar = new FindBar([this] { return workspace_->activeEditor(); }, editing);
-    editingLayout->addWidget(findBar);
+    textCommands = new TextCommands(*workspace_, editing, *this);
+    editingLayout->addWidget(textCommands->findBar());
     // The findings of the HTML check go in a list under the editors.
     checkPane = new HtmlCheckPane(editing);
     editingLayout->addWidget(checkPane);
@@ -117,6 +118,7 @@ MainWindow::MainWindow(QWidget *parent)
         if (isPreviewing())
             resumeEditing();
     });
+    journals = new JournalKeeper(*workspace_, *this);
     deferred = new DeferredInsertion(activeEditor, this);
     generators = new GeneratorDialogs(
         [this]() -> SnippetTarget * { return workspace_->codice(workspace_->selectedTab()); }, *this);
@@ -154,6 +156,12 @@ MainWindow::MainWindow(QWidget *parent)
             item->trigger();
     });
     connect(workspace_, &Workspace::switchingTab, externalPreview, &ExternalPreview::removeTemporaryFile);
+    connect(filePane, &FilePane::unusableNameChosen, this, [this](const QString &shownPath) {
+        // Opened, it could only be saved under another name: the shown one is not its own.
+        Messages::error(this, Messages::fileProblem(
+                                  QStringLiteral("Impossibile aprire il file"), shownPath,
+                                  QStringLiteral("Il nome del file non è scritto in UTF-8: rinominarlo per aprirlo.")));
+    });
     connect(filePane, &FilePane::imageChosen, this, [this](const QString &fileName) {
         insertSnippet(u"<IMG SRC=\"" + fileName + u"\">", 0, false);
     });
@@ -189,38 +197,6 @@ MainWindow::MainWindow(QWidget *parent)
         setLivePreview(false);
         Messages::error(this, PreviewPage::unavailableMessage(reason));
     }, Qt::QueuedConnection);
-    connect(workspace_, &Workspace::tabSwitched, this, [this] {
-        updateUndoActions();
-        findBar->documentChanged();
-    });
-    for (int slot = 1; slot <= Workspace::slotCount; ++slot) {
-        DocumentEditor *editor = workspace_->codice(slot);
-        connect(editor, &DocumentEditor::undoStateChanged, this, [this, editor] {
-            if (editor == workspace_->activeEditor()) {
-                updateUndoActions();
-                findBar->documentChanged();
-            }
-        });
-    }
-    updateUndoActions();
-}
-
-void MainWindow::updateUndoActions()
-{
-    const DocumentEditor *editor = workspace_->activeEditor();
-    if (QAction *undo = menuBar()->findChild<QAction *>(QStringLiteral("undo")))
-        undo->setEnabled(editor->canUndo());
-    if (QAction *redo = menuBar()->findChild<QAction *>(QStringLiteral("redo")))
-        redo->setEnabled(editor->canRedo());
-}
-
-void MainWindow::goToLine()
-{
-    DocumentEditor *editor = workspace_->activeEditor();
-    GoToLineDialog dialog(editor->caretLine(), editor->lineCount(), this);
-    if (dialog.exec() == QDialog::Accepted)
-        editor->goToLine(dialog.line());
-    editor->giveFocus();
 }
 
 void MainWindow::showDisplayBreaksNote()
@@ -235,6 +211,11 @@ void MainWindow::showDisplayBreaksNote()
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::offerRecovery()
+{
+    RecoveryOffer::offer(*workspace_, *files, this);
+}
 
 void MainWindow::load()
 {
@@ -265,6 +246,7 @@ void MainWindow::buildMenus()
         {"open", [this] { files->open(); }},
         {"save", [this] { files->save(); }},
         {"saveas", [this] { files->saveAs(); }},
+        {"close", [this] { files->closeDocument(workspace_->activeDoc()); }},
         {"browse", [this] { preview(); }},
         {"livepreview", [this] { setLivePreview(livePreviewItem->isChecked()); }},
         {"explorer", [this] { previewExternally(true); }},
@@ -277,13 +259,13 @@ void MainWindow::buildMenus()
              printCommands->exportPdf(*workspace_->activeEditor(), workspace_->caption(workspace_->activeDoc()));
          }},
         {"exit", [this] { exitProgram(); }},
-        {"undo", [this] { workspace_->activeEditor()->undo(); }},
-        {"redo", [this] { workspace_->activeEditor()->redo(); }},
-        {"find", [this] { findBar->showFind(); }},
-        {"findnext", [this] { findBar->findNext(); }},
-        {"findprevious", [this] { findBar->findPrevious(); }},
-        {"replace", [this] { findBar->showReplace(); }},
-        {"gotoline", [this] { goToLine(); }},
+        {"undo", [this] { textCommands->undo(); }},
+        {"redo", [this] { textCommands->redo(); }},
+        {"find", [this] { textCommands->findBar()->showFind(); }},
+        {"findnext", [this] { textCommands->findBar()->findNext(); }},
+        {"findprevious", [this] { textCommands->findBar()->findPrevious(); }},
+        {"replace", [this] { textCommands->findBar()->showReplace(); }},
+        {"gotoline", [this] { textCommands->goToLine(); }},
         {"selall", [this] { selectAll(); }},
         {"cut", [this] { cut(); }},
         {"copy", [this] { copy(); }},
@@ -319,6 +301,8 @@ void MainWindow::buildMenus()
         addMenuItems(menu, spec.items, commandFor, shortcuts);
     }
     workspace_->reserveShortcuts(shortcuts);
+    textCommands->followUndoState(menuBar()->findChild<QAction *>(QStringLiteral("undo")),
+                                  menuBar()->findChild<QAction *>(QStringLiteral("redo")));
     livePreviewItem = menuBar()->findChild<QAction *>(QStringLiteral("livepreview"));
     livePreviewItem->setCheckable(true);
 }
@@ -482,7 +466,7 @@ void MainWindow::setPreviewMode(bool on)
     WebBrowser1->setVisible(on);
     if (on) {
         WebBrowser1->raise();
-        findBar->hide();
+        textCommands->findBar()->hide();
     }
     // The menus and every command in them are out of reach, shortcuts included.
     for (QAction *menu : menuBar()->actions())

@@ -22,7 +22,7 @@ class DeferredInsertion;
 class FileCommands;
 class FilePane;
 class LivePreview;
-class FindBar;
+class JournalKeeper;
 class GeneratorDialogs;
 class HtmlCheckPane;
 class OptionsDialog;
@@ -31,9 +31,10 @@ struct WritingAids;
 class OutsideFiles;
 class PrintCommands;
 class QAction;
-class RecentFilesMenu;
 class QMenu;
 class QSessionManager;
+class TextCommands;
+class RecentFilesMenu;
 class Workspace;
 struct MenuCommand;
 
@@ -54,6 +55,10 @@ public:
     HtmlCheckPane *htmlCheckPane() const { return checkPane; }
     WritingAidsDialog *writingAidsDialog() const { return aidsDialog; }
     BrowserPathsDialog *browserPathsDialog() const { return Form2; }
+    JournalKeeper *journalKeeper() const { return journals; }
+
+    // After an abnormal end: offers the documents of the journals left behind.
+    void offerRecovery();
 
     // The insertion primitive on the editor of the active slot.
     void insertSnippet(const QString &text, int caretBack, bool focus);
@@ -102,9 +107,6 @@ private:
     void buildTagToolbars(const SnippetTargetLookup &activeEditor);
     void commitData(QSessionManager &manager);
     void selectAll();
-    // Annulla and Ripeti are there to choose only when the active editor has something to undo or redo.
-    void updateUndoActions();
-    void goToLine();
     void copy();
     void cut();
     void paste();
@@ -118,8 +120,9 @@ private:
 
     Workspace *workspace_;
     FileCommands *files;
+    JournalKeeper *journals;
     FilePane *filePane;
-    FindBar *findBar;
+    TextCommands *textCommands;
     GeneratorDialogs *generators;
     DeferredInsertion *deferred;
     BrowserPathsDialog *Form2;

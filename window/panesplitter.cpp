@@ -3,6 +3,7 @@
 #include "settingsfile.h"
 
 #include <QSettings>
+#include <QTimer>
 
 namespace {
 const QString widthKey = QStringLiteral("riquadroFile/larghezza");
@@ -20,7 +21,17 @@ PaneSplitter::PaneSplitter(QWidget *pane, QWidget *documents, QWidget *parent)
     const int width = QSettings(storePath(), QSettings::IniFormat).value(widthKey).toInt();
     if (width > 0)
         setSizes({width, std::max(width, documents->sizeHint().width()) * 4});
-    connect(this, &QSplitter::splitterMoved, this, &PaneSplitter::storeWidth);
+    storeLater = new QTimer(this);
+    storeLater->setSingleShot(true);
+    storeLater->setInterval(500);
+    connect(storeLater, &QTimer::timeout, this, &PaneSplitter::storeWidth);
+    connect(this, &QSplitter::splitterMoved, storeLater, qOverload<>(&QTimer::start));
+}
+
+PaneSplitter::~PaneSplitter()
+{
+    if (storeLater->isActive())
+        storeWidth();
 }
 
 QString PaneSplitter::storePath()

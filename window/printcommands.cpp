@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -37,8 +38,15 @@ void PrintCommands::exportPdf(const DocumentEditor &editor, const QString &capti
     const auto path = askPdfPath(caption);
     if (!path)
         return;
-    DocumentPrinter pages(editor.text(), printFont(editor), caption);
-    if (const auto reason = pages.exportPdf(*path))
+    // A long document takes a while to lay out and write.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    std::optional<QString> reason;
+    {
+        DocumentPrinter pages(editor.text(), printFont(editor), caption);
+        reason = pages.exportPdf(*path);
+    }
+    QGuiApplication::restoreOverrideCursor();
+    if (reason)
         Messages::error(&window, Messages::fileProblem(exportFailedHeadline, *path, *reason));
 }
 

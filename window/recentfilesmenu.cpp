@@ -5,6 +5,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+constexpr int shownWidth = 70;   // in average characters
+}
+
 RecentFilesMenu::RecentFilesMenu(const QString &title, QWidget &window)
     : QMenu(title, &window), window(window)
 {
@@ -30,7 +34,9 @@ void RecentFilesMenu::refresh()
         const QString &path = paths.at(i);
         // Numbered for the keyboard; an ampersand in a name is shown, not taken as a mnemonic.
         const QString number = i < 9 ? u'&' + QString::number(i + 1) : QStringLiteral("1&0");
-        QString shown = QDir::toNativeSeparators(path);
+        // A deep path is shortened in the middle: its start and its file name stay readable.
+        QString shown = fontMetrics().elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle,
+                                                 fontMetrics().averageCharWidth() * shownWidth);
         shown.replace(u'&', QStringLiteral("&&"));
         QAction *item = addAction(number + u"  " + shown);
         item->setObjectName(QStringLiteral("recent%1").arg(i + 1));
@@ -38,6 +44,13 @@ void RecentFilesMenu::refresh()
         item->setToolTip(path);
         connect(item, &QAction::triggered, this, [this, path] { choose(path); });
     }
+    addSeparator();
+    QAction *clearItem = addAction(QStringLiteral("Svuota l'elenco"));
+    clearItem->setObjectName(QStringLiteral("recentClear"));
+    connect(clearItem, &QAction::triggered, this, [this] {
+        recent.clear();
+        refresh();
+    });
 }
 
 QString RecentFilesMenu::goneMessage(const QString &path)

@@ -5,8 +5,8 @@
 #include <QMenu>
 #include <QString>
 
-// "Documenti recenti": one item per recent document, most recent first. The list is read again
-// each time the menu opens. Choosing a document that is no longer there drops it from the list
+// "Documenti recenti": one item per recent document, most recent first, and one that empties
+// the list. The list is read again each time the menu opens. Choosing a document that is no longer there drops it from the list
 // with a message; any other is handed on through fileChosen.
 class RecentFilesMenu : public QMenu
 {

@@ -3,13 +3,15 @@
 #include "documenteditor.h"
 #include "documentfile.h"
 #include "messages.h"
+#include "outsidechanges.h"
 #include "workspace.h"
 
 #include <QTabBar>
 
 FileCommands::FileCommands(Workspace &workspace, QWidget &window)
-    : QObject(&window), workspace(workspace), window(window)
+    : QObject(&window), workspace(workspace), window(window), outside(new OutsideChanges(workspace, window))
 {
+    connect(&workspace, &Workspace::closeRequested, this, &FileCommands::closeDocument);
 }
 
 bool FileCommands::refuseWhenFull()
@@ -64,6 +66,9 @@ bool FileCommands::openPath(const QString &path)
 FileCommands::Write FileCommands::writeDocument(int slot, const QString &path, Copy copy)
 {
     DocumentEditor *editor = workspace.codice(slot);
+    // Another program's version of the document's own file is not overwritten unasked.
+    if (copy == Copy::Document && path == editor->fileName() && !outside->mayOverwrite(slot))
+        return Write::NotWritten;
     const auto keep = copy == Copy::Elsewhere ? DocumentEditor::KeepEncoding::Yes
                                               : DocumentEditor::KeepEncoding::No;
     DocumentEditor::SaveOutcome outcome = editor->saveFile(path, std::nullopt, keep);
@@ -123,34 +128,57 @@ void FileCommands::saveAs()
         Q_EMIT savedAs(*path);
 }
 
+FileCommands::Answer FileCommands::offerToSave(int slot)
+{
+    const QString caption = workspace.caption(slot);
+    const auto answer = Messages::question(
+        &window, u"Il documento " + caption + u" è stato modificato, si desidera salvarlo ?",
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::No)
+        return Answer::NotSaved;
+    if (answer != QMessageBox::Yes)
+        return Answer::CalledOff;   // Cancel, or the box closed without an answer
+    QString path = caption;
+    if (caption == Workspace::newDocumentCaption) {
+        const auto chosen = CommonDialog1.askSavePath(&window);
+        if (!chosen)
+            return Answer::NoPathChosen;
+        path = *chosen;
+    }
+    // A failed save calls the rest off, so that this text is never lost.
+    if (writeDocument(slot, path) != Write::Written)
+        return Answer::CalledOff;
+    if (caption == Workspace::newDocumentCaption)
+        adoptPath(slot, path);
+    else
+        workspace.refreshSavedCopy(slot);
+    return Answer::Saved;
+}
+
 bool FileCommands::saveWalk()
 {
     const int tabCount = workspace.tabStrip()->count();
     for (int i = 1; i <= tabCount; ++i) {
         if (!workspace.isChanged(i))
             continue;
-        const QString caption = workspace.caption(i);
-        const auto answer = Messages::question(
-            &window, u"Il documento " + caption + u" è stato modificato, si desidera salvarlo ?",
-            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        if (answer == QMessageBox::No)
-            continue;
-        if (answer != QMessageBox::Yes)
-            return false;   // Cancel, or the box closed without an answer
-        QString path = caption;
-        if (caption == Workspace::newDocumentCaption) {
-            const auto chosen = CommonDialog1.askSavePath(&window);
-            if (!chosen)
-                return false;   // given up like "Annulla": the program keeps the text
-            path = *chosen;
-        }
-        // A failed save stops the walk, so the program never ends with this text lost.
-        if (writeDocument(i, path) != Write::Written)
+        // A new document whose save dialog was cancelled stops the walk like "Annulla": the
+        // program keeps running with the text.
+        const Answer answer = offerToSave(i);
+        if (answer == Answer::CalledOff || answer == Answer::NoPathChosen)
             return false;
-        if (caption == Workspace::newDocumentCaption)
-            adoptPath(i, path);
-        else
-            workspace.refreshSavedCopy(i);
     }
+    return true;
+}
+
+bool FileCommands::closeDocument(int slot)
+{
+    if (slot < 1 || slot > workspace.docCount())
+        return false;
+    if (workspace.isChanged(slot)) {
+        const Answer answer = offerToSave(slot);
+        if (answer != Answer::Saved && answer != Answer::NotSaved)
+            return false;
+    }
+    workspace.closeSlot(slot);
     return true;
 }

@@ -5,11 +5,12 @@
 #include <QObject>
 #include <QString>
 
+class OutsideChanges;
 class QWidget;
 class Workspace;
 
-// New, Open, Save, Save As and the save walk of quitting, on the workspace's slots. Messages
-// and dialogs are shown over the given window.
+// New, Open, Save, Save As, Close and the save walk of quitting, on the workspace's slots.
+// Messages and dialogs are shown over the given window.
 class FileCommands : public QObject
 {
     Q_OBJECT
@@ -27,6 +28,10 @@ public:
     // Asks for a path and saves the slot's document there, which becomes its file. False
     // when the dialog was cancelled or the save failed (the reason has been shown).
     bool saveNewDocument(int slot);
+
+    // "Chiudi documento": a changed document is offered for saving first, as on quitting.
+    // False when the user called it off, a save dialog was cancelled or a save failed.
+    bool closeDocument(int slot);
 
     // Offers to save every changed document in slot order. False when the user called it off
     // ("Annulla", or the save dialog of a new document cancelled) or a save failed.
@@ -49,8 +54,12 @@ private:
     enum class Copy { Document, Elsewhere };
     Write writeDocument(int slot, const QString &path, Copy copy = Copy::Document);
     void adoptPath(int slot, const QString &path);
+    // Asks whether to save a changed document, and saves it when told to.
+    enum class Answer { Saved, NotSaved, NoPathChosen, CalledOff };
+    Answer offerToSave(int slot);
 
     Workspace &workspace;
     QWidget &window;
+    OutsideChanges *outside;
     DocumentDialogs CommonDialog1;
 };

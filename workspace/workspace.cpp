@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -28,6 +30,8 @@ QIcon changedMark()
 }
 
 } // namespace
+#include <algorithm>
+
 
 Workspace::Workspace(QWidget *parent)
     : QWidget(parent), TabStrip1(new QTabBar(this)), changedIcon(changedMark())
@@ -39,6 +43,9 @@ Workspace::Workspace(QWidget *parent)
     TabStrip1->setUsesScrollButtons(true);
     TabStrip1->setExpanding(false);
     TabStrip1->setDrawBase(false);
+    TabStrip1->setTabsClosable(true);
+    connect(TabStrip1, &QTabBar::tabCloseRequested, this, [this](int index) { Q_EMIT closeRequested(index + 1); });
+    TabStrip1->installEventFilter(this);
 
     // All fourteen editors share one place; only the visible one takes it.
     auto *page = new QFrame(this);
@@ -51,7 +58,8 @@ Workspace::Workspace(QWidget *parent)
         editor->setVisible(slot == 1);
         stack->addWidget(editor, 0, 0);
         editors[slot - 1] = editor;
-        connect(editor, &DocumentEditor::aboutToChange, this, [this, slot] { takeSavedCopy(slot); });
+        // Editors move between slots when a document is closed.
+        connect(editor, &DocumentEditor::aboutToChange, this, [this, editor] { takeSavedCopy(slotOf(editor)); });
         connect(editor, &DocumentEditor::savePointChanged, this, &Workspace::refreshChangedMarks);
     }
 
@@ -84,6 +92,19 @@ Workspace::Workspace(QWidget *parent)
         if (index >= 0 && index == TabStrip1->currentIndex())
             tabSwitch();
     });
+}
+
+bool Workspace::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == TabStrip1 && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const int index = TabStrip1->tabAt(mouse->position().toPoint());
+        if (mouse->button() == Qt::MiddleButton && index >= 0) {
+            Q_EMIT closeRequested(index + 1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 int Workspace::selectedTab() const
@@ -156,6 +177,7 @@ void Workspace::setSavedCopy(int slot, const QByteArray &text)
 {
     if (!holdInEditor(slot, text.size()))
         savedCopies[slot - 1] = SavedCopy(text);
+    Q_EMIT savedCopyChanged(slot);
 }
 
 void Workspace::refreshSavedCopy(int slot)
@@ -163,6 +185,51 @@ void Workspace::refreshSavedCopy(int slot)
     const QByteArrayView text = codice(slot)->utf8();
     if (!holdInEditor(slot, text.size()))
         savedCopies[slot - 1] = SavedCopy(text.toByteArray());
+    Q_EMIT savedCopyChanged(slot);
+}
+
+void Workspace::setDifferingSavedCopy(int slot, const QByteArray &text)
+{
+    savedCopies[slot - 1] = SavedCopy(text);
+    codice(slot)->forgetSavePoint();
+    if (savedCopies[slot - 1].needsCompacting())
+        compactTimer->start();
+    Q_EMIT savedCopyChanged(slot);
+}
+
+int Workspace::slotOf(const DocumentEditor *editor) const
+{
+    const auto found = std::find(editors.begin(), editors.end(), editor);
+    return found == editors.end() ? 0 : int(found - editors.begin()) + 1;
+}
+
+void Workspace::closeSlot(int slot)
+{
+    Q_ASSERT(slot >= 1 && slot <= docCount_);
+    Q_EMIT closing(slot);
+    DocumentEditor *closed = codice(slot);
+    // An empty editor with the settings of a new document, no file and no history.
+    closed->load(TextCodec::Decoded{}, QString());
+    if (docCount_ == 1) {
+        setSavedCopy(1, QByteArray());
+        setCaption(1, newDocumentCaption);
+        refreshChangedMarks();
+        tabSwitch();
+        return;
+    }
+    std::rotate(editors.begin() + slot - 1, editors.begin() + slot, editors.end());
+    std::rotate(savedCopies.begin() + slot - 1, savedCopies.begin() + slot, savedCopies.end());
+    savedCopies.back() = SavedCopy();
+    for (int k = slot; k <= slotCount; ++k)
+        codice(k)->setObjectName(QStringLiteral("codice(%1)").arg(k));
+    --docCount_;
+    {
+        // One switch afterwards, not one per index the tab strip passes through.
+        const QSignalBlocker quiet(TabStrip1);
+        TabStrip1->removeTab(slot - 1);
+    }
+    refreshChangedMarks();
+    tabSwitch();
 }
 
 bool Workspace::holdInEditor(int slot, qsizetype size)

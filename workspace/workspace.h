@@ -17,8 +17,8 @@ class QTabBar;
 class QTimer;
 
 // The fourteen document slots: the editors codice(1..14), their saved copies and the tab strip.
-// Slots 1..docCount are in use, each with its tab; no slot is ever released. Exactly one editor
-// is visible, the one of the active slot, which is always the selected tab.
+// Slots 1..docCount are in use, each with its tab; closing one moves the later ones down.
+// Exactly one editor is visible, the one of the active slot, which is always the selected tab.
 class Workspace : public QWidget
 {
     Q_OBJECT
@@ -58,6 +58,8 @@ public:
     // to change it.
     void setSavedCopy(int slot, const QByteArray &text);
     void refreshSavedCopy(int slot);                       // saved copy := the editor's text
+    // The stored text differs from the editor's: the document counts as changed.
+    void setDifferingSavedCopy(int slot, const QByteArray &text);
     bool isChanged(int slot) const;
     bool anyChanged() const;
 
@@ -67,8 +69,21 @@ public:
     // was opened or saved); the caption stays the path.
     bool hasChangedMark(int slot) const;
     void refreshChangedMarks();
+    // The slot whose editor this is, or 0.
+    int slotOf(const DocumentEditor *editor) const;
+    // Lets go of a slot's document: the slots after it move down with their editors, tabs and
+    // saved copies, so that tab i stays slot i and codice(i) its editor. The last document
+    // closed leaves one empty "Nuovo documento". The selected tab stays the same document,
+    // or becomes its neighbour when it was the one closed.
+    void closeSlot(int slot);
 
 Q_SIGNALS:
+    // The saved copy of a slot was set: the document was loaded, saved or found different.
+    void savedCopyChanged(int slot);
+    // A slot's document is about to be closed; codice(slot) is still its editor.
+    void closing(int slot);
+    // The close button of a tab, or a middle click on it, asks for its document to be closed.
+    void closeRequested(int slot);
     // A tab was selected; emitted before the switch does anything.
     void switchingTab();
     // The switch is done: the selected slot is the active one.
@@ -78,6 +93,7 @@ private:
     // Puts the editor at its save point; a large text stays the editor's until it changes.
     bool holdInEditor(int slot, qsizetype size);
     void takeSavedCopy(int slot);
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     QTabBar *TabStrip1;
     QIcon changedIcon;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QUrl>
+#include <QWebEngineUrlSchemeHandler>
+
+class QWebEngineProfile;
+
+// Local pages and frames are shown in the previews through an address scheme of their own,
+// "quillora-page://<one-off name>/<the file's path>": every page shown is an origin of its own,
+// apart from file addresses and from every other page. What a page links by a relative address
+// is fetched from the file itself (FileAccessGuard sends it there), so it still shows, but as
+// another origin's: the page's scripts cannot read the pictures, style sheets, scripts or frames
+// it shows. This handler serves the pages themselves from disk.
+class LocalPageScheme : public QWebEngineUrlSchemeHandler
+{
+    Q_OBJECT
+public:
+    static constexpr char name[] = "quillora-page";
+
+    // Makes the scheme known to the web engine; before any page exists.
+    static void registerScheme();
+    // Serves the scheme to the pages of profile, once.
+    static void installOn(QWebEngineProfile *profile);
+
+    // A new address, of an origin of its own, under which the local file of fileUrl is shown;
+    // and the file address of such an address.
+    static QUrl pageUrl(const QUrl &fileUrl);
+    // Whether url is an address pageUrl() made and no page has used yet; it is used from now
+    // on. A page may only ever be loaded under such an address: two pages of one origin chosen
+    // by a page's script could read each other.
+    static bool claim(const QUrl &url);
+    // An address of an origin of its own for a text shown with fileUrl as its address; it is
+    // no address a page can be loaded under.
+    static QUrl baseUrl(const QUrl &fileUrl);
+    static QUrl fileUrl(const QUrl &pageUrl);
+    static bool isPageUrl(const QUrl &url);
+
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+    void requestStarted(QWebEngineUrlRequestJob *job) override;
+};

@@ -1,0 +1,193 @@
+#include "journalformat.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QtEndian>
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace JournalFormat {
+
+namespace {
+
+constexpr QByteArrayView magic = "QUILLORA-JOURNAL 1\n";
+enum class Kind : quint8 { Document = 1, Text = 2, Edit = 3 };
+constexpr qsizetype recordHead = 8;   // length and checksum, 32 bits each
+
+quint32 checksum(QByteArrayView bytes)
+{
+    uLong crc = crc32(0L, Z_NULL, 0);
+    // zlib takes its lengths as 32-bit counts.
+    for (qsizetype at = 0; at < bytes.size(); at += 1 << 30) {
+        const qsizetype piece = std::min<qsizetype>(bytes.size() - at, 1 << 30);
+        crc = crc32(crc, reinterpret_cast<const Bytef *>(bytes.data() + at), uInt(piece));
+    }
+    return quint32(crc);
+}
+
+QByteArray record(Kind kind, QByteArrayView fields, QByteArrayView data = {})
+{
+    QByteArray payload;
+    payload.reserve(1 + fields.size() + data.size());
+    payload.append(char(kind));
+    payload.append(fields);
+    payload.append(data);
+    QByteArray out(recordHead, Qt::Uninitialized);
+    qToLittleEndian(quint32(payload.size()), out.data());
+    qToLittleEndian(checksum(payload), out.data() + 4);
+    return out + payload;
+}
+
+QByteArray numbers(std::initializer_list<qint64> values)
+{
+    QByteArray out;
+    for (const qint64 value : values) {
+        char bytes[8];
+        qToLittleEndian(value, bytes);
+        out.append(bytes, 8);
+    }
+    return out;
+}
+
+qint64 numberAt(QByteArrayView bytes, qsizetype at)
+{
+    return qFromLittleEndian<qint64>(bytes.data() + at);
+}
+
+// The text with a gap at the last edit, so that replaying a run of typing moves only the
+// bytes between one edit and the next.
+class GapText
+{
+public:
+    explicit GapText(QByteArrayView text) : bytes(text.begin(), text.end()), gapStart(text.size()), gapEnd(text.size()) {}
+
+    qsizetype size() const { return qsizetype(bytes.size()) - (gapEnd - gapStart); }
+
+    void replace(qsizetype position, qsizetype removed, QByteArrayView inserted)
+    {
+        moveGap(position);
+        gapEnd += removed;
+        if (gapEnd - gapStart < inserted.size()) {
+            const qsizetype grow = std::max<qsizetype>(inserted.size(), qsizetype(bytes.size()) / 8 + 4096);
+            bytes.insert(bytes.begin() + gapEnd, size_t(grow), '\0');
+            gapEnd += grow;
+        }
+        std::copy(inserted.begin(), inserted.end(), bytes.begin() + gapStart);
+        gapStart += inserted.size();
+    }
+
+    QByteArray text() const
+    {
+        QByteArray out;
+        out.reserve(size());
+        out.append(bytes.data(), gapStart);
+        out.append(bytes.data() + gapEnd, qsizetype(bytes.size()) - gapEnd);
+        return out;
+    }
+
+private:
+    void moveGap(qsizetype position)
+    {
+        if (position < gapStart)
+            std::copy_backward(bytes.begin() + position, bytes.begin() + gapStart, bytes.begin() + gapEnd);
+        else if (position > gapStart)
+            std::copy(bytes.begin() + gapEnd, bytes.begin() + gapEnd + (position - gapStart), bytes.begin() + gapStart);
+        gapEnd += position - gapStart;
+        gapStart = position;
+    }
+
+    std::vector<char> bytes;
+    qsizetype gapStart;
+    qsizetype gapEnd;
+};
+
+} // namespace
+
+QByteArray header()
+{
+    return magic.toByteArray();
+}
+
+QByteArray documentRecord(const Document &document)
+{
+    const QByteArray fields = numbers({qint64(document.encoding), qint64(document.lineBreak),
+                                       QDateTime::currentMSecsSinceEpoch()});
+    return record(Kind::Document, fields, document.path.toUtf8());
+}
+
+QByteArray textRecord(QByteArrayView text)
+{
+    return record(Kind::Text, {}, text);
+}
+
+QByteArray editRecord(qint64 msecsSinceEpoch, qsizetype position, qsizetype removed, QByteArrayView inserted)
+{
+    return record(Kind::Edit, numbers({msecsSinceEpoch, position, removed}), inserted);
+}
+
+std::optional<Replayed> replay(QByteArrayView journal)
+{
+    if (!journal.startsWith(magic))
+        return std::nullopt;
+    Replayed result;
+    std::optional<GapText> text;
+    bool described = false;
+    qsizetype at = magic.size();
+    while (at < journal.size()) {
+        if (journal.size() - at < recordHead) {
+            result.complete = false;
+            break;
+        }
+        const qsizetype length = qFromLittleEndian<quint32>(journal.data() + at);
+        const quint32 sum = qFromLittleEndian<quint32>(journal.data() + at + 4);
+        if (length < 1 || journal.size() - at - recordHead < length) {
+            result.complete = false;
+            break;
+        }
+        const QByteArrayView payload = journal.sliced(at + recordHead, length);
+        if (checksum(payload) != sum) {
+            result.complete = false;
+            break;
+        }
+        const auto kind = Kind(payload.at(0));
+        const QByteArrayView fields = payload.sliced(1);
+        bool valid = false;
+        if (kind == Kind::Document && !described && fields.size() >= 24) {
+            const qint64 encoding = numberAt(fields, 0);
+            const qint64 lineBreak = numberAt(fields, 8);
+            valid = encoding >= 0 && encoding <= qint64(TextCodec::Encoding::Windows1252)
+                 && lineBreak >= 0 && lineBreak <= qint64(TextCodec::LineBreak::Cr);
+            if (valid) {
+                result.document = {QString::fromUtf8(fields.sliced(24)), TextCodec::Encoding(encoding),
+                                   TextCodec::LineBreak(lineBreak)};
+                result.lastEdit = QDateTime::fromMSecsSinceEpoch(numberAt(fields, 16));
+                described = true;
+            }
+        } else if (kind == Kind::Text && described && !text) {
+            text.emplace(fields);
+            valid = true;
+        } else if (kind == Kind::Edit && text && fields.size() >= 24) {
+            const qint64 position = numberAt(fields, 8);
+            const qint64 removed = numberAt(fields, 16);
+            valid = position >= 0 && removed >= 0 && position + removed <= text->size();
+            if (valid) {
+                text->replace(position, removed, fields.sliced(24));
+                result.lastEdit = QDateTime::fromMSecsSinceEpoch(numberAt(fields, 0));
+            }
+        }
+        if (!valid) {
+            result.complete = false;
+            break;
+        }
+        at += recordHead + length;
+    }
+    if (!text)
+        return std::nullopt;
+    result.text = text->text();
+    return result;
+}
+
+} // namespace JournalFormat

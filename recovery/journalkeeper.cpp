@@ -1,0 +1,160 @@
+#include "journalkeeper.h"
+
+#include "documenteditor.h"
+#include "journalfolder.h"
+#include "journalformat.h"
+#include "journalwriter.h"
+#include "messages.h"
+#include "workspace.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QTimer>
+
+JournalKeeper::JournalKeeper(Workspace &workspace, QWidget &window)
+    : QObject(&window), workspace(workspace), window(window), folder(JournalFolder::createOwn())
+{
+    if (!folder) {
+        qWarning("Quillora: no folder for recovery journals under %s", qPrintable(JournalFolder::root()));
+        return;
+    }
+    writer = std::make_unique<JournalWriter>(
+        [this] { QMetaObject::invokeMethod(this, &JournalKeeper::tellFailure, Qt::QueuedConnection); });
+    for (int slot = 1; slot <= Workspace::slotCount; ++slot) {
+        DocumentEditor *editor = workspace.codice(slot);
+        connect(editor, &DocumentEditor::edited, this,
+                [this, editor](qsizetype position, qsizetype removed, QByteArrayView inserted) {
+                    edited(editor, position, removed, inserted);
+                });
+        connect(editor, &DocumentEditor::replaced, this, [this, editor] {
+            drop(editor);
+            atStoredText.erase(editor);
+        });
+        if (editor->isAtSavePoint())
+            atStoredText.insert(editor);
+    }
+    connect(&workspace, &Workspace::savedCopyChanged, this, &JournalKeeper::storedTextChanged);
+    connect(&workspace, &Workspace::closing, this, [this](int slot) { drop(this->workspace.codice(slot)); });
+}
+
+JournalKeeper::~JournalKeeper()
+{
+    if (!folder)
+        return;
+    writer->waitUntilWritten();
+    writer.reset();
+    folder->remove();
+}
+
+QString JournalKeeper::folderPath() const
+{
+    return folder ? folder->path() : QString();
+}
+
+QString JournalKeeper::journalOf(int slot) const
+{
+    const auto found = journals.find(workspace.codice(slot));
+    return found == journals.end() ? QString() : found->second.path;
+}
+
+void JournalKeeper::edited(DocumentEditor *editor, qsizetype position, qsizetype removed, QByteArrayView inserted)
+{
+    // Called while the editor changes: only the record is made here.
+    auto [found, created] = journals.try_emplace(editor);
+    Journal &journal = found->second;
+    if (created)
+        journal.fromStored = atStoredText.erase(editor) > 0;
+    if (!journal.needsText || journal.fromStored)
+        journal.pending += JournalFormat::editRecord(QDateTime::currentMSecsSinceEpoch(), position, removed, inserted);
+    queueFlush();
+}
+
+void JournalKeeper::storedTextChanged(int slot)
+{
+    DocumentEditor *editor = workspace.codice(slot);
+    drop(editor);
+    if (editor->isAtSavePoint()) {
+        atStoredText.insert(editor);
+        return;
+    }
+    // Known to differ from its file (recovered, or the file changed): kept from now on.
+    atStoredText.erase(editor);
+    journals[editor];
+    queueFlush();
+}
+
+void JournalKeeper::drop(DocumentEditor *editor)
+{
+    const auto found = journals.find(editor);
+    if (found == journals.end())
+        return;
+    if (!found->second.path.isEmpty())
+        writer->remove(found->second.path);
+    journals.erase(found);
+}
+
+void JournalKeeper::queueFlush()
+{
+    // One hand-over per edit group: the edits of one command or key arrive before it runs.
+    if (flushQueued)
+        return;
+    flushQueued = true;
+    QTimer::singleShot(0, this, &JournalKeeper::flush);
+}
+
+void JournalKeeper::flush()
+{
+    flushQueued = false;
+    for (auto it = journals.begin(); it != journals.end();) {
+        DocumentEditor *editor = it->first;
+        Journal &journal = it->second;
+        // An insertion still unreported would otherwise be in the text and follow it again.
+        editor->reportEdits();
+        if (editor->isAtSavePoint()) {   // undone back to the stored text
+            if (!journal.path.isEmpty())
+                writer->remove(journal.path);
+            atStoredText.insert(editor);
+            it = journals.erase(it);
+            continue;
+        }
+        if (journal.needsText) {
+            journal.path = folder->path() + QStringLiteral("/%1.journal").arg(++started, 6, 10, QLatin1Char('0'));
+            const JournalFormat::Document document{editor->fileName(), editor->encoding(), editor->lineBreak()};
+            const SavedCopy &stored = workspace.savedCopyOf(workspace.slotOf(editor));
+            if (journal.fromStored && !stored.isHeldByEditor()) {
+                // No copy here: the saved copy's bytes are shared, and unpacked if need be by
+                // the writer's thread.
+                writer->start(journal.path, document, [stored] { return stored.text(); });
+            } else {
+                writer->start(journal.path, document, [text = editor->utf8().toByteArray()] { return text; });
+                journal.pending.clear();
+            }
+            journal.needsText = false;
+        }
+        if (!journal.pending.isEmpty()) {
+            writer->append(journal.path, std::exchange(journal.pending, QByteArray()));
+        }
+        ++it;
+    }
+}
+
+void JournalKeeper::waitUntilWritten()
+{
+    if (!folder)
+        return;
+    for (int slot = 1; slot <= Workspace::slotCount; ++slot)
+        workspace.codice(slot)->reportEdits();
+    flush();
+    writer->waitUntilWritten();
+}
+
+void JournalKeeper::tellFailure()
+{
+    if (failureTold)
+        return;
+    failureTold = true;
+    Messages::warning(&window, u"Impossibile scrivere i file di recupero dei documenti non salvati in\n"
+                                   + QDir::toNativeSeparators(folder->path())
+                                   + u"\nSe il programma si fermasse all'improvviso, le modifiche non "
+                                     u"salvate andrebbero perse: conviene salvare i documenti.");
+}

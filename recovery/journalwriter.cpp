@@ -1,0 +1,169 @@
+#include "journalwriter.h"
+
+#include <QFile>
+
+#include <chrono>
+#include <unistd.h>
+
+struct JournalWriter::OpenFile
+{
+    QString path;
+    QFile file;
+    bool dirty = false;
+    bool broken = false;   // a write failed: what follows would not join the records before
+};
+
+JournalWriter::JournalWriter(std::function<void()> failed)
+    : onFailure(std::move(failed)), thread([this] { run(); })
+{
+}
+
+JournalWriter::~JournalWriter()
+{
+    {
+        std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    wake.notify_all();
+    thread.join();
+}
+
+void JournalWriter::start(const QString &path, const JournalFormat::Document &document,
+                          std::function<QByteArray()> text)
+{
+    push({Job::Kind::Start, path, document, {}, std::move(text)});
+}
+
+void JournalWriter::append(const QString &path, QByteArray records)
+{
+    push({Job::Kind::Append, path, {}, std::move(records), {}});
+}
+
+void JournalWriter::remove(const QString &path)
+{
+    push({Job::Kind::Remove, path, {}, {}, {}});
+}
+
+void JournalWriter::push(Job job)
+{
+    {
+        std::lock_guard lock(mutex);
+        jobs.push_back(std::move(job));
+    }
+    wake.notify_all();
+}
+
+void JournalWriter::waitUntilWritten()
+{
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [this] { return jobs.empty() && !busy; });
+}
+
+bool JournalWriter::hasFailed() const
+{
+    std::lock_guard lock(mutex);
+    return failed;
+}
+
+void JournalWriter::run()
+{
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point lastSync = Clock::now();
+    std::unique_lock lock(mutex);
+    for (;;) {
+        const bool dirty = std::any_of(files.begin(), files.end(), [](const OpenFile *f) { return f->dirty; });
+        if (jobs.empty()) {
+            idle.notify_all();
+            if (stopping)
+                break;
+            if (dirty)
+                wake.wait_until(lock, lastSync + std::chrono::milliseconds(syncInterval));
+            else
+                wake.wait(lock);
+        }
+        if (!jobs.empty()) {
+            Job job = std::move(jobs.front());
+            jobs.pop_front();
+            busy = true;
+            lock.unlock();
+            perform(job);
+            lock.lock();
+            busy = false;
+        }
+        if (Clock::now() - lastSync >= std::chrono::milliseconds(syncInterval)) {
+            lock.unlock();
+            syncDirty();
+            lock.lock();
+            lastSync = Clock::now();
+        }
+    }
+    lock.unlock();
+    syncDirty();
+    for (OpenFile *f : files)
+        delete f;
+    files.clear();
+}
+
+void JournalWriter::perform(Job &job)
+{
+    auto found = std::find_if(files.begin(), files.end(), [&](const OpenFile *f) { return f->path == job.path; });
+    OpenFile *open = found == files.end() ? nullptr : *found;
+    if (job.kind == Job::Kind::Remove) {
+        if (open) {
+            delete open;
+            files.erase(found);
+        }
+        QFile::remove(job.path);
+        return;
+    }
+    QByteArray bytes;
+    if (job.kind == Job::Kind::Start) {
+        if (open) {
+            delete open;
+            files.erase(found);
+        }
+        open = new OpenFile;
+        open->path = job.path;
+        open->file.setFileName(job.path);
+        files.push_back(open);
+        // Unbuffered: each piece reaches the kernel with this write, and a failing write says so.
+        if (!open->file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+            open->broken = true;
+            fail();
+            return;
+        }
+        bytes = JournalFormat::header() + JournalFormat::documentRecord(job.document)
+              + JournalFormat::textRecord(job.text());
+        job.text = nullptr;
+    } else {
+        if (!open || !open->file.isOpen() || open->broken)
+            return;
+        bytes = std::move(job.bytes);
+    }
+    if (open->file.write(bytes) != bytes.size()) {
+        open->broken = true;
+        fail();
+    }
+    open->dirty = true;
+}
+
+void JournalWriter::fail()
+{
+    bool first = false;
+    {
+        std::lock_guard lock(mutex);
+        first = !failed;
+        failed = true;
+    }
+    if (first && onFailure)
+        onFailure();
+}
+
+void JournalWriter::syncDirty()
+{
+    for (OpenFile *f : files) {
+        if (f->dirty && f->file.isOpen())
+            ::fdatasync(f->file.handle());
+        f->dirty = false;
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "journalformat.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <condition_variable>
+#include <functional>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+// Writes journals on a thread of its own, so that no key waits for the disk. Each piece handed
+// over is written to the kernel at once; files written to are synced at most every two
+// seconds. Work is done in the order it was asked for.
+class JournalWriter
+{
+public:
+    // failed is called, on the writer's thread, the first time a write fails.
+    explicit JournalWriter(std::function<void()> failed = {});
+    ~JournalWriter();   // finishes the work asked for, then stops
+
+    // A new journal at path: the header, the document and its whole text, which text() gives
+    // on the writer's thread (it may have to be unpacked).
+    void start(const QString &path, const JournalFormat::Document &document, std::function<QByteArray()> text);
+    void append(const QString &path, QByteArray records);
+    void remove(const QString &path);
+
+    // Waits until everything asked for so far has been written to the kernel.
+    void waitUntilWritten();
+    // Whether a write has failed since the program started.
+    bool hasFailed() const;
+
+    static constexpr int syncInterval = 2000;   // milliseconds
+
+private:
+    struct Job
+    {
+        enum class Kind { Start, Append, Remove } kind;
+        QString path;
+        JournalFormat::Document document;
+        QByteArray bytes;
+        std::function<QByteArray()> text;
+    };
+    void push(Job job);
+    void run();
+    void perform(Job &job);
+    void syncDirty();
+    void fail();
+
+    mutable std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable idle;
+    std::deque<Job> jobs;
+    bool busy = false;
+    bool stopping = false;
+    bool failed = false;
+    std::function<void()> onFailure;
+    struct OpenFile;
+    std::deque<OpenFile *> files;   // owned; only the thread touches them
+    std::thread thread;
+};

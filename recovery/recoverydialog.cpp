@@ -1,0 +1,63 @@
+#include "recoverydialog.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+RecoveryDialog::RecoveryDialog(const QList<Entry> &entries, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("RecoveryDialog"));
+    setWindowTitle(QStringLiteral("Recupero documenti"));
+    setModal(true);
+    auto *layout = new QVBoxLayout(this);
+    auto *intro = new QLabel(QStringLiteral("Il programma non è stato chiuso normalmente. "
+                                            "Questi documenti non salvati possono essere recuperati:"),
+                             this);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+    auto *grid = new QGridLayout;
+    layout->addLayout(grid);
+    for (int i = 0; i < entries.size(); ++i) {
+        Row row{new QLabel(describe(entries[i]), this), new QPushButton(QStringLiteral("Recupera"), this),
+                new QPushButton(QStringLiteral("Scarta"), this)};
+        row.label->setObjectName(QStringLiteral("journalInfo(%1)").arg(i + 1));
+        row.recover->setObjectName(QStringLiteral("recover(%1)").arg(i + 1));
+        row.discard->setObjectName(QStringLiteral("discard(%1)").arg(i + 1));
+        row.recover->setAutoDefault(false);
+        row.discard->setAutoDefault(false);
+        grid->addWidget(row.label, i, 0);
+        grid->addWidget(row.recover, i, 1);
+        grid->addWidget(row.discard, i, 2);
+        connect(row.recover, &QPushButton::clicked, this, [this, i] { Q_EMIT recoverRequested(i); });
+        connect(row.discard, &QPushButton::clicked, this, [this, i] { Q_EMIT discardRequested(i); });
+        rows << row;
+    }
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+QString RecoveryDialog::describe(const Entry &entry)
+{
+    const QLocale italian(QLocale::Italian, QLocale::Italy);
+    QString text = entry.caption + u"\nultima modifica: " + italian.toString(entry.lastEdit, QLocale::ShortFormat)
+                 + u", " + italian.formattedDataSize(entry.size, 1, QLocale::DataSizeTraditionalFormat);
+    if (!entry.complete)
+        text += QStringLiteral("\nIl file di recupero è danneggiato: si recupera il testo fino all'ultima "
+                               "modifica leggibile.");
+    return text;
+}
+
+void RecoveryDialog::settle(int index, bool done)
+{
+    Row &row = rows[index];
+    row.settled = done;
+    row.recover->setEnabled(!done);
+    row.discard->setEnabled(!done);
+    if (std::all_of(rows.begin(), rows.end(), [](const Row &r) { return r.settled; }))
+        accept();
+}

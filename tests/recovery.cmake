@@ -1,0 +1,4 @@
+quillora_test(tst_journal LIBS quillora_app)
+quillora_test(tst_crashrecovery LIBS quillora_app)
+quillora_test(tst_closedocument LIBS quillora_app)
+quillora_test(tst_outsidechanges LIBS quillora_app)

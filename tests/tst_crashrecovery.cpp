@@ -1,0 +1,306 @@
+#include "documenteditor.h"
+#include "filecommands.h"
+#include "journalfolder.h"
+#include "journalformat.h"
+#include "journalkeeper.h"
+#include "mainwindow.h"
+#include "testsupport.h"
+#include "workspace.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabBar>
+
+#include <csignal>
+
+using TestSupport::ModalAnswers;
+using TestSupport::readBytes;
+
+namespace {
+
+// A file with Windows-1252 bytes and LF line breaks, so that recovering it must keep both.
+const QByteArray fileBytes = "<P>caff\xe8</P>\n<P>due</P>\n";
+
+void clickTab(Workspace *workspace, int slot)
+{
+    QTabBar *tabs = workspace->tabStrip();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(slot - 1).center());
+}
+
+// Keys one at a time with the event loop running between them, as a user types.
+void typeKeys(QWidget *widget, const QString &text)
+{
+    QTest::keyClicks(widget, text, Qt::NoModifier, 1);
+}
+
+void pressKey(QWidget *widget, Qt::Key key)
+{
+    QTest::keyClick(widget, key, Qt::NoModifier, 1);
+}
+
+// The child: the real main window, typed into through real keys, its journals written, then
+// waiting to be killed. Prints "ready", its journal folder and both texts in hex.
+int runChild(const QString &path)
+{
+    Quillora::configureApplication(*qApp);
+    MainWindow window;
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window))
+        return 2;
+    Workspace *workspace = window.workspace();
+    QWidget *untitled = workspace->codice(1)->focusProxy();
+    typeKeys(untitled, QStringLiteral("<H1>Titolo</H1>"));
+    pressKey(untitled, Qt::Key_Return);
+    typeKeys(untitled, QStringLiteral("<P>testo"));
+    pressKey(untitled, Qt::Key_Backspace);
+    if (!window.fileCommands()->openPath(path))
+        return 3;
+    clickTab(workspace, 2);
+    QWidget *saved = workspace->codice(2)->focusProxy();
+    typeKeys(saved, QStringLiteral("<B>"));
+    pressKey(saved, Qt::Key_Delete);
+    pressKey(saved, Qt::Key_End);
+    pressKey(saved, Qt::Key_Return);
+    typeKeys(saved, QStringLiteral("nuova"));
+    window.journalKeeper()->waitUntilWritten();
+    QTextStream out(stdout);
+    out << "ready " << window.journalKeeper()->folderPath() << ' '
+        << workspace->codice(1)->utf8().toByteArray().toHex() << ' '
+        << workspace->codice(2)->utf8().toByteArray().toHex() << Qt::endl;
+    return qApp->exec();
+}
+
+// A child started by a test, killed when the test is done with it.
+struct Child
+{
+    QProcess process;
+    QString folder;
+    QByteArray untitledText;
+    QByteArray savedText;
+
+    bool start(const QString &path)
+    {
+        process.setProgram(QCoreApplication::applicationFilePath());
+        process.setArguments({QStringLiteral("--child"), path});
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start();
+        if (!process.waitForStarted())
+            return false;
+        QByteArray line;
+        while (!line.endsWith('\n')) {
+            if (!process.waitForReadyRead(60000))
+                return false;
+            line += process.readAll();
+        }
+        const QList<QByteArray> words = line.trimmed().split(' ');
+        if (words.size() != 4 || words[0] != "ready")
+            return false;
+        folder = QString::fromUtf8(words[1]);
+        untitledText = QByteArray::fromHex(words[2]);
+        savedText = QByteArray::fromHex(words[3]);
+        return true;
+    }
+    void kill()
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        ::kill(pid_t(process.processId()), SIGKILL);
+        process.waitForFinished();
+    }
+    ~Child() { kill(); }
+};
+
+QStringList folderFiles(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.journal")}, QDir::Files, QDir::Name);
+}
+
+// Clicks the button named name(i) for each row in turn; records what each row said first.
+TestSupport::ModalAnswers::Action answerRows(const char *name, QStringList *rows)
+{
+    return [name, rows](QWidget *w) {
+        QCOMPARE(w->objectName(), QStringLiteral("RecoveryDialog"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Recupero documenti"));
+        for (int i = 1; auto *label = w->findChild<QLabel *>(QStringLiteral("journalInfo(%1)").arg(i)); ++i) {
+            *rows << label->text();
+            auto *button = w->findChild<QPushButton *>(QString::fromLatin1(name) + QStringLiteral("(%1)").arg(i));
+            QVERIFY(button);
+            QCOMPARE(button->text(), QString::fromLatin1(qstrcmp(name, "recover") == 0 ? "Recupera" : "Scarta"));
+            button->click();
+        }
+    };
+}
+
+} // namespace
+
+class CrashRecoveryTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+
+    void killedProgramIsRecovered_data();
+    void killedProgramIsRecovered();
+    void twoProgramsKeepTheirOwnJournals();
+
+private:
+    std::unique_ptr<QTemporaryDir> config;
+    std::unique_ptr<QTemporaryDir> files;
+    QString path;
+};
+
+void CrashRecoveryTest::initTestCase()
+{
+    config = TestSupport::isolateConfiguration();
+}
+
+void CrashRecoveryTest::init()
+{
+    files = std::make_unique<QTemporaryDir>();
+    path = files->filePath(QStringLiteral("pagina.htm"));
+    TestSupport::writeBytes(path, fileBytes);
+    QDir(JournalFolder::root()).removeRecursively();
+}
+
+void CrashRecoveryTest::killedProgramIsRecovered_data()
+{
+    QTest::addColumn<bool>("recover");
+    QTest::addColumn<bool>("cutOff");   // the untitled document's journal loses its last bytes
+    QTest::newRow("recovered") << true << false;
+    QTest::newRow("journal cut off in a record") << true << true;
+    QTest::newRow("discarded") << false << false;
+}
+
+void CrashRecoveryTest::killedProgramIsRecovered()
+{
+    QFETCH(bool, recover);
+    QFETCH(bool, cutOff);
+
+    Child child;
+    QVERIFY(child.start(path));
+    child.kill();
+    const QStringList journals = folderFiles(child.folder);
+    QCOMPARE(journals.size(), 2);
+    QByteArray untitledText = child.untitledText;
+    QCOMPARE(untitledText, QByteArray("<H1>Titolo</H1>\r\n<P>test"));
+    QCOMPARE(TextCodec::encode(child.savedText, TextCodec::Encoding::Windows1252).value(),
+             QByteArray("<B>P>caff\xe8</P>\n\n<P>due</P>\n").replace("\n\n<P>due", "\nnuova\n<P>due"));
+    if (cutOff) {
+        // Typing went first into the untitled document: its journal is the first one.
+        QFile journal(QDir(child.folder).filePath(journals.first()));
+        QVERIFY(journal.resize(journal.size() - 3));
+        untitledText += 'o';   // the last key there, a Backspace, is lost: its letter stays
+    }
+
+    MainWindow window;
+    window.setEndOfProgram([] {});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    Workspace *workspace = window.workspace();
+    QStringList rows;
+    ModalAnswers answers;
+    answers.then(answerRows(recover ? "recover" : "discard", &rows));
+    window.offerRecovery();
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(rows.size(), 2);
+    QVERIFY(rows[0].startsWith(QStringLiteral("Nuovo documento\nultima modifica: ")));
+    QVERIFY(rows[1].startsWith(path + QStringLiteral("\nultima modifica: ")));
+    QCOMPARE(rows[0].contains(QStringLiteral("danneggiato")), cutOff);
+    QVERIFY(!rows[1].contains(QStringLiteral("danneggiato")));
+    QVERIFY2(rows[1].contains(QStringLiteral("%1 byte").arg(child.savedText.size())), qPrintable(rows[1]));
+    // The dead program's folder has been dealt with whole.
+    QVERIFY(!QFileInfo::exists(child.folder));
+
+    if (!recover) {
+        QCOMPARE(workspace->docCount(), 1);
+    } else {
+        QCOMPARE(workspace->docCount(), 3);
+        QCOMPARE(workspace->activeDoc(), 1);   // the tab selected stays as it was
+        QCOMPARE(workspace->caption(2), QStringLiteral("Nuovo documento"));
+        QCOMPARE(workspace->codice(2)->utf8().toByteArray(), untitledText);
+        QVERIFY(workspace->isChanged(2));
+        QCOMPARE(workspace->caption(3), path);
+        QCOMPARE(workspace->codice(3)->fileName(), path);
+        QCOMPARE(workspace->codice(3)->utf8().toByteArray(), child.savedText);
+        QCOMPARE(workspace->codice(3)->encoding(), TextCodec::Encoding::Windows1252);
+        QCOMPARE(workspace->codice(3)->lineBreak(), TextCodec::LineBreak::Lf);
+        QVERIFY(workspace->isChanged(3));
+        QCOMPARE(readBytes(path), fileBytes);
+        // Recovered documents are journalled again at once, in case of another crash.
+        window.journalKeeper()->waitUntilWritten();
+        const QString again = window.journalKeeper()->journalOf(3);
+        QVERIFY(!again.isEmpty());
+        QCOMPARE(JournalFormat::replay(readBytes(again))->text, child.savedText);
+        // "Salva" writes it to its file, in its encoding.
+        clickTab(workspace, 3);
+        window.findChild<QAction *>(QStringLiteral("save"))->trigger();
+        QCOMPARE(readBytes(path), TextCodec::encode(child.savedText, TextCodec::Encoding::Windows1252).value());
+        QVERIFY(!workspace->isChanged(3));
+        window.journalKeeper()->waitUntilWritten();
+        QVERIFY(!QFileInfo::exists(again));
+    }
+    // Nothing is offered a second time.
+    MainWindow next;
+    ModalAnswers none;
+    next.offerRecovery();
+    QCOMPARE(none.unexpected, QStringList());
+}
+
+void CrashRecoveryTest::twoProgramsKeepTheirOwnJournals()
+{
+    Child first;
+    Child second;
+    QVERIFY(first.start(path));
+    QVERIFY(second.start(path));
+    QVERIFY(first.folder != second.folder);
+    const QStringList firstJournals = folderFiles(first.folder);
+    QCOMPARE(firstJournals.size(), 2);
+    QCOMPARE(folderFiles(second.folder).size(), 2);
+    QByteArray firstBytes;
+    for (const QString &name : firstJournals)
+        firstBytes += readBytes(QDir(first.folder).filePath(name));
+
+    {
+        // Both running: neither's documents are offered, and nothing of theirs goes.
+        MainWindow window;
+        ModalAnswers answers;
+        window.offerRecovery();
+        QCOMPARE(answers.unexpected, QStringList());
+        QCOMPARE(folderFiles(first.folder), firstJournals);
+        QCOMPARE(folderFiles(second.folder).size(), 2);
+    }
+    second.kill();
+    {
+        // Only the one that ended is offered; the running one keeps its journals as they were.
+        MainWindow window;
+        QStringList rows;
+        ModalAnswers answers;
+        answers.then(answerRows("discard", &rows));
+        window.offerRecovery();
+        QVERIFY(answers.allUsed());
+        QCOMPARE(rows.size(), 2);
+        QVERIFY(!QFileInfo::exists(second.folder));
+        QByteArray stillThere;
+        for (const QString &name : folderFiles(first.folder))
+            stillThere += readBytes(QDir(first.folder).filePath(name));
+        QCOMPARE(stillThere, firstBytes);
+        QCOMPARE(first.process.state(), QProcess::Running);
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (app.arguments().value(1) == QLatin1String("--child"))
+        return runChild(app.arguments().value(2));
+    CrashRecoveryTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_crashrecovery.moc"

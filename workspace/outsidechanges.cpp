@@ -1,0 +1,185 @@
+#include "outsidechanges.h"
+
+#include "documenteditor.h"
+#include "documentfile.h"
+#include "messages.h"
+#include "workspace.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QSet>
+#include <utility>
+#include <QTimer>
+#include <QWidget>
+
+OutsideChanges::OutsideChanges(Workspace &workspace, QWidget &window)
+    : QObject(&window), workspace(workspace), window(window), settle(new QTimer(this))
+{
+    settle->setSingleShot(true);
+    settle->setInterval(100);
+    connect(settle, &QTimer::timeout, this, [this] {
+        // A file replaced by an atomic save is a new file: it is watched afresh.
+        watchOpenFiles();
+        checkAll(std::exchange(reported, {}));
+    });
+    connect(&watcher, &QFileSystemWatcher::fileChanged, this, [this](const QString &path) {
+        reported.insert(path);
+        settle->start();
+    });
+    connect(&workspace, &Workspace::savedCopyChanged, this, &OutsideChanges::remember);
+    connect(&workspace, &Workspace::closing, this, [this](int slot) {
+        stamps.erase(this->workspace.codice(slot));
+        QTimer::singleShot(0, this, &OutsideChanges::watchOpenFiles);
+    });
+    window.installEventFilter(this);
+}
+
+OutsideChanges::Stamp OutsideChanges::stampOf(const QString &path)
+{
+    const QFileInfo info(path);
+    return {path, info.exists(), info.size(), info.lastModified()};
+}
+
+void OutsideChanges::remember(int slot)
+{
+    const DocumentEditor *editor = workspace.codice(slot);
+    if (editor->fileName().isEmpty())
+        stamps.erase(editor);
+    else
+        stamps[editor] = stampOf(editor->fileName());
+    watchOpenFiles();
+}
+
+void OutsideChanges::watchOpenFiles()
+{
+    QSet<QString> wanted;
+    for (const auto &[editor, stamp] : stamps)
+        if (QFileInfo::exists(stamp.path))
+            wanted.insert(stamp.path);
+    const QStringList watched = watcher.files();
+    for (const QString &path : watched)
+        if (!wanted.contains(path) || !QFileInfo::exists(path))
+            watcher.removePath(path);
+    for (const QString &path : wanted)
+        if (!watcher.files().contains(path))
+            watcher.addPath(path);
+}
+
+bool OutsideChanges::changedOnDisk(int slot, Look look) const
+{
+    const DocumentEditor *editor = workspace.codice(slot);
+    const auto found = stamps.find(editor);
+    if (found == stamps.end())
+        return false;
+    Stamp &then = found->second;
+    const Stamp now = stampOf(then.path);
+    if (!now.exists || !then.exists)
+        return now.exists != then.exists;
+    const bool sameLook = now.size == then.size && now.modified == then.modified;
+    if (sameLook && look == Look::Quick)
+        return false;
+    // The content decides, against the text last read or saved: a file touched or written
+    // back unchanged is no change.
+    const DocumentFile::ReadResult read = DocumentFile::read(then.path);
+    if (!read.content)
+        return true;
+    const SavedCopy &copy = workspace.savedCopyOf(slot);
+    const bool same = copy.isHeldByEditor() ? editor->utf8() == QByteArrayView(read.content->utf8)
+                                            : copy.matches(read.content->utf8);
+    if (same)
+        then = now;
+    return !same;
+}
+
+bool OutsideChanges::mayOverwrite(int slot)
+{
+    // A file gone is simply written again.
+    if (!changedOnDisk(slot, Look::Thorough) || !QFileInfo::exists(workspace.codice(slot)->fileName()))
+        return true;
+    const auto answer = Messages::question(
+        &window,
+        u"Il file " + workspace.codice(slot)->fileName()
+            + u" è stato modificato da un altro programma dopo l'apertura. Sovrascriverlo?",
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning);
+    return answer == QMessageBox::Yes;
+}
+
+void OutsideChanges::checkAll(const QSet<QString> &reportedPaths)
+{
+    // A question shown here activates the window again when it closes.
+    if (checking)
+        return;
+    checking = true;
+    for (int slot = 1; slot <= workspace.docCount(); ++slot)
+        check(slot, reportedPaths.contains(workspace.codice(slot)->fileName()) ? Look::Thorough : Look::Quick);
+    checking = false;
+}
+
+void OutsideChanges::check(int slot, Look look)
+{
+    DocumentEditor *editor = workspace.codice(slot);
+    const auto found = stamps.find(editor);
+    if (found == stamps.end() || !changedOnDisk(slot, look))
+        return;
+    Stamp &stamp = found->second;
+    const Stamp now = stampOf(stamp.path);
+    if (!now.exists) {
+        if (stamp.missingTold)
+            return;
+        stamp.missingTold = true;
+        Messages::warning(&window, u"Il file " + stamp.path
+                                       + u" è stato cancellato o spostato da un altro programma. "
+                                         u"«Salva» lo scrive di nuovo.");
+        // Its text is now nowhere but here.
+        if (!workspace.isChanged(slot))
+            workspace.setDifferingSavedCopy(slot, QByteArray());
+        return;
+    }
+    // A changed document keeps its text; saving it will ask before overwriting.
+    if (workspace.isChanged(slot))
+        return;
+    const auto answer = Messages::question(
+        &window, u"Il file " + stamp.path + u" è stato modificato da un altro programma. Ricaricarlo?",
+        QMessageBox::Yes | QMessageBox::No);
+    if (answer == QMessageBox::Yes) {
+        reload(slot);
+        return;
+    }
+    // Kept as it is: the document now differs from its file, and is not asked about again
+    // until the file changes once more.
+    const DocumentFile::ReadResult read = DocumentFile::read(stamp.path);
+    workspace.setDifferingSavedCopy(slot, read.content ? read.content->utf8 : QByteArray());
+}
+
+void OutsideChanges::reload(int slot)
+{
+    DocumentEditor *editor = workspace.codice(slot);
+    const QString path = editor->fileName();
+    const DocumentFile::ReadResult read = DocumentFile::read(path);
+    if (!read.content) {
+        Messages::error(&window, Messages::fileProblem(QStringLiteral("Impossibile aprire il file"), path, read.reason));
+        return;
+    }
+    // The caret goes back to the same line.
+    const QString before = editor->text();
+    const char16_t lineEnd = editor->lineBreak() == TextCodec::LineBreak::Cr ? u'\r' : u'\n';
+    const qsizetype line = QStringView(before).left(editor->selStart()).count(lineEnd);
+    editor->load(*read.content, path);
+    workspace.setSavedCopy(slot, read.content->utf8);
+    const QString after = editor->text();
+    const char16_t newLineEnd = editor->lineBreak() == TextCodec::LineBreak::Cr ? u'\r' : u'\n';
+    qsizetype offset = 0;
+    for (qsizetype n = 0; n < line && offset >= 0; ++n) {
+        offset = after.indexOf(newLineEnd, offset);
+        if (offset >= 0)
+            ++offset;
+    }
+    editor->setSelStart(int(offset < 0 ? after.size() : offset));
+}
+
+bool OutsideChanges::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &window && event->type() == QEvent::ActivationChange && window.isActiveWindow())
+        QTimer::singleShot(0, this, [this] { checkAll(); });
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDateTime>
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <map>
+
+class DocumentEditor;
+class QTimer;
+class QWidget;
+class Workspace;
+
+// Changes made to the documents' files by other programs. Each file is watched, and looked at
+// again (size, modification time, and the content when those say nothing) when the window is
+// activated and before the document is saved over it, since watchers miss changes on some file
+// systems.
+class OutsideChanges : public QObject
+{
+    Q_OBJECT
+public:
+    OutsideChanges(Workspace &workspace, QWidget &window);
+
+    // Before a slot's document is written to its own file: true when the file is as it was
+    // last read or saved, or the user agreed to overwrite the other program's version.
+    bool mayOverwrite(int slot);
+    // Looks at the file of every open document now; those of the paths reported by the watcher
+    // also by their content, whatever their size and time say.
+    void checkAll(const QSet<QString> &reportedPaths = {});
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // What the file looked like when the document last read or wrote it.
+    struct Stamp
+    {
+        QString path;
+        bool exists = false;
+        qint64 size = 0;
+        QDateTime modified;
+        bool missingTold = false;
+    };
+    static Stamp stampOf(const QString &path);
+    void remember(int slot);
+    // Whether the file differs from the stamp; the content is compared only when asked.
+    enum class Look { Quick, Thorough };
+    bool changedOnDisk(int slot, Look look) const;
+    void check(int slot, Look look);
+    void reload(int slot);
+    void watchOpenFiles();
+
+    Workspace &workspace;
+    QWidget &window;
+    QFileSystemWatcher watcher;
+    QTimer *settle;   // a file being written sends several reports: looked at once they stop
+    // By editor, since editors move when one closes; a look may find a stamp still true.
+    mutable std::map<const DocumentEditor *, Stamp> stamps;
+    QSet<QString> reported;
+    bool checking = false;
+};
