@@ -6,6 +6,7 @@
 #include "displaybreaks.h"
 #include "documentfile.h"
 #include "editoraccessible.h"
+#include "htmlcheck.h"
 #include "pieceloader.h"
 #include "scintillaview.h"
 #include "spellunderline.h"
@@ -497,7 +498,7 @@ void DocumentEditor::checkSpellingNow()
     spelling->checkNow();
 }
 
-void DocumentEditor::setCheckMarks(const std::vector<int> &offsets)
+void DocumentEditor::setCheckMarks(const std::vector<HtmlFinding> &findings)
 {
     // Margin 2, beside the line numbers and the marks of the cuts.
     constexpr int margin = 2;
@@ -508,7 +509,13 @@ void DocumentEditor::setCheckMarks(const std::vector<int> &offsets)
     view->send(Sci::SCI_SETMARGINTYPEN, margin, Sci::SC_MARGIN_SYMBOL);
     view->send(Sci::SCI_SETMARGINMASKN, margin, 1 << marker);
     view->send(Sci::SCI_MARKERDELETEALL, marker);
-    for (const int offset : offsets)
-        view->send(Sci::SCI_MARKERADD, view->send(Sci::SCI_LINEFROMPOSITION, mirror->positionOf(offset)), marker);
-    view->send(Sci::SCI_SETMARGINWIDTHN, margin, offsets.empty() ? 0 : view->fontMetrics().height());
+    // Without cuts the document's lines are the component's: no character offset need be
+    // converted (the first conversion in a big page builds an index of its lines).
+    const bool cut = hasDisplayBreaks();
+    for (const HtmlFinding &finding : findings)
+        view->send(Sci::SCI_MARKERADD,
+                   cut ? view->send(Sci::SCI_LINEFROMPOSITION, mirror->positionOf(finding.offset))
+                       : finding.line - 1,
+                   marker);
+    view->send(Sci::SCI_SETMARGINWIDTHN, margin, findings.empty() ? 0 : view->fontMetrics().height());
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 class BreakMirror;
+struct HtmlFinding;
 class CompletionList;
 class SpellUnderline;
 class TagAutoClose;
@@ -115,9 +116,9 @@ public:
     // Checks the spelling of the screen now rather than when the screen has stayed still.
     void checkSpellingNow();
 
-    // Marks in the margin beside the lines of these character offsets (those of the HTML
-    // check's findings); an empty list takes them away.
-    void setCheckMarks(const std::vector<int> &offsets);
+    // Marks in the margin beside the lines of the HTML check's findings; an empty list takes
+    // them away.
+    void setCheckMarks(const std::vector<HtmlFinding> &findings);
 
     // Keys the program's menus use: the editor gives up its own bindings of them.
     void reserveShortcuts(std::span<const QKeyCombination> keys);

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void cleanup();
 
     void findingsListedMarkedAndJumpedTo();
+    void marksFollowDisplayCuts();
     void cancelDropsTheCheck();
     void switchingTabClosesTheFindings();
     void imageFromFile_data();
@@ -94,6 +95,25 @@ void HtmlCheckPaneTest::findingsListedMarkedAndJumpedTo()
     window->findChild<QPushButton *>(QStringLiteral("closeCheck"))->click();
     QVERIFY(pane->isHidden());
     QVERIFY(!(view->SendScintilla(QsciScintillaBase::SCI_MARKERGET, 3) & (1 << 1)));
+}
+
+// A line shown cut puts the finding after it on a later line of the component.
+void HtmlCheckPaneTest::marksFollowDisplayCuts()
+{
+    DocumentEditor *editor = window->workspace()->codice(1);
+    const QString page = u"<p>" + QStringLiteral("<b>x</b> ").repeated(5000) + u"</p>\r\n<zork>\r\n";
+    editor->setText(page);
+    QVERIFY(editor->hasDisplayBreaks());
+    trigger("checkhtml");
+    QTRY_VERIFY(status().contains(QStringLiteral("segnalazion")));
+    auto *view = editor->findChild<QsciScintilla *>();
+    const long zork = view->SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVE, 0UL,
+                                          long(page.indexOf(QStringLiteral("<zork>")))
+                                              + view->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT) - 3);
+    const long line = view->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, zork);
+    QVERIFY(line > 1);
+    QVERIFY(view->SendScintilla(QsciScintillaBase::SCI_MARKERGET, line) & (1 << 1));
+    QVERIFY(!(view->SendScintilla(QsciScintillaBase::SCI_MARKERGET, 1) & (1 << 1)));
 }
 
 void HtmlCheckPaneTest::cancelDropsTheCheck()

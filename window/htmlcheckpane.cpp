@@ -27,8 +27,10 @@ HtmlCheckPane::HtmlCheckPane(QWidget *parent)
     list->setHeaderLabels({QStringLiteral("Riga"), QStringLiteral("Colonna"), QStringLiteral("Messaggio")});
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
-    list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    // Widths set once: sizing the columns to their contents would measure every finding.
+    const int numberWidth = list->fontMetrics().horizontalAdvance(QStringLiteral("Colonna")) + 24;
+    list->setColumnWidth(0, numberWidth);
+    list->setColumnWidth(1, numberWidth);
     list->header()->setStretchLastSection(true);
     // A strip under the editors: the documents keep most of the height.
     setMaximumHeight(200);
@@ -96,17 +98,15 @@ void HtmlCheckPane::showFindings(const std::vector<HtmlFinding> &findings)
         close();
         return;
     }
-    std::vector<int> offsets;
     QList<QTreeWidgetItem *> items;
     for (const HtmlFinding &finding : findings) {
         auto *item = new QTreeWidgetItem({QString::number(finding.line), QString::number(finding.column),
                                           finding.message});
         item->setData(0, offsetRole, finding.offset);
         items << item;
-        offsets.push_back(finding.offset);
     }
     list->addTopLevelItems(items);
-    checkedEditor->setCheckMarks(offsets);
+    checkedEditor->setCheckMarks(findings);
     status->setText(findings.empty() ? QStringLiteral("Nessun problema trovato.")
                     : findings.size() == 1 ? QStringLiteral("1 segnalazione.")
                                            : QStringLiteral("%1 segnalazioni.").arg(findings.size()));
