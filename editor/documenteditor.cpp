@@ -1,14 +1,19 @@
 #include "documenteditor.h"
 
 #include "breakmirror.h"
+#include "completionlist.h"
 #include "cutawarecommands.h"
 #include "displaybreaks.h"
 #include "documentfile.h"
 #include "editoraccessible.h"
 #include "htmllexer.h"
+#include "htmlcheck.h"
 #include "pieceloader.h"
 #include "scintillaview.h"
+#include "spellunderline.h"
 #include "stylingscheduler.h"
+#include "tagautoclose.h"
+#include "taghighlight.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -79,6 +84,10 @@ DocumentEditor::DocumentEditor(QWidget *parent)
             updateMarginWidth();
     });
     styling = new StylingScheduler(*view, this);
+    autoClose = new TagAutoClose(*view, this);
+    completion = new CompletionList(*view, this);
+    tagHighlight = new TagHighlight(*view, this);
+    spelling = new SpellUnderline(*view, this);
 }
 
 DocumentEditor::~DocumentEditor() = default;
@@ -479,4 +488,37 @@ bool DocumentEditor::isAtSavePoint() const
 void DocumentEditor::reserveShortcuts(std::span<const QKeyCombination> keys)
 {
     view->releaseKeys(keys);
+}
+
+void DocumentEditor::setAutoClose(bool on) { autoClose->setEnabled(on); }
+void DocumentEditor::setCompletion(bool on) { completion->setEnabled(on); }
+void DocumentEditor::setTagMatching(bool on) { tagHighlight->setEnabled(on); }
+void DocumentEditor::setSpellCheck(bool on) { spelling->setEnabled(on); }
+
+void DocumentEditor::checkSpellingNow()
+{
+    ensureLoaded();
+    spelling->checkNow();
+}
+
+void DocumentEditor::setCheckMarks(const std::vector<HtmlFinding> &findings)
+{
+    // Margin 2, beside the line numbers and the marks of the cuts.
+    constexpr int margin = 2;
+    constexpr int marker = 1;
+    ensureLoaded();
+    view->send(Sci::SCI_MARKERDEFINE, marker, Sci::SC_MARK_CIRCLE);
+    view->send(Sci::SCI_MARKERSETBACK, marker, 0x2020E0);   // BGR: red
+    view->send(Sci::SCI_SETMARGINTYPEN, margin, Sci::SC_MARGIN_SYMBOL);
+    view->send(Sci::SCI_SETMARGINMASKN, margin, 1 << marker);
+    view->send(Sci::SCI_MARKERDELETEALL, marker);
+    // Without cuts the document's lines are the component's: no character offset need be
+    // converted (the first conversion in a big page builds an index of its lines).
+    const bool cut = hasDisplayBreaks();
+    for (const HtmlFinding &finding : findings)
+        view->send(Sci::SCI_MARKERADD,
+                   cut ? view->send(Sci::SCI_LINEFROMPOSITION, mirror->positionOf(finding.offset))
+                       : finding.line - 1,
+                   marker);
+    view->send(Sci::SCI_SETMARGINWIDTHN, margin, findings.empty() ? 0 : view->fontMetrics().height());
 }

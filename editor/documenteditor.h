@@ -19,6 +19,11 @@
 #include <vector>
 
 class BreakMirror;
+struct HtmlFinding;
+class CompletionList;
+class SpellUnderline;
+class TagAutoClose;
+class TagHighlight;
 class CutAwareCommands;
 class PieceLoader;
 class ScintillaView;
@@ -101,6 +106,20 @@ public:
     // Reports at once an insertion not reported yet (see edited()).
     void reportEdits();
 
+    // Help while writing HTML: the end tag put in after a start tag, the completion list,
+    // the marks on the tags of the element under the caret, the spelling of the text on
+    // screen. Completion and matching are on at first.
+    void setAutoClose(bool on);
+    void setCompletion(bool on);
+    void setTagMatching(bool on);
+    void setSpellCheck(bool on);
+    // Checks the spelling of the screen now rather than when the screen has stayed still.
+    void checkSpellingNow();
+
+    // Marks in the margin beside the lines of the HTML check's findings; an empty list takes
+    // them away.
+    void setCheckMarks(const std::vector<HtmlFinding> &findings);
+
     // Keys the program's menus use: the editor gives up its own bindings of them.
     void reserveShortcuts(std::span<const QKeyCombination> keys);
 
@@ -169,6 +188,10 @@ private:
     ScintillaView *view;
     DocumentForm form;
     BreakMirror *mirror;
+    TagAutoClose *autoClose;
+    CompletionList *completion;
+    TagHighlight *tagHighlight;
+    SpellUnderline *spelling;
     std::unique_ptr<CutAwareCommands> lineCommands;
     PieceLoader *loader;
     StylingScheduler *styling;

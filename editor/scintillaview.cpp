@@ -143,5 +143,7 @@ void ScintillaView::contextMenuEvent(QContextMenuEvent *event)
     menu.addSeparator();
     menu.addAction(QStringLiteral("Seleziona tutto"), this, [this] { selectAll(true); })
         ->setEnabled(length() > 0);
+    for (const auto &extend : menuExtensions)
+        extend(menu, event->pos());   // the viewport's own: events reach the view from it
     menu.exec(event->globalPos());
 }

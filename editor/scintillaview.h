@@ -15,6 +15,9 @@
 #include <functional>
 #include <span>
 #include <utility>
+#include <vector>
+
+class QMenu;
 
 class DisplayBreaks;
 
@@ -59,6 +62,9 @@ public:
     // Pastes the clipboard through the editor when it holds a long line, so that the line goes
     // in cut; the component's own paste would put it in whole. Returns whether it did.
     std::function<bool()> pasteCut;
+    // Parts of the editor that offer commands of their own in the context menu: each puts its
+    // items at the top of the menu for a click at that point of the viewport.
+    std::vector<std::function<void(QMenu &, const QPoint &)>> menuExtensions;
     // Called after each key the component has handled.
     std::function<void()> keyHandled;
 

@@ -110,12 +110,23 @@ inline constexpr MenuCommand toolsMenuItems[] = {
     {"js", "Javascript", Qt::CTRL | Qt::SHIFT | Qt::Key_F5},
     {"vb", "VB Script", Qt::CTRL | Qt::SHIFT | Qt::Key_F6},
     {"css", "Editor di fogli di stile (CSS)", Qt::CTRL | Qt::SHIFT | Qt::Key_F7},
+    // Beyond the original menu: the HTML check.
+    separator,
+    {"checkhtml", "Controlla HTML", Qt::CTRL | Qt::SHIFT | Qt::Key_F12},
+};
+
+// Beyond the original menu, after the snippets: commands that build what they insert.
+inline constexpr MenuCommand insertBuiltItems[] = {
+    separator,
+    {"imagefile", "Immagine da file…"},
 };
 
 inline constexpr auto insertMenuItems = [] {
-    std::array<MenuCommand, std::size(insertCommands)> items{};
-    for (std::size_t i = 0; i < items.size(); ++i)
+    std::array<MenuCommand, std::size(insertCommands) + std::size(insertBuiltItems)> items{};
+    for (std::size_t i = 0; i < std::size(insertCommands); ++i)
         items[i] = insertCommands[i].item;
+    for (std::size_t i = 0; i < std::size(insertBuiltItems); ++i)
+        items[std::size(insertCommands) + i] = insertBuiltItems[i];
     return items;
 }();
 

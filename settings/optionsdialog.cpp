@@ -2,6 +2,7 @@
 
 #include "messages.h"
 #include "settingsfile.h"
+#include "writingaidsdialog.h"
 
 #include <QCollator>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -29,6 +31,11 @@ OptionsDialog::OptionsDialog(QDialog *browserPathsDialog, QWidget *parent)
     auto *browsers = new QPushButton(QStringLiteral("Percorso dei Browser"), this);
     browsers->setObjectName(QStringLiteral("Command2"));
     browsers->setAutoDefault(false);
+
+    aidsButton = new QPushButton(QStringLiteral("Aiuti alla scrittura"), this);
+    aidsButton->setObjectName(QStringLiteral("aidsButton"));
+    aidsButton->setAutoDefault(false);
+    aidsButton->hide();
 
     auto *frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Frame1"));
@@ -83,7 +90,11 @@ OptionsDialog::OptionsDialog(QDialog *browserPathsDialog, QWidget *parent)
     buttons->addButton(cancel, QDialogButtonBox::RejectRole);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(browsers, 0, Qt::AlignLeft);
+    auto *top = new QHBoxLayout;
+    top->addWidget(browsers);
+    top->addStretch(1);
+    top->addWidget(aidsButton);
+    layout->addLayout(top);
     layout->addWidget(frame, 1);
     layout->addWidget(buttons);
     setFixedSize(340, 300);
@@ -93,6 +104,14 @@ OptionsDialog::OptionsDialog(QDialog *browserPathsDialog, QWidget *parent)
     connect(Combo2, &QComboBox::activated, this, &OptionsDialog::updateSample);
     connect(buttons, &QDialogButtonBox::accepted, this, &OptionsDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &OptionsDialog::reject);
+}
+
+void OptionsDialog::setWritingAidsDialog(WritingAidsDialog *dialog)
+{
+    aidsButton->setVisible(dialog != nullptr);
+    disconnect(aidsButton, &QPushButton::clicked, nullptr, nullptr);
+    if (dialog)
+        connect(aidsButton, &QPushButton::clicked, dialog, &WritingAidsDialog::showAids);
 }
 
 void OptionsDialog::setStoredFont(const QString &name, const QString &size)

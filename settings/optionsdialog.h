@@ -5,6 +5,8 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
+class WritingAidsDialog;
 
 // "Opzioni": the editor font name and size. The stored values are the settings for the whole
 // run; the two combo boxes are only a working copy while the dialog is open. Hidden, never
@@ -22,6 +24,9 @@ public:
     // values and the boxes.
     void setStoredFont(const QString &name, const QString &size);
 
+    // "Aiuti alla scrittura" opens this dialog modally; without one the button is hidden.
+    void setWritingAidsDialog(WritingAidsDialog *dialog);
+
     // Refreshes the boxes from the stored values and shows the dialog modally.
     void showOptions();
 
@@ -37,6 +42,7 @@ private:
     QString fontNameHolder;
     QString fontSizeHolder;
     QDialog *browserPathsDialog;
+    QPushButton *aidsButton;
     QComboBox *Combo1;
     QComboBox *Combo2;
     QLabel *Label3;

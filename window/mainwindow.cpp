@@ -19,7 +19,10 @@
 #include "menutables.h"
 #include "messages.h"
 #include "navigationtoolbar.h"
+#include "htmlcheckpane.h"
+#include "imagesnippet.h"
 #include "optionsdialog.h"
+#include "writingaidsdialog.h"
 #include "outsidefiles.h"
 #include "previewpage.h"
 #include "panesplitter.h"
@@ -39,6 +42,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenuBar>
@@ -81,6 +87,9 @@ MainWindow::MainWindow(QWidget *parent)
     editingLayout->addWidget(workspace_, 1);
     textCommands = new TextCommands(*workspace_, editing, *this);
     editingLayout->addWidget(textCommands->findBar());
+    // The findings of the HTML check go in a list under the editors.
+    checkPane = new HtmlCheckPane(editing);
+    editingLayout->addWidget(checkPane);
     documentsAndLive->addWidget(editing);
     live = new LivePreviewCommand(*workspace_, documentsAndLive, this);
     grid->addWidget(documentsAndLive, 0, 0);
@@ -106,6 +115,8 @@ MainWindow::MainWindow(QWidget *parent)
         [this]() -> SnippetTarget * { return workspace_->codice(workspace_->selectedTab()); }, *this);
     Form2 = new BrowserPathsDialog(this);
     Form4 = new OptionsDialog(Form2, this);
+    aidsDialog = new WritingAidsDialog(this);
+    Form4->setWritingAidsDialog(aidsDialog);
 
     externalPreview = new ExternalPreview(this);
     printCommands = new PrintCommands(*this);
@@ -124,6 +135,7 @@ MainWindow::MainWindow(QWidget *parent)
         setWindowTitle(Quillora::versionCaption + u"  " + path);
     });
     connect(Form4, &OptionsDialog::fontChosen, this, &MainWindow::applyFontToSelectedTab);
+    connect(aidsDialog, &WritingAidsDialog::aidsChosen, this, &MainWindow::applyWritingAids);
     connect(filePane, &FilePane::htmlFileChosen, files, &FileCommands::openPath);
     connect(tbToolBar, &NavigationToolBar::editingResumed, this, &MainWindow::resumeEditing);
     // Queued: the message waits until the web engine has finished reporting.
@@ -153,6 +165,8 @@ MainWindow::MainWindow(QWidget *parent)
     statusBar()->setSizeGripEnabled(false);
     statusBar()->hide();
     connect(workspace_, &Workspace::tabSwitched, this, &MainWindow::showDisplayBreaksNote);
+    // The findings speak of the document that was on screen.
+    connect(workspace_, &Workspace::tabSwitched, checkPane, &HtmlCheckPane::close);
     for (int slot = 1; slot <= Workspace::slotCount; ++slot)
         connect(workspace_->codice(slot), &DocumentEditor::displayBreaksChanged, this,
                 &MainWindow::showDisplayBreaksNote);
@@ -193,6 +207,8 @@ void MainWindow::load()
     if (const auto path = SettingsFiles::read(SettingsFiles::navigatorFile))
         Form2->setNavigatorPath(*path);
 
+    aidsDialog->setStored(WritingAids::load());
+    applyWritingAids(aidsDialog->stored());
     applyFont(workspace_->activeEditor(), Form4->storedFontName(),
               *SettingsFiles::parseFontSize(Form4->storedFontSize()));
 }
@@ -236,6 +252,8 @@ void MainWindow::buildMenus()
         {"js", [this] { generators->showJavaScriptEditor(); }},
         {"vb", [this] { generators->showVBScriptEditor(); }},
         {"css", [this] { generators->showStyleSheetEditor(); }},
+        {"checkhtml", [this] { checkPane->check(workspace_->activeEditor()); }},
+        {"imagefile", [this] { insertImageFromFile(); }},
         {"help", [this] { help(); }},
         {"about", [this] { AboutDialog::showAbout(Form2->explorerPath(), this); }},
     };
@@ -322,6 +340,32 @@ void MainWindow::buildTagToolbars(const SnippetTargetLookup &activeEditor)
 void MainWindow::insertSnippet(const QString &text, int caretBack, bool focus)
 {
     ::insertSnippet(workspace_->activeEditor(), text, caretBack, focus);
+}
+
+void MainWindow::insertImageFromFile()
+{
+    const QString document = workspace_->activeEditor()->fileName();
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Immagine da file"),
+        document.isEmpty() ? QString() : QFileInfo(document).absolutePath(), ImageSnippet::fileFilter());
+    if (path.isEmpty())
+        return;
+    if (const auto tag = ImageSnippet::forFile(path, document))
+        insertSnippet(*tag, 0, true);
+    else
+        Messages::warning(this, u"Il file " + QDir::toNativeSeparators(path)
+                                    + u" non è un’immagine che si possa leggere.");
+}
+
+void MainWindow::applyWritingAids(const WritingAids &aids)
+{
+    for (int slot = 1; slot <= Workspace::slotCount; ++slot) {
+        DocumentEditor *editor = workspace_->codice(slot);
+        editor->setAutoClose(aids.autoClose);
+        editor->setCompletion(aids.completion);
+        editor->setTagMatching(aids.tagMatching);
+        editor->setSpellCheck(aids.spellCheck);
+    }
 }
 
 void MainWindow::applyFontToSelectedTab(const QString &name, double pointSize)

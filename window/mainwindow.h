@@ -25,7 +25,10 @@ class LivePreview;
 class LivePreviewCommand;
 class JournalKeeper;
 class GeneratorDialogs;
+class HtmlCheckPane;
 class OptionsDialog;
+class WritingAidsDialog;
+struct WritingAids;
 class OutsideFiles;
 class PrintCommands;
 class QAction;
@@ -50,6 +53,8 @@ public:
     FilePane *pane() const { return filePane; }
     FileCommands *fileCommands() const { return files; }
     OptionsDialog *optionsDialog() const { return Form4; }
+    HtmlCheckPane *htmlCheckPane() const { return checkPane; }
+    WritingAidsDialog *writingAidsDialog() const { return aidsDialog; }
     BrowserPathsDialog *browserPathsDialog() const { return Form2; }
     JournalKeeper *journalKeeper() const { return journals; }
 
@@ -103,6 +108,10 @@ private:
     void buildTagToolbars(const SnippetTargetLookup &activeEditor);
     void commitData(QSessionManager &manager);
     void applyFontToSelectedTab(const QString &name, double pointSize);
+    // "Immagine da file…": an IMG tag for an image chosen in a file dialog.
+    void insertImageFromFile();
+    // The helpers while writing HTML, switched on or off in every editor.
+    void applyWritingAids(const WritingAids &aids);
     static void applyFont(DocumentEditor *editor, const QString &name, double pointSize);
     void endProgram();
 
@@ -115,6 +124,8 @@ private:
     DeferredInsertion *deferred;
     BrowserPathsDialog *Form2;
     OptionsDialog *Form4;
+    WritingAidsDialog *aidsDialog;
+    HtmlCheckPane *checkPane;
     PreviewBrowser *WebBrowser1;
     NavigationToolBar *tbToolBar;
     ExternalPreview *externalPreview;

@@ -1,0 +1,125 @@
+#include "spellunderline.h"
+
+#include "lexerstyle.h"
+#include "messages.h"
+#include "scintillaview.h"
+#include "speller.h"
+#include "textwords.h"
+
+#include <QMenu>
+#include <QTimer>
+
+#include <memory>
+
+Speller &SpellUnderline::speller()
+{
+    static std::unique_ptr<Speller> shared = std::make_unique<Speller>();
+    return *shared;
+}
+
+SpellUnderline::SpellUnderline(ScintillaView &view, QObject *parent)
+    : QObject(parent), view(view), timer(new QTimer(this))
+{
+    view.send(Sci::SCI_INDICSETSTYLE, indicator, Sci::INDIC_SQUIGGLE);
+    view.send(Sci::SCI_INDICSETFORE, indicator, 0x0000E0);   // BGR: red
+    timer->setSingleShot(true);
+    timer->setInterval(delayMs);
+    connect(timer, &QTimer::timeout, this, &SpellUnderline::checkNow);
+    connect(&view, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (updated & (Sci::SC_UPDATE_CONTENT | Sci::SC_UPDATE_V_SCROLL))
+            schedule();
+    });
+    view.menuExtensions.push_back([this](QMenu &menu, const QPoint &point) { addMenuItems(menu, point); });
+}
+
+void SpellUnderline::setEnabled(bool on)
+{
+    if (on == enabled)
+        return;
+    enabled = on;
+    if (on) {
+        schedule();
+    } else {
+        timer->stop();
+        view.send(Sci::SCI_SETINDICATORCURRENT, indicator);
+        if (checkedFrom >= 0)
+            view.send(Sci::SCI_INDICATORCLEARRANGE, checkedFrom,
+                      std::min(checkedTo, view.length()) - checkedFrom);
+        checkedFrom = checkedTo = -1;
+    }
+}
+
+void SpellUnderline::schedule()
+{
+    if (enabled)
+        timer->start();
+}
+
+void SpellUnderline::checkNow()
+{
+    timer->stop();
+    if (!enabled || !speller().isAvailable())
+        return;
+    const auto [from, to] = view.screenRange();
+    view.send(Sci::SCI_SETINDICATORCURRENT, indicator);
+    // What was underlined before, on the screen then, goes first.
+    if (checkedFrom >= 0 && checkedFrom < view.length())
+        view.send(Sci::SCI_INDICATORCLEARRANGE, checkedFrom, std::min(checkedTo, view.length()) - checkedFrom);
+    view.send(Sci::SCI_INDICATORCLEARRANGE, from, to - from);
+    checkedFrom = from;
+    checkedTo = to;
+    for (const TextWord &word : TextWords::in(view.bytes(from, to))) {
+        const long start = from + long(word.start);
+        // The highlighter knows where comments, scripts and style blocks opened above the
+        // screen go on; its text style is the page text.
+        const int style = LexerStyle::at(view, start);
+        if (style >= 0 && style != 0)
+            continue;
+        if (!speller().isCorrect(word.word))
+            view.send(Sci::SCI_INDICATORFILLRANGE, start, long(word.end - word.start));
+    }
+}
+
+void SpellUnderline::addMenuItems(QMenu &menu, const QPoint &point)
+{
+    if (!enabled)
+        return;
+    const long position = view.send(Sci::SCI_POSITIONFROMPOINTCLOSE, point.x(), point.y());
+    if (position < 0 || !view.send(Sci::SCI_INDICATORVALUEAT, indicator, position))
+        return;
+    const long start = view.send(Sci::SCI_INDICATORSTART, indicator, position);
+    const long end = view.send(Sci::SCI_INDICATOREND, indicator, position);
+    const std::vector<TextWord> words = TextWords::in(view.bytes(start, end));
+    if (words.empty())
+        return;
+    const QString word = words.front().word;
+    QAction *first = menu.actions().value(0);
+    const QStringList suggestions = speller().suggestions(word).mid(0, 8);
+    for (const QString &suggestion : suggestions) {
+        auto *action = new QAction(suggestion, &menu);
+        action->setObjectName(QStringLiteral("suggestion"));
+        connect(action, &QAction::triggered, this, [this, start, end, suggestion] {
+            const QByteArray bytes = suggestion.toUtf8();
+            view.send(Sci::SCI_BEGINUNDOACTION);
+            view.send(Sci::SCI_SETTARGETRANGE, start, end);
+            view.SendScintilla(Sci::SCI_REPLACETARGET, bytes.size(), bytes.constData());
+            view.send(Sci::SCI_ENDUNDOACTION);
+            checkNow();
+        });
+        menu.insertAction(first, action);
+    }
+    if (suggestions.isEmpty()) {
+        auto *none = new QAction(QStringLiteral("(nessun suggerimento)"), &menu);
+        none->setEnabled(false);
+        menu.insertAction(first, none);
+    }
+    auto *add = new QAction(QStringLiteral("Aggiungi al dizionario"), &menu);
+    add->setObjectName(QStringLiteral("addToDictionary"));
+    connect(add, &QAction::triggered, this, [this, word] {
+        if (const auto error = speller().addToPersonal(word))
+            Messages::error(&view, *error);
+        checkNow();
+    });
+    menu.insertAction(first, add);
+    menu.insertSeparator(first);
+}

@@ -1,0 +1,46 @@
+#include "writingaids.h"
+
+#include "fileerrors.h"
+#include "settingsfile.h"
+
+#include <QDir>
+#include <QSettings>
+
+namespace {
+constexpr const char *autoCloseKey = "chiusuraTag";
+constexpr const char *completionKey = "completamento";
+constexpr const char *tagMatchingKey = "tagCorrispondenti";
+constexpr const char *spellCheckKey = "ortografia";
+}
+
+QString WritingAids::path()
+{
+    return SettingsFiles::folder() + QStringLiteral("/aiuti.ini");
+}
+
+WritingAids WritingAids::load()
+{
+    const QSettings file(path(), QSettings::IniFormat);
+    WritingAids aids;
+    aids.autoClose = file.value(QLatin1StringView(autoCloseKey), aids.autoClose).toBool();
+    aids.completion = file.value(QLatin1StringView(completionKey), aids.completion).toBool();
+    aids.tagMatching = file.value(QLatin1StringView(tagMatchingKey), aids.tagMatching).toBool();
+    aids.spellCheck = file.value(QLatin1StringView(spellCheckKey), aids.spellCheck).toBool();
+    return aids;
+}
+
+std::optional<QString> WritingAids::save() const
+{
+    QDir().mkpath(SettingsFiles::folder());
+    QSettings file(path(), QSettings::IniFormat);
+    file.setValue(QLatin1StringView(autoCloseKey), autoClose);
+    file.setValue(QLatin1StringView(completionKey), completion);
+    file.setValue(QLatin1StringView(tagMatchingKey), tagMatching);
+    file.setValue(QLatin1StringView(spellCheckKey), spellCheck);
+    file.sync();
+    if (file.status() == QSettings::NoError)
+        return std::nullopt;
+    return u"Le scelte degli aiuti alla scrittura non si possono salvare in "
+        + QDir::toNativeSeparators(path()) + u": "
+        + FileErrors::whyUnwritable(path(), QStringLiteral("errore di scrittura"));
+}

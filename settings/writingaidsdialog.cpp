@@ -1,0 +1,64 @@
+#include "writingaidsdialog.h"
+
+#include "messages.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Switch
+{
+    const char *name;
+    const char *caption;
+    bool WritingAids::*value;
+};
+
+constexpr Switch switches[] = {
+    {"autoClose", "Chiudi i tag automaticamente", &WritingAids::autoClose},
+    {"completion", "Suggerisci tag, attributi ed entit\u00e0", &WritingAids::completion},
+    {"tagMatching", "Evidenzia i tag corrispondenti", &WritingAids::tagMatching},
+    {"spellCheck", "Controllo ortografico (italiano)", &WritingAids::spellCheck},
+};
+
+} // namespace
+
+WritingAidsDialog::WritingAidsDialog(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("writingAidsDialog"));
+    setWindowTitle(QStringLiteral("Aiuti alla scrittura"));
+    setModal(true);
+    auto *layout = new QVBoxLayout(this);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        boxes[i] = new QCheckBox(QString::fromUtf8(switches[i].caption), this);
+        boxes[i]->setObjectName(QString::fromLatin1(switches[i].name));
+        layout->addWidget(boxes[i]);
+    }
+    auto *buttons = new QDialogButtonBox(this);
+    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("aidsOk"));
+    buttons->addButton(QStringLiteral("Annulla"), QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("aidsCancel"));
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &WritingAidsDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &WritingAidsDialog::reject);
+}
+
+void WritingAidsDialog::showAids()
+{
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i]->setChecked(aids.*switches[i].value);
+    exec();
+}
+
+void WritingAidsDialog::accept()
+{
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        aids.*switches[i].value = boxes[i]->isChecked();
+    const auto error = aids.save();
+    QDialog::accept();
+    if (error)
+        Messages::error(parentWidget(), *error);
+    Q_EMIT aidsChosen(aids);
+}

@@ -1,0 +1,230 @@
+#include "documenteditor.h"
+#include "htmlcheckpane.h"
+#include "imagesnippet.h"
+#include "mainwindow.h"
+#include "testsupport.h"
+#include "workspace.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#define signals Q_SIGNALS
+#define slots Q_SLOTS
+#include <Qsci/qsciscintilla.h>
+#undef signals
+#undef slots
+
+// "Controlla HTML" and "Immagine da file…" through the main window.
+class HtmlCheckPaneTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void findingsListedMarkedAndJumpedTo();
+    void marksFollowDisplayCuts();
+    void cancelDropsTheCheck();
+    void switchingTabClosesTheFindings();
+    void imageFromFile_data();
+    void imageFromFile();
+    void notAnImage();
+    void quoteInName();
+
+private:
+    void trigger(const char *name) { window->findChild<QAction *>(QString::fromLatin1(name))->trigger(); }
+    QTreeWidget *findings() const { return window->findChild<QTreeWidget *>(QStringLiteral("checkFindings")); }
+    QString status() const { return window->findChild<QLabel *>(QStringLiteral("checkStatus"))->text(); }
+
+    std::unique_ptr<QTemporaryDir> config;
+    QTemporaryDir files;
+    std::unique_ptr<MainWindow> window;
+};
+
+void HtmlCheckPaneTest::initTestCase()
+{
+    config = TestSupport::isolateConfiguration();
+}
+
+void HtmlCheckPaneTest::init()
+{
+    window = std::make_unique<MainWindow>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void HtmlCheckPaneTest::cleanup()
+{
+    window.reset();
+}
+
+void HtmlCheckPaneTest::findingsListedMarkedAndJumpedTo()
+{
+    DocumentEditor *editor = window->workspace()->codice(1);
+    const QString page = QStringLiteral("<!DOCTYPE html>\r\n<html><head><title>Prova</title></head>\r\n<body>\r\n"
+                                        "<p>Caff\u00e8 <zork>nero</zork></p>\r\n</body></html>\r\n");
+    editor->setText(page);
+    auto *pane = window->htmlCheckPane();
+    QVERIFY(pane->isHidden());
+    trigger("checkhtml");
+    QVERIFY(pane->isVisible());
+    QTRY_VERIFY(status().contains(QStringLiteral("segnalazion")));
+    QTreeWidget *list = findings();
+    QTreeWidgetItem *zork = nullptr;
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        if (list->topLevelItem(row)->text(2).contains(QStringLiteral("<zork>")))
+            zork = list->topLevelItem(row);
+    QVERIFY(zork);
+    QCOMPARE(zork->text(0), QStringLiteral("4"));
+    QCOMPARE(zork->text(1), QStringLiteral("10"));
+    QVERIFY(zork->text(2).startsWith(QStringLiteral("Avviso: ")) || zork->text(2).startsWith(QStringLiteral("Errore: ")));
+    // The line of each finding is marked in the margin.
+    auto *view = editor->findChild<QsciScintilla *>();
+    QVERIFY(view->SendScintilla(QsciScintillaBase::SCI_MARKERGET, 3) & (1 << 1));
+    QVERIFY(!(view->SendScintilla(QsciScintillaBase::SCI_MARKERGET, 2) & (1 << 1)));
+    // A click on the finding puts the caret there.
+    editor->setSelStart(0);
+    list->scrollToItem(zork);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(zork).center());
+    QCOMPARE(editor->selStart(), int(page.indexOf(QStringLiteral("<zork>"))));
+    QVERIFY(editor->hasFocus() || QApplication::focusWidget() == editor->focusProxy());
+    // "Chiudi" takes the list and the marks away.
+    window->findChild<QPushButton *>(QStringLiteral("closeCheck"))->click();
+    QVERIFY(pane->isHidden());
+    QVERIFY(!(view->SendScintilla(QsciScintillaBase::SCI_MARKERGET, 3) & (1 << 1)));
+}
+
+// A line shown cut puts the finding after it on a later line of the component.
+void HtmlCheckPaneTest::marksFollowDisplayCuts()
+{
+    DocumentEditor *editor = window->workspace()->codice(1);
+    const QString page = u"<p>" + QStringLiteral("<b>x</b> ").repeated(5000) + u"</p>\r\n<zork>\r\n";
+    editor->setText(page);
+    QVERIFY(editor->hasDisplayBreaks());
+    trigger("checkhtml");
+    QTRY_VERIFY(status().contains(QStringLiteral("segnalazion")));
+    auto *view = editor->findChild<QsciScintilla *>();
+    const long zork = view->SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVE, 0UL,
+                                          long(page.indexOf(QStringLiteral("<zork>")))
+                                              + view->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT) - 3);
+    const long line = view->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, zork);
+    QVERIFY(line > 1);
+    QVERIFY(view->SendScintilla(QsciScintillaBase::SCI_MARKERGET, line) & (1 << 1));
+    QVERIFY(!(view->SendScintilla(QsciScintillaBase::SCI_MARKERGET, 1) & (1 << 1)));
+}
+
+void HtmlCheckPaneTest::cancelDropsTheCheck()
+{
+    DocumentEditor *editor = window->workspace()->codice(1);
+    editor->setText(QStringLiteral("<html><body>")
+                    + QStringLiteral("<p>riga <zork>x</zork></p>\r\n").repeated(100000)
+                    + QStringLiteral("</body></html>"));
+    trigger("checkhtml");
+    QVERIFY(window->htmlCheckPane()->isChecking());
+    // The program answers while the check runs.
+    QTest::keyClicks(editor->focusProxy(), QStringLiteral("abc"));
+    QVERIFY(editor->text().startsWith(QStringLiteral("abc<html>")));
+    window->findChild<QPushButton *>(QStringLiteral("cancelCheck"))->click();
+    QVERIFY(!window->htmlCheckPane()->isChecking());
+    QCOMPARE(status(), QStringLiteral("Controllo annullato."));
+    // A check of a good page afterwards shows its own findings only.
+    editor->setText(QStringLiteral("<!DOCTYPE html>\n<html><head><title>t</title></head><body><p>a</p></body></html>\n"));
+    trigger("checkhtml");
+    QTRY_COMPARE(status(), QStringLiteral("Nessun problema trovato."));
+    QCOMPARE(findings()->topLevelItemCount(), 0);
+}
+
+void HtmlCheckPaneTest::switchingTabClosesTheFindings()
+{
+    window->workspace()->codice(1)->setText(QStringLiteral("<p><zork></p>"));
+    trigger("checkhtml");
+    QTRY_VERIFY(status().contains(QStringLiteral("segnalazion")));
+    trigger("new");
+    QTabBar *tabs = window->workspace()->tabStrip();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QVERIFY(window->htmlCheckPane()->isHidden());
+}
+
+void HtmlCheckPaneTest::imageFromFile_data()
+{
+    QTest::addColumn<QString>("image");       // under the temporary folder
+    QTest::addColumn<QString>("document");    // the document's file, empty for an untitled one
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("png, folder beside") << "img/logo.png" << "pagine/indice.htm"
+                                        << "<IMG SRC=\"../img/logo.png\" WIDTH=37 HEIGHT=21 ALT=\"\">";
+    QTest::newRow("svg, same folder") << "pagine/disegno.svg" << "pagine/indice.htm"
+                                      << "<IMG SRC=\"disegno.svg\" WIDTH=120 HEIGHT=45 ALT=\"\">";
+    QTest::newRow("jpeg, below") << "pagine/foto/mare e sole.jpg" << "pagine/indice.htm"
+                                 << "<IMG SRC=\"foto/mare e sole.jpg\" WIDTH=37 HEIGHT=21 ALT=\"\">";
+    QTest::newRow("webp, untitled") << "img/icona.webp" << ""
+                                    << "<IMG SRC=\"icona.webp\" WIDTH=37 HEIGHT=21 ALT=\"\">";
+    QTest::newRow("ampersand in name") << "img/a&b.bmp" << "pagine/indice.htm"
+                                   << "<IMG SRC=\"../img/a&amp;b.bmp\" WIDTH=37 HEIGHT=21 ALT=\"\">";
+}
+
+void HtmlCheckPaneTest::imageFromFile()
+{
+    QFETCH(QString, image);
+    QFETCH(QString, document);
+    QFETCH(QString, tag);
+    const QString imagePath = files.filePath(image);
+    QVERIFY(QDir().mkpath(QFileInfo(imagePath).absolutePath()));
+    if (imagePath.endsWith(QStringLiteral(".svg"))) {
+        TestSupport::writeBytes(imagePath, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"45\">"
+                                           "<rect width=\"120\" height=\"45\" fill=\"red\"/></svg>");
+    } else {
+        QImage picture(37, 21, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        QVERIFY(picture.save(imagePath, QFileInfo(imagePath).suffix().toLatin1().toUpper().constData()));
+    }
+    DocumentEditor *editor = window->workspace()->codice(1);
+    if (!document.isEmpty()) {
+        const QString documentPath = files.filePath(document);
+        QVERIFY(QDir().mkpath(QFileInfo(documentPath).absolutePath()));
+        TestSupport::writeBytes(documentPath, "<P></P>");
+        QCOMPARE(editor->loadFile(documentPath), std::nullopt);
+    } else {
+        editor->setText(QStringLiteral("<P></P>"));
+    }
+    editor->setSelStart(3);
+    TestSupport::ModalAnswers answers;
+    answers.chooseFile(imagePath);
+    trigger("imagefile");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(editor->text(), u"<P>" + tag + u"</P>");
+    QCOMPARE(editor->selStart(), 3 + int(tag.size()));
+}
+
+void HtmlCheckPaneTest::notAnImage()
+{
+    const QString path = files.filePath(QStringLiteral("finta.png"));
+    TestSupport::writeBytes(path, "non sono un'immagine");
+    DocumentEditor *editor = window->workspace()->codice(1);
+    editor->setText(QStringLiteral("x"));
+    TestSupport::ModalAnswers answers;
+    answers.chooseFile(path).press(QMessageBox::Ok);
+    trigger("imagefile");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.messages.size(), 1);
+    QVERIFY(answers.messages.first().contains(QStringLiteral("finta.png")));
+    QCOMPARE(editor->text(), QStringLiteral("x"));
+}
+
+// A quote in a file name stays inside the attribute value.
+void HtmlCheckPaneTest::quoteInName()
+{
+    const QString path = files.filePath(QStringLiteral("virgolette/a\"b.png"));
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QImage picture(5, 7, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(path, "PNG"));
+    QCOMPARE(ImageSnippet::forFile(path, files.filePath(QStringLiteral("indice.htm"))),
+             QStringLiteral("<IMG SRC=\"virgolette/a&quot;b.png\" WIDTH=5 HEIGHT=7 ALT=\"\">"));
+}
+
+QTEST_MAIN(HtmlCheckPaneTest)
+#include "tst_htmlcheckpane.moc"

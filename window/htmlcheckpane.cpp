@@ -1,0 +1,122 @@
+#include "htmlcheckpane.h"
+
+#include "documenteditor.h"
+#include "htmlchecker.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int offsetRole = Qt::UserRole;
+}
+
+HtmlCheckPane::HtmlCheckPane(QWidget *parent)
+    : QWidget(parent), checker(new HtmlChecker(this)), status(new QLabel(this)),
+      cancelButton(new QPushButton(QStringLiteral("Annulla"), this)), list(new QTreeWidget(this))
+{
+    setObjectName(QStringLiteral("htmlCheckPane"));
+    status->setObjectName(QStringLiteral("checkStatus"));
+    cancelButton->setObjectName(QStringLiteral("cancelCheck"));
+    auto *closeButton = new QPushButton(QStringLiteral("Chiudi"), this);
+    closeButton->setObjectName(QStringLiteral("closeCheck"));
+    list->setObjectName(QStringLiteral("checkFindings"));
+    list->setHeaderLabels({QStringLiteral("Riga"), QStringLiteral("Colonna"), QStringLiteral("Messaggio")});
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    // Widths set once: sizing the columns to their contents would measure every finding.
+    const int numberWidth = list->fontMetrics().horizontalAdvance(QStringLiteral("Colonna")) + 24;
+    list->setColumnWidth(0, numberWidth);
+    list->setColumnWidth(1, numberWidth);
+    list->header()->setStretchLastSection(true);
+    // A strip under the editors: the documents keep most of the height.
+    setMaximumHeight(200);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(status, 1);
+    top->addWidget(cancelButton);
+    top->addWidget(closeButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 2, 0, 0);
+    layout->addLayout(top);
+    layout->addWidget(list, 1);
+    hide();
+
+    connect(checker, &HtmlChecker::finished, this, &HtmlCheckPane::showFindings);
+    connect(cancelButton, &QPushButton::clicked, this, &HtmlCheckPane::cancel);
+    connect(closeButton, &QPushButton::clicked, this, &HtmlCheckPane::close);
+    connect(list, &QTreeWidget::itemClicked, this, &HtmlCheckPane::jump);
+    connect(list, &QTreeWidget::itemActivated, this, &HtmlCheckPane::jump);
+}
+
+HtmlCheckPane::~HtmlCheckPane() = default;
+
+void HtmlCheckPane::check(DocumentEditor *editor)
+{
+    if (checkedEditor)
+        checkedEditor->setCheckMarks({});
+    checkedEditor = editor;
+    list->clear();
+    status->setText(QStringLiteral("Controllo dell\u2019HTML in corso\u2026"));
+    cancelButton->setEnabled(true);
+    show();
+    // The check reads a copy: the user may go on typing meanwhile.
+    checker->start(editor->utf8().toByteArray());
+}
+
+bool HtmlCheckPane::isChecking() const
+{
+    return checker->isRunning();
+}
+
+void HtmlCheckPane::cancel()
+{
+    if (!checker->isRunning())
+        return;
+    checker->cancel();
+    cancelButton->setEnabled(false);
+    status->setText(QStringLiteral("Controllo annullato."));
+}
+
+void HtmlCheckPane::close()
+{
+    checker->cancel();
+    if (checkedEditor)
+        checkedEditor->setCheckMarks({});
+    checkedEditor = nullptr;
+    list->clear();
+    hide();
+}
+
+void HtmlCheckPane::showFindings(const std::vector<HtmlFinding> &findings)
+{
+    cancelButton->setEnabled(false);
+    if (!checkedEditor) {
+        close();
+        return;
+    }
+    QList<QTreeWidgetItem *> items;
+    for (const HtmlFinding &finding : findings) {
+        auto *item = new QTreeWidgetItem({QString::number(finding.line), QString::number(finding.column),
+                                          finding.message});
+        item->setData(0, offsetRole, finding.offset);
+        items << item;
+    }
+    list->addTopLevelItems(items);
+    checkedEditor->setCheckMarks(findings);
+    status->setText(findings.empty() ? QStringLiteral("Nessun problema trovato.")
+                    : findings.size() == 1 ? QStringLiteral("1 segnalazione.")
+                                           : QStringLiteral("%1 segnalazioni.").arg(findings.size()));
+    Q_EMIT checked();
+}
+
+void HtmlCheckPane::jump(QTreeWidgetItem *item)
+{
+    if (!checkedEditor || !item)
+        return;
+    checkedEditor->setSelStart(item->data(0, offsetRole).toInt());
+    checkedEditor->giveFocus();
+}
