@@ -7,6 +7,7 @@
 #include "documenteditor.h"
 #include "filecommands.h"
 #include "mainwindow.h"
+#include "savedcopy.h"
 #include "snippet.h"
 #include "tablemarkup.h"
 #include "workspace.h"
@@ -30,14 +31,7 @@ using Sci = QsciScintillaBase;
 
 namespace {
 
-double ms(double seconds) { return seconds * 1000; }
-
 Fixtures::Files &files() { return Fixtures::Files::instance(); }
-
-long send(DocumentEditor *editor, unsigned int message, unsigned long wParam = 0, long lParam = 0)
-{
-    return viewOf(editor)->SendScintilla(message, wParam, lParam);
-}
 
 void settle()
 {
@@ -198,8 +192,14 @@ void tableAtCaret(benchmark::State &state)
 }
 BENCHMARK(tableAtCaret)->Name("4_insert_table_50MB")->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
+enum class Edit {
+    None,                 // at the save point: answered without comparing, so it cannot fail
+    Back,                 // a letter typed and deleted again, asked at once
+    BackOnceCompressed,   // the same, asked once the saved copies are compressed in idle time
+};
+
 // What the quit walk asks of each slot, against memcmp of the same two texts.
-void changeTest(benchmark::State &state, bool editedBack, const char *id, const char *what)
+void changeTest(benchmark::State &state, Edit edit, const char *id, const char *what)
 {
     Window window;
     openFourteen(window, files().tenMegabyte());
@@ -219,7 +219,7 @@ void changeTest(benchmark::State &state, bool editedBack, const char *id, const 
         compares.push_back(secondsSince(start));
         benchmark::DoNotOptimize(differing);
 
-        if (editedBack) {
+        if (edit != Edit::None) {
             // A letter typed in the middle and deleted again: the text is the saved one, but
             // the editor is no longer at its save point.
             for (int slot = 1; slot <= Workspace::slotCount; ++slot) {
@@ -228,6 +228,12 @@ void changeTest(benchmark::State &state, bool editedBack, const char *id, const 
                 viewOf(editor)->SendScintilla(Sci::SCI_INSERTTEXT, middle, "a");
                 send(editor, Sci::SCI_DELETERANGE, middle, 1);
             }
+        }
+        if (edit == Edit::BackOnceCompressed) {
+            finishIdleWork(window);
+            for (int slot = 1; slot <= Workspace::slotCount; ++slot)
+                if (workspace.savedCopyOf(slot).needsCompacting())
+                    state.SkipWithError("a saved copy was not compressed in idle time");
         }
         start = Clock::now();
         for (int slot = 1; slot <= workspace.tabStrip()->count(); ++slot)
@@ -239,14 +245,19 @@ void changeTest(benchmark::State &state, bool editedBack, const char *id, const 
         state.SkipWithError("an unchanged document was found changed");
     const double value = ms(median(tests)), base = ms(median(compares));
     report(state, {id, what, value, base, "ms", "memcmp of the same fourteen pairs of texts",
-                   "<= 3x", value <= 3 * base, {}});
+                   "<= 3x", value <= 3 * base,
+                   edit == Edit::None ? QStringLiteral("cannot fail: at the save point nothing is compared")
+                                      : QString()});
 }
-BENCHMARK_CAPTURE(changeTest, unchanged, false, "5",
+BENCHMARK_CAPTURE(changeTest, unchanged, Edit::None, "5",
                   "Quit walk's change test, 14 unchanged 10 MB documents")
     ->Name("5_change_test_14x10MB")->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(changeTest, edited_back, true, "5b",
+BENCHMARK_CAPTURE(changeTest, edited_back, Edit::Back, "5b",
                   "The same after a letter typed and deleted in each")
     ->Name("5b_change_test_edited_back_14x10MB")->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(changeTest, edited_back_compressed, Edit::BackOnceCompressed, "5c",
+                  "The same once the saved copies are compressed (idle time)")
+    ->Name("5c_change_test_compressed_14x10MB")->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // 6. Save of the 50 MB page after a letter typed in its middle, against QSaveFile writing the
 // same bytes beside it.

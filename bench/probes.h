@@ -12,6 +12,7 @@ inline constexpr QLatin1StringView startup{"startup"};
 inline constexpr QLatin1StringView startupBaseline{"startup-baseline"};
 inline constexpr QLatin1StringView memoryLarge{"memory-large"};
 inline constexpr QLatin1StringView memoryFourteen{"memory-fourteen"};
+inline constexpr QLatin1StringView openToIdle{"open-to-idle"};
 
 // Runs the probe named by "--probe=NAME" in argv, if there is one; returns its exit code.
 std::optional<int> runIfAsked(int &argc, char **argv);

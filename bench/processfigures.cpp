@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
 
 #include <cstdio>
 
@@ -23,10 +24,12 @@ struct ProbeRun
 
 // Starts this program as the given probe and waits for it to end; the time runs from the
 // launch to the probe's "ready" line.
-ProbeRun runProbe(const QString &mode, const QStringList &arguments = {})
+ProbeRun runProbe(const QString &mode, const QStringList &arguments = {},
+                  const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setProcessEnvironment(environment);
     const auto start = Clock::now();
     process.start(QCoreApplication::applicationFilePath(),
                   QStringList{QStringLiteral("--probe=") + mode} + arguments);
@@ -54,7 +57,6 @@ ProbeRun runProbe(const QString &mode, const QStringList &arguments = {})
     return run;
 }
 
-double ms(double seconds) { return seconds * 1000; }
 double megabytes(double bytes) { return bytes / 1e6; }
 
 // 7. Start-up to a usable main window: from launching the program to the first paint of the
@@ -84,6 +86,104 @@ void startup(benchmark::State &state)
                    "<= 300 ms, no web engine", value <= 300 && webEngineProcesses == 0, note});
 }
 BENCHMARK(startup)->Name("7_startup")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// An X server of its own, without a window manager, for the figures on the xcb platform.
+class VirtualScreen
+{
+public:
+    VirtualScreen()
+    {
+        server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // The server writes the number of the display it chose to the descriptor given.
+        server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                              QStringLiteral("-screen"), QStringLiteral("0"),
+                                              QStringLiteral("1920x1080x24"),
+                                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (server.waitForReadyRead(20000))
+            display = u':' + QString::fromLatin1(server.readLine().trimmed());
+    }
+    ~VirtualScreen()
+    {
+        server.terminate();
+        server.waitForFinished(5000);
+    }
+    bool started() const { return display.size() > 1; }
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        return environment;
+    }
+
+private:
+    QProcess server;
+    QString display;
+};
+
+// 7b. The same start-up on the xcb platform under Xvfb, as on a desktop, against a bare Qt
+// main window's process on the same server.
+void startupXcb(benchmark::State &state)
+{
+    VirtualScreen screen;
+    if (!screen.started()) {
+        state.SkipWithError("Xvfb did not start");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    std::vector<double> program, bare;
+    for (auto _ : state) {
+        bare.push_back(runProbe(Probes::startupBaseline, {}, screen.environment()).secondsToReady);
+        program.push_back(runProbe(Probes::startup, {}, screen.environment()).secondsToReady);
+        state.SetIterationTime(program.back());
+    }
+    const double value = ms(median(program)), base = ms(median(bare));
+    report(state, {"7b", "Start-up on xcb under Xvfb, to the first paint after the splash", value,
+                   base, "ms", "a bare Qt main window process on the same server", "<= 1.5x",
+                   value <= 1.5 * base, {}});
+}
+BENCHMARK(startupXcb)->Name("7b_startup_xcb")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// 1b, 1c and 8c. Open to idle as seen from outside (the process's CPU time still for 300 ms),
+// in a fresh process: the 50 MB page, and the 200 MB page with the memory it keeps.
+void openToIdle(benchmark::State &state)
+{
+    std::vector<double> large, largeRead, huge, hugeRead, perByte;
+    ProbeRun hugeRun;
+    bool reached = true;
+    for (auto _ : state) {
+        const ProbeRun largeRun = runProbe(Probes::openToIdle, {Fixtures::Files::instance().large()});
+        large.push_back(largeRun.values.value(QStringLiteral("idle")));
+        largeRead.push_back(largeRun.values.value(QStringLiteral("read")));
+        hugeRun = runProbe(Probes::openToIdle, {Fixtures::Files::instance().huge()});
+        huge.push_back(hugeRun.values.value(QStringLiteral("idle")));
+        hugeRead.push_back(hugeRun.values.value(QStringLiteral("read")));
+        perByte.push_back((hugeRun.values.value(QStringLiteral("opened"))
+                           - hugeRun.values.value(QStringLiteral("before")))
+                          / hugeRun.values.value(QStringLiteral("file")));
+        reached = reached && largeRun.values.value(QStringLiteral("reached")) == 1
+                  && hugeRun.values.value(QStringLiteral("reached")) == 1;
+        state.SetIterationTime(large.back() / 1000);
+    }
+    const QString never = reached ? QString() : QStringLiteral("; still busy after two minutes");
+    const double value = median(large), base = median(largeRead);
+    report(state, {"1b", "Open 50 MB page until the process is idle", value, base, "ms",
+                   "read the same bytes and check them as UTF-8", "<= 1000 ms",
+                   value <= 1000 && reached, never.mid(2)});
+    const double hugeValue = median(huge), hugeBase = median(hugeRead);
+    report(state, {"1c", "Open 200 MB page until the process is idle", hugeValue, hugeBase, "ms",
+                   "read the same bytes and check them as UTF-8", "<= 4000 ms",
+                   hugeValue <= 4000 && reached, never.mid(2)});
+    const double bytes = median(perByte);
+    Figure memory{"8c", "Resident size added by the 200 MB page, once idle",
+                  megabytes(bytes * hugeRun.values.value(QStringLiteral("file"))),
+                  megabytes(hugeRun.values.value(QStringLiteral("file"))), "MB", "the file's size",
+                  "<= 2.5 bytes per byte", bytes <= 2.5, {}};
+    memory.ratio = bytes;
+    report(state, memory);
+}
+BENCHMARK(openToIdle)->Name("1b_open_to_idle")->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
 // 8a. Resident size added by opening the 50 MB page, against the file's size.
 void memoryLarge(benchmark::State &state)
