@@ -1,6 +1,6 @@
 #pragma once
 
-#include "displaybreaks.h"
+#include "documentform.h"
 #include "snippettarget.h"
 #include "textcodec.h"
 
@@ -13,9 +13,12 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
-class QTimer;
+class BreakMirror;
+class PieceLoader;
 class ScintillaView;
+class StylingScheduler;
 
 // One document editor: plain HTML source with syntax highlighting and line numbers, in one
 // display font. It holds the text as UTF-8 and remembers the file's encoding and line-break
@@ -64,27 +67,23 @@ public:
     // loop, so that its first screen shows at once; a key, a click or any call that needs the
     // whole text first puts the rest in.
     void load(const TextCodec::Decoded &content, const QString &path);
-    bool isLoading() const { return !pendingText.isNull(); }
+    bool isLoading() const;
 
-    enum class SaveStatus { Saved, Unencodable, Failed };
-    struct SaveOutcome
-    {
-        SaveStatus status = SaveStatus::Saved;
-        QString reason;   // for Failed: why, in Italian
-    };
+    using SaveStatus = DocumentForm::SaveStatus;
+    using SaveOutcome = DocumentForm::SaveOutcome;
+    using KeepEncoding = DocumentForm::KeepEncoding;
     // Writes the whole text to path atomically, in the document's encoding or in the one
     // given (which the document then keeps). Unencodable: the text holds characters the
     // encoding cannot write; nothing was written.
     // A copy written elsewhere (Save As) leaves the document's own encoding as it was.
-    enum class KeepEncoding { No, Yes };
     SaveOutcome saveFile(const QString &path,
                          std::optional<TextCodec::Encoding> encoding = std::nullopt,
                          KeepEncoding keep = KeepEncoding::No);
 
-    QString fileName() const { return fileName_; }
-    void setFileName(const QString &path) { fileName_ = path; }
-    TextCodec::Encoding encoding() const { return encoding_; }
-    TextCodec::LineBreak lineBreak() const { return lineBreak_; }
+    QString fileName() const { return form.fileName(); }
+    void setFileName(const QString &path) { form.setFileName(path); }
+    TextCodec::Encoding encoding() const { return form.encoding(); }
+    TextCodec::LineBreak lineBreak() const { return form.lineBreak(); }
 
     // The save point marks the text that was last stored: while the editor is at it, the text
     // is known to be unchanged without comparing it.
@@ -98,7 +97,7 @@ public:
 
     // A line too long to be laid out at every key is shown cut into lines of a few kilobytes.
     // The cuts are not part of the text: nothing read from the editor or saved holds them.
-    bool hasDisplayBreaks() const { return !breaks_.isEmpty() || !pendingBreaks.empty(); }
+    bool hasDisplayBreaks() const;
     static QString displayBreaksNote();
 
 Q_SIGNALS:
@@ -114,11 +113,6 @@ private:
     void applyFont();
     void applyLineBreak();
     void updateMarginWidth();
-    void colourVisibleCss();
-    void styleScreenOutOfOrder();
-    void styleInBackground();
-    void appendPending(qsizetype maxBytes);
-    void finishLoading();
     void ensureLoaded() const;
     void streamSelection() const;
     bool pasteCut();
@@ -127,39 +121,16 @@ private:
     void noteBreaks();   // tells whether there are cuts, when that changes
     void reportChangeNow();
     void followChange(int position, int type, int length);
-    void refreshBreakMarkers();
-    int offsetOf(long position) const;        // character offset in the text, without cuts
-    long positionOf(int offset) const;
-    int characterCount() const;
+    void loaded(std::vector<qsizetype> cuts, bool atSavePoint);
 
     ScintillaView *view;
+    DocumentForm form;
+    BreakMirror *mirror;
+    PieceLoader *loader;
+    StylingScheduler *styling;
     QFont font_;
-    QString fileName_;
-    TextCodec::Encoding encoding_ = TextCodec::Encoding::Utf8;
-    TextCodec::LineBreak lineBreak_ = TextCodec::LineBreak::CrLf;
     int marginDigits = 0;
     bool savePointKnown = true;   // false after the whole text was replaced from outside
-    QByteArray pendingText;       // a text being loaded, and how much of it is in
-    qsizetype pendingOffset = 0;
-    bool savePointWhenLoaded = false;
-    QTimer *loadTimer;
-    // Styling of a screen far below what is styled: the text up to farStyled is styled, but
-    // only up to backgroundFrom in order from the top; the rest is done in the background.
-    long backgroundFrom = -1;
-    long farStyled = 0;
-    QTimer *styleTimer;
-    DisplayBreaks breaks_;
-    std::vector<qsizetype> pendingBreaks;    // those of a text still being loaded
-    mutable QByteArray strippedText;         // the text without the cuts, made when asked for
-    mutable bool strippedValid = false;
-    bool markersStale = false;
     bool breaksNoted = false;
     bool firstChangeAwaited = false;
-    // The cuts of a text about to go in: it has this length, the cuts are at these offsets.
-    struct PendingCuts
-    {
-        qsizetype length = -1;
-        std::vector<qsizetype> offsets;
-    };
-    PendingCuts pendingCuts;
 };

@@ -1,5 +1,7 @@
 #include "navigationicons.h"
 
+#include "iconpalette.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,8 +12,7 @@ namespace NavigationIcons {
 
 namespace {
 
-// Every picture is drawn on a grid of this many units a side, scaled to the pixmap.
-constexpr qreal grid = 24;
+using IconPalette::grid;
 
 const QColor outline(0x1f, 0x3b, 0x5c);
 const QColor arrowTop(0x6f, 0xb3, 0xf2);
@@ -103,42 +104,35 @@ void drawSearch(QPainter &p)
 
 QPixmap pixmap(Picture picture, int side)
 {
-    QPixmap result(side, side);
-    result.fill(Qt::transparent);
-    QPainter p(&result);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(side / grid, side / grid);
-    switch (picture) {
-    case Picture::Back:
-        p.translate(grid, 0);
-        p.scale(-1, 1);
-        drawArrow(p);
-        break;
-    case Picture::Forward:
-        drawArrow(p);
-        break;
-    case Picture::Stop:
-        drawStop(p);
-        break;
-    case Picture::Refresh:
-        drawRefresh(p);
-        break;
-    case Picture::Home:
-        drawHome(p);
-        break;
-    case Picture::Search:
-        drawSearch(p);
-        break;
-    }
-    return result;
+    return IconPalette::render(side, [picture](QPainter &p) {
+        switch (picture) {
+        case Picture::Back:
+            p.translate(grid, 0);
+            p.scale(-1, 1);
+            drawArrow(p);
+            break;
+        case Picture::Forward:
+            drawArrow(p);
+            break;
+        case Picture::Stop:
+            drawStop(p);
+            break;
+        case Picture::Refresh:
+            drawRefresh(p);
+            break;
+        case Picture::Home:
+            drawHome(p);
+            break;
+        case Picture::Search:
+            drawSearch(p);
+            break;
+        }
+    });
 }
 
 QIcon icon(Picture picture)
 {
-    QIcon result;
-    result.addPixmap(pixmap(picture, iconSide));
-    result.addPixmap(pixmap(picture, 2 * iconSide));
-    return result;
+    return IconPalette::atTwoSizes(iconSide, [picture](int side) { return pixmap(picture, side); });
 }
 
 } // namespace NavigationIcons

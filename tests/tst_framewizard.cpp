@@ -1,3 +1,6 @@
+// The frame wizard's three windows through the real dialogs: the sizes, the preview, the
+// frameset markup for each choice. Long because the steps hand on to each other.
+
 #include "documenteditor.h"
 #include "framewizard.h"
 #include "testsupport.h"

@@ -1,3 +1,7 @@
+// The embedded preview (under a virtual display): the browser view, its navigation toolbar
+// and the external preview. Long because each navigation key and each launch case needs a
+// loaded page of its own.
+
 #include "externalpreview.h"
 #include "navigationtable.h"
 #include "navigationtoolbar.h"

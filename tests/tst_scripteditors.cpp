@@ -1,3 +1,6 @@
+// The JavaScript, VBScript and comment editors through their real dialogs: their blocks,
+// their "Salva" and insertion. One program for the three, since they share their editing box.
+
 #include "commenteditordialog.h"
 #include "documenteditor.h"
 #include "scripteditordialog.h"

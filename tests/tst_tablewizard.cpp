@@ -1,3 +1,7 @@
+// The table wizard through its real dialog: every control, the markup it builds for each
+// combination of choices, byte for byte, and its insertion. Long because the wizard has many
+// controls whose cases are independent; each case is a row or a short test of its own.
+
 #include "documenteditor.h"
 #include "tablemarkup.h"
 #include "tablewizard.h"

@@ -1,3 +1,6 @@
+// The three tag toolbars against their tables: every key's snippet, caret, focus, popups and
+// icons. One program for the three, since they are built by the same class from data.
+
 #include "documenteditor.h"
 #include "tagtoolbar.h"
 #include "testsupport.h"

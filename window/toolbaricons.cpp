@@ -1,3 +1,7 @@
+// The pictures of the tag toolbars' forty-six keys, one small drawing routine each on the
+// shared icon grid. They are kept in one file because they are one set, drawn alike; the
+// file is long only because there are many of them.
+
 #include "toolbaricons.h"
 
 #include "iconpalette.h"

@@ -1,0 +1,122 @@
+#include "breakmirror.h"
+
+#include "scintillaview.h"
+
+#include <QTimer>
+
+#include <utility>
+
+namespace {
+
+// The symbol beside each line that goes on from the one above it, across a cut.
+constexpr int breakMarker = 0;
+constexpr int breakMargin = 1;
+
+} // namespace
+
+BreakMirror::BreakMirror(ScintillaView &view, QObject *parent)
+    : QObject(parent), view(view)
+{
+    view.breaks = &breaks_;
+    view.send(Sci::SCI_MARKERDEFINE, breakMarker, Sci::SC_MARK_ARROWS);
+    view.send(Sci::SCI_SETMARGINTYPEN, breakMargin, Sci::SC_MARGIN_SYMBOL);
+    view.send(Sci::SCI_SETMARGINMASKN, breakMargin, 1 << breakMarker);
+}
+
+void BreakMirror::track(std::vector<qsizetype> positions)
+{
+    breaks_.reset(std::move(positions));
+    strippedText = QByteArray();
+    strippedValid = false;
+    refreshMarkers();
+}
+
+void BreakMirror::expectCuts(qsizetype length, std::vector<qsizetype> offsets)
+{
+    expected = {offsets.empty() ? -1 : length, std::move(offsets)};
+}
+
+void BreakMirror::follow(int position, int type, int length)
+{
+    using Origin = DisplayBreaks::Origin;
+    const Origin origin = (type & Sci::SC_PERFORMED_UNDO)        ? Origin::Undo
+                        : (type & Sci::SC_PERFORMED_REDO)        ? Origin::Redo
+                        : view.send(Sci::SCI_GETUNDOCOLLECTION) ? Origin::User
+                                                                 : Origin::Unrecorded;
+    bool changed = false;
+    // Every report before a change is followed by the change itself.
+    if (type & Sci::SC_MOD_BEFOREINSERT) {
+        ExpectedCuts pending = std::exchange(expected, {});
+        if (origin != Origin::User || pending.length != length)
+            pending.offsets.clear();
+        changed = breaks_.inserted(position, length, origin, pending.offsets);
+    } else if (type & Sci::SC_MOD_BEFOREDELETE) {
+        changed = breaks_.deleted(position, length, origin);
+    }
+    strippedValid = false;
+    if (breaks_.isEmpty())
+        strippedText = QByteArray();
+    // Lines joined or split across a cut: the symbols beside them are put right once the
+    // component has finished the change.
+    if (changed && !markersStale) {
+        markersStale = true;
+        QTimer::singleShot(0, this, &BreakMirror::refreshMarkers);
+    }
+}
+
+QByteArrayView BreakMirror::text(QByteArrayView shown) const
+{
+    if (breaks_.isEmpty())
+        return shown;
+    if (!strippedValid) {
+        strippedText = breaks_.stripped(shown);
+        strippedValid = true;
+    }
+    return strippedText;
+}
+
+QByteArray BreakMirror::stripped(QByteArrayView shown, long start) const
+{
+    return breaks_.isEmpty() ? shown.toByteArray() : breaks_.stripped(shown, start);
+}
+
+int BreakMirror::offsetOf(long position) const
+{
+    return view.offsetAt(position) - int(breaks_.countBefore(position));
+}
+
+long BreakMirror::positionOf(int offset) const
+{
+    // The cuts before the offset: those whose own offset, less the cuts before them, is
+    // below it. An offset at a cut is the end of the line before it.
+    const std::vector<qsizetype> &cuts = breaks_.positions();
+    size_t low = 0, high = cuts.size();
+    while (low < high) {
+        const size_t middle = (low + high) / 2;
+        if (view.offsetAt(long(cuts[middle])) - qsizetype(middle) < offset)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return view.positionAt(offset + int(low));
+}
+
+int BreakMirror::characterCount() const
+{
+    return view.characterCount() - int(breaks_.count());
+}
+
+void BreakMirror::refreshMarkers()
+{
+    markersStale = false;
+    if (const qsizetype dropped = breaks_.dropUnless(
+            [this](qsizetype position) { return view.send(Sci::SCI_GETCHARAT, position) == '\n'; })) {
+        qWarning("Quillora: %lld cuts held no line feed", static_cast<long long>(dropped));
+        strippedValid = false;
+    }
+    view.send(Sci::SCI_MARKERDELETEALL, breakMarker);
+    const bool shown = marginWanted ? marginWanted() : !breaks_.isEmpty();
+    view.send(Sci::SCI_SETMARGINWIDTHN, breakMargin, shown ? view.fontMetrics().height() : 0);
+    for (const qsizetype cut : breaks_.positions())
+        view.send(Sci::SCI_MARKERADD, view.send(Sci::SCI_LINEFROMPOSITION, cut + 1), breakMarker);
+}

@@ -1,0 +1,69 @@
+#include "pieceloader.h"
+
+#include "scintillaview.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
+
+PieceLoader::PieceLoader(ScintillaView &view, QObject *parent)
+    : QObject(parent), view(view), loadTimer(new QTimer(this))
+{
+    connect(loadTimer, &QTimer::timeout, this, [this] { appendPending(piece); });
+}
+
+qsizetype PieceLoader::firstPieceEnd(const QByteArray &text)
+{
+    return text.size() <= firstPiece ? -1 : text.lastIndexOf('\n', firstPiece);
+}
+
+long PieceLoader::withRoom(qsizetype size)
+{
+    return long(size + std::min<qsizetype>(size / 16, 1024 * 1024) + 4096);
+}
+
+void PieceLoader::start(QByteArray text, qsizetype from, std::vector<qsizetype> cuts)
+{
+    view.send(Sci::SCI_SETUNDOCOLLECTION, 0);
+    view.send(Sci::SCI_SETREADONLY, 1);
+    pendingText = std::move(text);   // shares the bytes: no copy
+    pendingBreaks = std::move(cuts);
+    pendingOffset = from;
+    savePointWhenLoaded_ = false;
+    loadTimer->start(0);
+}
+
+void PieceLoader::cancel()
+{
+    pendingText = QByteArray();
+    pendingBreaks.clear();
+    loadTimer->stop();
+}
+
+void PieceLoader::appendPending(qsizetype maxBytes)
+{
+    if (!isLoading())
+        return;
+    qsizetype end = pendingText.size();
+    if (end - pendingOffset > maxBytes) {
+        const qsizetype lineEnd = pendingText.lastIndexOf('\n', pendingOffset + maxBytes);
+        if (lineEnd >= pendingOffset)
+            end = lineEnd + 1;
+    }
+    view.send(Sci::SCI_SETREADONLY, 0);
+    // The room for the whole text is made after the first screen, not before it.
+    view.send(Sci::SCI_ALLOCATE, withRoom(pendingText.size()));
+    view.SendScintilla(Sci::SCI_APPENDTEXT, end - pendingOffset, pendingText.constData() + pendingOffset);
+    pendingOffset = end;
+    if (pendingOffset < pendingText.size()) {
+        view.send(Sci::SCI_SETREADONLY, 1);
+        return;
+    }
+    pendingText = QByteArray();
+    loadTimer->stop();
+    view.send(Sci::SCI_EMPTYUNDOBUFFER);
+    view.send(Sci::SCI_SETUNDOCOLLECTION, 1);
+    if (onLoaded)
+        onLoaded(std::exchange(pendingBreaks, {}), savePointWhenLoaded_);
+}

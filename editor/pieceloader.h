@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+
+#include <functional>
+#include <vector>
+
+class QTimer;
+class ScintillaView;
+
+// Puts a long text into the component piece by piece from the event loop, so that its first
+// screen shows at once: the first piece is put in by the caller, the rest in pieces that each
+// end at a line end. While the text goes in, the component is read-only and keeps no undo
+// history; the caller finishes the load first whenever it needs the whole text.
+class PieceLoader : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr qsizetype firstPiece = 256 * 1024;
+    static constexpr qsizetype piece = 4 * 1024 * 1024;
+
+    explicit PieceLoader(ScintillaView &view, QObject *parent = nullptr);
+
+    // Where the first piece of text ends (just after a line feed), or -1 when the text is
+    // short or one long line and goes in at once.
+    static qsizetype firstPieceEnd(const QByteArray &text);
+    // The room to make for a text of this size, so that the first edit does not copy the
+    // whole text and its styles; at most a megabyte, since the room is as resident as the text.
+    static long withRoom(qsizetype size);
+
+    // The component holds text up to from; the rest goes in from the event loop. cuts: the
+    // display cuts of the whole text, which the component takes on once it is all in.
+    void start(QByteArray text, qsizetype from, std::vector<qsizetype> cuts);
+    bool isLoading() const { return !pendingText.isNull(); }
+    void finish() { appendPending(pendingText.size()); }
+    // Drops a load under way: the component's text is being replaced.
+    void cancel();
+
+    // The display cuts of the text being loaded.
+    const std::vector<qsizetype> &pendingCuts() const { return pendingBreaks; }
+    // The text being loaded is the stored one: the component gets its save point at the end.
+    void setSavePointWhenLoaded() { savePointWhenLoaded_ = true; }
+    bool savePointWhenLoaded() const { return savePointWhenLoaded_; }
+
+    // Called when the whole text is in, with its cuts and whether it is at its save point.
+    std::function<void(std::vector<qsizetype> cuts, bool atSavePoint)> onLoaded;
+
+private:
+    void appendPending(qsizetype maxBytes);
+
+    ScintillaView &view;
+    QByteArray pendingText;    // the text being loaded, and how much of it is in
+    qsizetype pendingOffset = 0;
+    std::vector<qsizetype> pendingBreaks;
+    bool savePointWhenLoaded_ = false;
+    QTimer *loadTimer;
+};

@@ -1,0 +1,140 @@
+#include "scintillaview.h"
+
+#include "displaybreaks.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QSet>
+
+#define signals Q_SIGNALS
+#define slots Q_SLOTS
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+#undef signals
+#undef slots
+
+#include <algorithm>
+
+void ScintillaView::ensureCharacterIndex()
+{
+    if (!characterIndexAllocated) {
+        send(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
+        characterIndexAllocated = true;
+    }
+}
+
+int ScintillaView::offsetAt(long position)
+{
+    ensureCharacterIndex();
+    const long line = send(SCI_LINEFROMPOSITION, position);
+    const long lineStart = send(SCI_POSITIONFROMLINE, line);
+    return int(send(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16)
+               + send(SCI_COUNTCODEUNITS, lineStart, position));
+}
+
+long ScintillaView::positionAt(int offset)
+{
+    ensureCharacterIndex();
+    if (offset <= 0)
+        return 0;
+    if (offset >= characterCount())
+        return length();
+    const long line = send(SCI_LINEFROMINDEXPOSITION, offset, SC_LINECHARACTERINDEX_UTF16);
+    const long lineOffset = send(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16);
+    const long lineStart = send(SCI_POSITIONFROMLINE, line);
+    const long within = offset - lineOffset;
+    const long position = send(SCI_POSITIONRELATIVECODEUNITS, lineStart, within);
+    // An offset between the two halves of a surrogate pair names no position: it is taken
+    // as the start of that character.
+    if (position == 0 && within > 0)
+        return send(SCI_POSITIONRELATIVECODEUNITS, lineStart, within - 1);
+    // Nor does one between the CR and the LF of a line break: it is taken as its start.
+    if (position > 0 && send(SCI_GETCHARAT, position) == '\n' && send(SCI_GETCHARAT, position - 1) == '\r')
+        return position - 1;
+    return position;
+}
+
+int ScintillaView::characterCount()
+{
+    ensureCharacterIndex();
+    const long lastLine = send(SCI_GETLINECOUNT) - 1;
+    const long lastLineStart = send(SCI_POSITIONFROMLINE, lastLine);
+    return int(send(SCI_INDEXPOSITIONFROMLINE, lastLine, SC_LINECHARACTERINDEX_UTF16)
+               + send(SCI_COUNTCODEUNITS, lastLineStart, length()));
+}
+
+QByteArrayView ScintillaView::bytes(long start, long end) const
+{
+    if (end <= start)
+        return {};
+    const auto *data = reinterpret_cast<const char *>(send(SCI_GETRANGEPOINTER, start, end - start));
+    return QByteArrayView(data, end - start);
+}
+
+std::pair<long, long> ScintillaView::screenRange() const
+{
+    const long firstLine = send(SCI_DOCLINEFROMVISIBLE, send(SCI_GETFIRSTVISIBLELINE));
+    const long lastLine = std::min(send(SCI_GETLINECOUNT) - 1, firstLine + send(SCI_LINESONSCREEN) + 1);
+    return {send(SCI_POSITIONFROMLINE, firstLine), send(SCI_GETLINEENDPOSITION, lastLine)};
+}
+
+void ScintillaView::releaseKeys(std::span<const QKeyCombination> keys)
+{
+    QSet<int> reserved;
+    for (const QKeyCombination key : keys)
+        reserved.insert(key.toCombined());
+    for (QsciCommand *command : standardCommands()->commands()) {
+        if (reserved.contains(command->key()))
+            command->setKey(0);
+        if (reserved.contains(command->alternateKey()))
+            command->setAlternateKey(0);
+    }
+}
+
+QByteArray ScintillaView::clipboardText(bool &rectangular) const
+{
+    const QMimeData *source = QGuiApplication::clipboard()->mimeData();
+    rectangular = false;
+    return source && canInsertFromMimeData(source) ? fromMimeData(source, rectangular) : QByteArray();
+}
+
+QMimeData *ScintillaView::toMimeData(const QByteArray &text, bool rectangular) const
+{
+    // The component's own copies (its menu, its keys, the selection of the desktop) and
+    // drags hand over the text of the selection as it is shown.
+    if (breaks && !breaks->isEmpty() && !rectangular) {
+        const long start = send(SCI_GETSELECTIONSTART);
+        if (bytes(start, send(SCI_GETSELECTIONEND)) == text)
+            return QsciScintilla::toMimeData(breaks->stripped(text, start), rectangular);
+    }
+    return QsciScintilla::toMimeData(text, rectangular);
+}
+
+void ScintillaView::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    const bool editable = !isReadOnly();
+    menu.addAction(QStringLiteral("Annulla"), this, &QsciScintilla::undo)
+        ->setEnabled(editable && isUndoAvailable());
+    menu.addAction(QStringLiteral("Ripeti"), this, &QsciScintilla::redo)
+        ->setEnabled(editable && isRedoAvailable());
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Taglia"), this, &QsciScintilla::cut)
+        ->setEnabled(editable && hasSelectedText());
+    menu.addAction(QStringLiteral("Copia"), this, &QsciScintilla::copy)
+        ->setEnabled(hasSelectedText());
+    menu.addAction(QStringLiteral("Incolla"), this, [this] {
+        if (!pasteCut || !pasteCut())
+            paste();
+    })
+        ->setEnabled(editable && send(SCI_CANPASTE));
+    menu.addAction(QStringLiteral("Elimina"), this, &QsciScintilla::removeSelectedText)
+        ->setEnabled(editable && hasSelectedText());
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Seleziona tutto"), this, [this] { selectAll(true); })
+        ->setEnabled(length() > 0);
+    menu.exec(event->globalPos());
+}

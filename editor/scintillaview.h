@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QKeyCombination>
+#include <QString>
+
+// The editing component's headers use Qt's bare signal and slot keywords.
+#define signals Q_SIGNALS
+#define slots Q_SLOTS
+#include <Qsci/qsciscintilla.h>
+#undef signals
+#undef slots
+
+#include <functional>
+#include <span>
+#include <utility>
+
+class DisplayBreaks;
+
+using Sci = QsciScintillaBase;
+
+// The editing component itself, with the conversions between its UTF-8 byte positions and the
+// character offsets the rest of the program speaks in, its key bindings, and an Italian
+// context menu. Nothing outside the editor's parts sees it.
+class ScintillaView : public QsciScintilla
+{
+public:
+    using QsciScintilla::QsciScintilla;
+
+    long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const
+    {
+        return SendScintilla(message, wParam, lParam);
+    }
+
+    long length() const { return send(SCI_GETLENGTH); }
+
+    // Character offsets (UTF-16 code units, cuts included) go through the UTF-16 line index,
+    // so that each conversion costs the length of one line, not the distance from the start.
+    int offsetAt(long position);
+    long positionAt(int offset);
+    int characterCount();
+
+    // The component's bytes from start to end, without a copy; valid until the text changes.
+    QByteArrayView bytes(long start, long end) const;
+    QString textRange(long start, long end) const { return QString::fromUtf8(bytes(start, end)); }
+
+    // The positions from the start of the first line on screen to the end of the last.
+    std::pair<long, long> screenRange() const;
+
+    // Gives up the component's own bindings of these keys, so that the window's actions get
+    // them.
+    void releaseKeys(std::span<const QKeyCombination> keys);
+
+    // Cuts shown in the text, which copies and drags leave out.
+    const DisplayBreaks *breaks = nullptr;
+    // The clipboard's text as the component would paste it.
+    QByteArray clipboardText(bool &rectangular) const;
+    // Pastes the clipboard through the editor when it holds a long line, so that the line goes
+    // in cut; the component's own paste would put it in whole. Returns whether it did.
+    std::function<bool()> pasteCut;
+
+protected:
+    QMimeData *toMimeData(const QByteArray &text, bool rectangular) const override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void ensureCharacterIndex();
+
+    bool characterIndexAllocated = false;
+};
