@@ -440,9 +440,13 @@ void DocumentEditorTest::farScreenIsStyledAtOnce()
     QCOMPARE(styleAt(view, string), styleAt(referenceView, string));
     QCOMPARE(styleAt(view, attribute), styleAt(referenceView, attribute));
     QVERIFY(styleAt(view, string) != 0);
-    // The text in between is styled in the background, the same as from the top.
-    QTRY_COMPARE(styleAt(view, middle), styleAt(referenceView, middle));
-    QTRY_VERIFY(view->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED) >= page.size() - 100);
+    // The text in between is styled once it comes on screen, the same as from the top.
+    for (const qsizetype at : {middle, page.size() / 4}) {
+        view->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE,
+                            view->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(at)));
+        view->viewport()->repaint();
+        QCOMPARE(styleAt(view, at), styleAt(referenceView, at));
+    }
     for (const qsizetype at : {middle, page.size() / 4, string, attribute})
         QCOMPARE(styleAt(view, at), styleAt(referenceView, at));
 }

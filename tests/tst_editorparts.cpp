@@ -41,6 +41,9 @@ void EditorPartsTest::restartPoint_data()
     QTest::newRow("open comment") << QByteArray("a\nb <!-- c\nd") << 2;
     QTest::newRow("tags in capitals") << QByteArray("a\n<STYLE>\np{}\n") << 2;
     QTest::newRow("at a line start") << QByteArray("a\nb\n") << 4;
+    QTest::newRow("tag open over lines") << QByteArray("<p>a</p>\n<td\n class=\"x\"\n") << 9;
+    QTest::newRow("closed tag over lines") << QByteArray("<td\n class=\"x\">\nb") << 16;
+    QTest::newRow("a less-than that opens nothing") << QByteArray("<p>\na < b\nc") << 10;
 }
 
 void EditorPartsTest::restartPoint()
