@@ -241,8 +241,30 @@ void DocumentEditor::followChange(int position, int type, int length)
     // The pieces of a text being loaded are not changes to it.
     if (firstChangeAwaited && !isLoading())
         reportChangeNow();
+    if (!loader->isAppending())
+        noteTouched(position, type, length);
     mirror->follow(position, type, length);
     noteBreaks();
+}
+
+void DocumentEditor::noteTouched(int position, int type, int length)
+{
+    // Positions count the component's bytes, which are the text's own while nothing is cut.
+    if (hasDisplayBreaks()) {
+        untouched = {};
+        return;
+    }
+    const qsizetype before = view->length();
+    const qsizetype after = type & Sci::SC_MOD_BEFOREDELETE ? before - position - length : before - position;
+    untouched.head = std::min<qsizetype>(untouched.head, position);
+    untouched.tail = std::min<qsizetype>(untouched.tail, std::max<qsizetype>(after, 0));
+}
+
+DocumentEditor::Untouched DocumentEditor::untouchedSinceSavePoint() const
+{
+    if (hasDisplayBreaks())
+        return {};
+    return untouched;
 }
 
 QString DocumentEditor::displayBreaksNote()
@@ -384,6 +406,7 @@ DocumentEditor::SaveOutcome DocumentEditor::saveFile(const QString &path,
 
 void DocumentEditor::setSavePoint()
 {
+    untouched = {std::numeric_limits<qsizetype>::max(), std::numeric_limits<qsizetype>::max()};
     if (isLoading()) {
         loader->setSavePointWhenLoaded();   // the text being loaded is the stored one
         return;

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -89,6 +90,16 @@ public:
     // is known to be unchanged without comparing it.
     void setSavePoint();
     bool isAtSavePoint() const;
+    // Bytes at the start and at the end of the text that no change has touched since the save
+    // point was set, so that a comparison with the stored text may leave them out. Both are
+    // the whole length while nothing has changed, and nothing is known (0) while lines are
+    // shown cut.
+    struct Untouched
+    {
+        qsizetype head = 0;
+        qsizetype tail = 0;
+    };
+    Untouched untouchedSinceSavePoint() const;
     // Asks for aboutToChange() once, just before the text next changes.
     void reportFirstChange();
 
@@ -121,6 +132,7 @@ private:
     void noteBreaks();   // tells whether there are cuts, when that changes
     void reportChangeNow();
     void followChange(int position, int type, int length);
+    void noteTouched(int position, int type, int length);
     void loaded(std::vector<qsizetype> cuts, bool atSavePoint);
 
     ScintillaView *view;
@@ -133,4 +145,5 @@ private:
     bool savePointKnown = true;   // false after the whole text was replaced from outside
     bool breaksNoted = false;
     bool firstChangeAwaited = false;
+    Untouched untouched{std::numeric_limits<qsizetype>::max(), std::numeric_limits<qsizetype>::max()};
 };

@@ -54,7 +54,9 @@ void PieceLoader::appendPending(qsizetype maxBytes)
     view.send(Sci::SCI_SETREADONLY, 0);
     // The room for the whole text is made after the first screen, not before it.
     view.send(Sci::SCI_ALLOCATE, withRoom(pendingText.size()));
+    appending = true;
     view.SendScintilla(Sci::SCI_APPENDTEXT, end - pendingOffset, pendingText.constData() + pendingOffset);
+    appending = false;
     pendingOffset = end;
     if (pendingOffset < pendingText.size()) {
         view.send(Sci::SCI_SETREADONLY, 1);

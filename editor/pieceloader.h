@@ -33,6 +33,8 @@ public:
     // display cuts of the whole text, which the component takes on once it is all in.
     void start(QByteArray text, qsizetype from, std::vector<qsizetype> cuts);
     bool isLoading() const { return !pendingText.isNull(); }
+    // A piece is going in now: the component's changes are the load's, not the user's.
+    bool isAppending() const { return appending; }
     void finish() { appendPending(pendingText.size()); }
     // Drops a load under way: the component's text is being replaced.
     void cancel();
@@ -54,5 +56,6 @@ private:
     qsizetype pendingOffset = 0;
     std::vector<qsizetype> pendingBreaks;
     bool savePointWhenLoaded_ = false;
+    bool appending = false;
     QTimer *loadTimer;
 };

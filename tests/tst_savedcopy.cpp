@@ -14,7 +14,11 @@ private Q_SLOTS:
     void initTestCase();
     void matches_data();
     void matches();
+    void untouchedPartsAreLeftOut_data();
+    void untouchedPartsAreLeftOut();
     void largeDocumentStaysExact();
+    void changeTestAfterCompressionIsExact_data();
+    void changeTestAfterCompressionIsExact();
     void firstChangeTakesTheCopy_data();
     void firstChangeTakesTheCopy();
     void saveHandsTheCopyBackToTheEditor();
@@ -87,6 +91,40 @@ void SavedCopyTest::matches()
     QCOMPARE(copy.size(), size);
 }
 
+void SavedCopyTest::untouchedPartsAreLeftOut_data()
+{
+    // A byte changed at changeAt; head and tail are said to be untouched. Only a change
+    // between them can be seen, and is.
+    QTest::addColumn<qsizetype>("changeAt");
+    QTest::addColumn<qsizetype>("head");
+    QTest::addColumn<qsizetype>("tail");
+    QTest::addColumn<bool>("same");
+    constexpr qsizetype piece = SavedCopy::pieceSize;
+    QTest::newRow("nothing changed, nothing said") << qsizetype(-1) << qsizetype(0) << qsizetype(0) << true;
+    QTest::newRow("change in the middle") << 3 * piece + 5 << 3 * piece << piece << false;
+    QTest::newRow("change at the first byte compared") << 3 * piece << 3 * piece << piece << false;
+    QTest::newRow("change at the last byte compared") << 5 * piece - piece / 2 - 1 << qsizetype(10) << piece / 2 << false;
+    QTest::newRow("no change between them") << qsizetype(-1) << piece + 3 << piece << true;
+    QTest::newRow("head and tail meet") << qsizetype(-1) << 3 * piece << 3 * piece << true;
+}
+
+void SavedCopyTest::untouchedPartsAreLeftOut()
+{
+    QFETCH(qsizetype, changeAt);
+    QFETCH(qsizetype, head);
+    QFETCH(qsizetype, tail);
+    QFETCH(bool, same);
+    const QByteArray saved = text(5 * SavedCopy::pieceSize);
+    QByteArray current = saved;
+    if (changeAt >= 0)
+        current[changeAt] = 'Z';
+    SavedCopy copy(saved);
+    QCOMPARE(copy.matches(current, head, tail), same);
+    compactFully(copy);
+    QCOMPARE(copy.matches(current, head, tail), same);
+    QCOMPARE(copy.matches(current), same);
+}
+
 void SavedCopyTest::largeDocumentStaysExact()
 {
     // Through the workspace: a large page opened, its copy compressed in idle time, then the
@@ -114,6 +152,73 @@ void SavedCopyTest::largeDocumentStaysExact()
     editor->setSelText(QString());
     QVERIFY(!editor->isAtSavePoint());
     QVERIFY(!workspace->isChanged(2));   // the same text again
+    QCOMPARE(workspace->savedCopy(2), page);
+}
+
+void SavedCopyTest::changeTestAfterCompressionIsExact_data()
+{
+    // Edits in the middle of a large page, once its copy is compressed: whether the text is
+    // the stored one again.
+    QTest::addColumn<QString>("edits");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("a letter typed and deleted") << "type, backspace" << false;
+    QTest::newRow("a letter typed") << "type" << true;
+    QTest::newRow("a letter typed and undone") << "type, undo" << false;
+    QTest::newRow("undone and redone") << "type, undo, redo" << true;
+    QTest::newRow("a byte replaced by another") << "replace" << true;
+    QTest::newRow("a byte replaced by itself") << "replace same" << false;
+    QTest::newRow("edits at both ends, undone by hand") << "ends" << false;
+}
+
+void SavedCopyTest::changeTestAfterCompressionIsExact()
+{
+    QFETCH(QString, edits);
+    QFETCH(bool, changed);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("grande.htm"));
+    const QByteArray page = text(SavedCopy::compactFrom * 2 + 11);
+    TestSupport::writeBytes(path, page);
+    MainWindow window;
+    QVERIFY(window.fileCommands()->openPath(path));
+    Workspace *workspace = window.workspace();
+    DocumentEditor *editor = workspace->codice(2);
+    QCOMPARE(editor->utf8().size(), page.size());
+    // The bytes read wait, compressed, to become the copy at the first change.
+    QTRY_VERIFY(!workspace->savedCopyOf(2).needsCompacting());
+    QVERIFY(workspace->savedCopyOf(2).isHeldByEditor());
+    QWidget *view = editor->focusProxy();
+    const int middle = int(QString::fromUtf8(page.first(page.size() / 2)).size());
+    editor->setSelStart(middle);
+    const auto replaceOne = [&](int at, const QString &with) {
+        editor->setSelStart(at);
+        editor->setSelLength(1);
+        editor->setSelText(with);
+    };
+    if (edits.startsWith(QLatin1String("type")))
+        QTest::keyClick(view, Qt::Key_X);
+    if (edits.contains(QLatin1String("backspace")))
+        QTest::keyClick(view, Qt::Key_Backspace);
+    if (edits.contains(QLatin1String("undo")))
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    if (edits.contains(QLatin1String("redo")))
+        QTest::keyClick(view, Qt::Key_Y, Qt::ControlModifier);
+    if (edits == QLatin1String("replace"))
+        replaceOne(middle, QStringLiteral("Q"));
+    if (edits == QLatin1String("replace same"))
+        replaceOne(middle, editor->text().mid(middle, 1));
+    if (edits == QLatin1String("ends")) {
+        const QString first = editor->text().left(1);
+        const int last = int(editor->text().size()) - 1;
+        const QString lastCharacter = editor->text().right(1);
+        replaceOne(0, QStringLiteral("Q"));
+        replaceOne(last, QStringLiteral("Q"));
+        replaceOne(0, first);
+        replaceOne(last, lastCharacter);
+    }
+    QVERIFY(!workspace->savedCopyOf(2).isHeldByEditor());
+    QTRY_VERIFY(!workspace->savedCopyOf(2).needsCompacting());
+    QCOMPARE(editor->utf8().toByteArray() != page, changed);
+    QCOMPARE(workspace->isChanged(2), changed);
     QCOMPARE(workspace->savedCopy(2), page);
 }
 

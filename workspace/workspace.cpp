@@ -3,10 +3,11 @@
 #include "documenteditor.h"
 
 #include <QFrame>
+#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QTabBar>
-#include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentMap>
 
 
 Workspace::Workspace(QWidget *parent)
@@ -42,19 +43,6 @@ Workspace::Workspace(QWidget *parent)
 
     TabStrip1->addTab(QString());
     setCaption(1, newDocumentCaption);
-
-    // Large saved copies are compressed a piece at a time while the program is idle.
-    compactTimer = new QTimer(this);
-    compactTimer->setInterval(0);
-    connect(compactTimer, &QTimer::timeout, this, [this] {
-        for (SavedCopy &copy : savedCopies) {
-            if (copy.needsCompacting()) {
-                copy.compactStep();
-                return;
-            }
-        }
-        compactTimer->stop();
-    });
 
     connect(TabStrip1, &QTabBar::currentChanged, this, &Workspace::tabSwitch);
     // A click on the tab that is already selected changes no index but is a selection all the
@@ -115,8 +103,9 @@ QByteArray Workspace::savedCopy(int slot) const
 
 void Workspace::setSavedCopy(int slot, const QByteArray &text)
 {
-    if (!holdInEditor(slot, text.size()))
+    if (!holdInEditor(slot, text.size(), text))
         savedCopies[slot - 1] = SavedCopy(text);
+    compactInBackground(slot);
 }
 
 void Workspace::refreshSavedCopy(int slot)
@@ -126,13 +115,13 @@ void Workspace::refreshSavedCopy(int slot)
         savedCopies[slot - 1] = SavedCopy(text.toByteArray());
 }
 
-bool Workspace::holdInEditor(int slot, qsizetype size)
+bool Workspace::holdInEditor(int slot, qsizetype size, const QByteArray &spare)
 {
     DocumentEditor *editor = codice(slot);
     editor->setSavePoint();
     if (size < SavedCopy::compactFrom)
         return false;
-    savedCopies[slot - 1] = SavedCopy::heldByEditor(size);
+    savedCopies[slot - 1] = SavedCopy::heldByEditor(size, spare);
     editor->reportFirstChange();
     return true;
 }
@@ -140,11 +129,36 @@ bool Workspace::holdInEditor(int slot, qsizetype size)
 void Workspace::takeSavedCopy(int slot)
 {
     // The editor is still at its save point: its text is the saved one.
-    if (!savedCopies[slot - 1].isHeldByEditor())
+    SavedCopy &copy = savedCopies[slot - 1];
+    if (!copy.isHeldByEditor() || copy.takeSpare())
         return;
-    savedCopies[slot - 1] = SavedCopy(codice(slot)->utf8().toByteArray());
-    if (savedCopies[slot - 1].needsCompacting())
-        compactTimer->start();
+    copy = SavedCopy(codice(slot)->utf8().toByteArray());
+    compactInBackground(slot);
+}
+
+void Workspace::compactInBackground(int slot)
+{
+    // The pieces are compressed on worker threads from a shared, unchanging text; they are
+    // taken only if that text is still the copy waiting for them.
+    const SavedCopy &copy = savedCopies[slot - 1];
+    if (!copy.needsCompacting() || compacting[slot - 1])
+        return;
+    const QByteArray plain = copy.plainText();
+    QList<qsizetype> offsets;
+    for (qsizetype offset = 0; offset < plain.size(); offset += SavedCopy::pieceSize)
+        offsets << offset;
+    auto *watcher = new QFutureWatcher<QByteArray>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, slot, watcher, plain] {
+        const QList<QByteArray> pieces = watcher->future().results();
+        savedCopies[slot - 1].adoptPieces(plain, std::vector<QByteArray>(pieces.cbegin(), pieces.cend()));
+        watcher->deleteLater();
+        compacting[slot - 1] = false;
+        compactInBackground(slot);   // a copy taken meanwhile
+    });
+    compacting[slot - 1] = true;
+    watcher->setFuture(QtConcurrent::mapped(offsets, [plain](qsizetype offset) {
+        return SavedCopy::compressed(plain, offset);
+    }));
 }
 
 bool Workspace::isChanged(int slot) const
@@ -152,7 +166,11 @@ bool Workspace::isChanged(int slot) const
     const DocumentEditor *editor = codice(slot);
     // At the save point the text is the saved one; otherwise compare, since an edit may have
     // been undone by hand.
-    return !editor->isAtSavePoint() && !savedCopies.at(slot - 1).matches(editor->utf8());
+    if (editor->isAtSavePoint())
+        return false;
+    const QByteArrayView text = editor->utf8();
+    const DocumentEditor::Untouched untouched = editor->untouchedSinceSavePoint();
+    return !savedCopies.at(slot - 1).matches(text, untouched.head, untouched.tail);
 }
 
 bool Workspace::anyChanged() const

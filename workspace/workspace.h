@@ -13,7 +13,6 @@
 
 class DocumentEditor;
 class QTabBar;
-class QTimer;
 
 // The fourteen document slots: the editors codice(1..14), their saved copies and the tab strip.
 // Slots 1..docCount are in use, each with its tab; no slot is ever released. Exactly one editor
@@ -54,7 +53,7 @@ public:
     QByteArray savedCopy(int slot) const;
     const SavedCopy &savedCopyOf(int slot) const { return savedCopies.at(slot - 1); }
     // The editor holds text right now. A large text is copied only once the editor is about
-    // to change it.
+    // to change it; given text (the bytes read) is kept for that, shared and not copied.
     void setSavedCopy(int slot, const QByteArray &text);
     void refreshSavedCopy(int slot);                       // saved copy := the editor's text
     bool isChanged(int slot) const;
@@ -69,14 +68,16 @@ Q_SIGNALS:
     void tabSwitched();
 
 private:
-    // Puts the editor at its save point; a large text stays the editor's until it changes.
-    bool holdInEditor(int slot, qsizetype size);
+    // Puts the editor at its save point; a large text stays the editor's until it changes,
+    // with spare (the same bytes, already apart from the editor) ready to become the copy then.
+    bool holdInEditor(int slot, qsizetype size, const QByteArray &spare = {});
     void takeSavedCopy(int slot);
+    void compactInBackground(int slot);
 
     QTabBar *TabStrip1;
     std::array<DocumentEditor *, slotCount> editors{};
     std::array<SavedCopy, slotCount> savedCopies;
-    QTimer *compactTimer;
+    std::array<bool, slotCount> compacting{};
     int docCount_ = 1;
     int activeDoc_ = 1;
 };
