@@ -238,11 +238,15 @@ void DocumentEditor::reportChangeNow()
 
 void DocumentEditor::followChange(int position, int type, int length)
 {
-    // The pieces of a text being loaded are not changes to it.
-    if (firstChangeAwaited && !isLoading())
-        reportChangeNow();
-    if (!loader->isAppending())
+    // The pieces of a text being loaded are not changes to it; they add to its untouched end.
+    if (loader->isAppending()) {
+        if (untouched.tail != std::numeric_limits<qsizetype>::max())
+            untouched.tail += length;
+    } else {
+        if (firstChangeAwaited)
+            reportChangeNow();
         noteTouched(position, type, length);
+    }
     mirror->follow(position, type, length);
     noteBreaks();
 }
@@ -355,17 +359,28 @@ void DocumentEditor::loaded(std::vector<qsizetype> cuts, bool atSavePoint)
 {
     trackBreaks(std::move(cuts));
     savePointKnown = atSavePoint;
-    if (atSavePoint)
+    // The component's save point is still where the load began, before anything typed
+    // meanwhile: the text as stored.
+    if (atSavePoint && !view->send(Sci::SCI_CANUNDO))
         view->send(Sci::SCI_SETSAVEPOINT);
     updateMarginWidth();
 }
 
 bool DocumentEditor::eventFilter(QObject *watched, QEvent *event)
 {
-    // A key or a click while the text is still going in acts on the whole text.
-    if (isLoading() && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress
-                        || event->type() == QEvent::Wheel))
-        loader->finish();
+    // A click, a scroll or a key that moves or commands acts on the whole text; typing goes
+    // into what is there while the rest goes in.
+    if (isLoading()) {
+        if (event->type() == QEvent::KeyPress && typesInPlace(*static_cast<QKeyEvent *>(event))) {
+            // Told now, outside the component's change reports, so that whoever is told may
+            // read the text (which finishes the load).
+            if (firstChangeAwaited)
+                reportChangeNow();
+        } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress
+                   || event->type() == QEvent::Wheel || event->type() == QEvent::InputMethod) {
+            loader->finish();
+        }
+    }
     // The component's paste keys, for a clipboard that holds a long line.
     if (watched == view && event->type() == QEvent::KeyPress) {
         const QKeyCombination key = static_cast<QKeyEvent *>(event)->keyCombination();
@@ -375,6 +390,24 @@ bool DocumentEditor::eventFilter(QObject *watched, QEvent *event)
             return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool DocumentEditor::typesInPlace(const QKeyEvent &key) const
+{
+    // Keys that change the text at the caret and nowhere else; the caret is in the text that
+    // is there, since only keys like these and calls that finish the load have moved it.
+    if (view->isReadOnly() || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Tab:
+        return true;
+    default:
+        return !key.text().isEmpty() && key.text().front().isPrint();
+    }
 }
 
 bool DocumentEditor::pasteCut()
@@ -418,7 +451,7 @@ void DocumentEditor::setSavePoint()
 bool DocumentEditor::isAtSavePoint() const
 {
     if (isLoading())
-        return loader->savePointWhenLoaded();
+        return loader->savePointWhenLoaded() && !view->send(Sci::SCI_GETMODIFY);
     return savePointKnown && !view->send(Sci::SCI_GETMODIFY);
 }
 

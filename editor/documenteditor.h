@@ -133,6 +133,7 @@ private:
     void reportChangeNow();
     void followChange(int position, int type, int length);
     void noteTouched(int position, int type, int length);
+    bool typesInPlace(const QKeyEvent &key) const;
     void loaded(std::vector<qsizetype> cuts, bool atSavePoint);
 
     ScintillaView *view;

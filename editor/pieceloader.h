@@ -11,8 +11,9 @@ class ScintillaView;
 
 // Puts a long text into the component piece by piece from the event loop, so that its first
 // screen shows at once: the first piece is put in by the caller, the rest in pieces that each
-// end at a line end. While the text goes in, the component is read-only and keeps no undo
-// history; the caller finishes the load first whenever it needs the whole text.
+// end at a line end. While the text goes in, the user may type in what is there (the undo
+// history keeps the typing, not the pieces); a text with cuts is read-only meanwhile. The
+// caller finishes the load first whenever it needs the whole text.
 class PieceLoader : public QObject
 {
     Q_OBJECT

@@ -43,6 +43,7 @@ private Q_SLOTS:
     void wholeTextCallsFinishTheLoad_data();
     void wholeTextCallsFinishTheLoad();
     void farScreenIsStyledAtOnce();
+    void typingWhileLoading();
     void columnSelectionCutAndPaste();
     void offsetInsideALineBreak();
 
@@ -409,6 +410,38 @@ void DocumentEditorTest::wholeTextCallsFinishTheLoad()
         break;
     }
     QVERIFY(!editor.isLoading());
+}
+
+void DocumentEditorTest::typingWhileLoading()
+{
+    const QByteArray page = longPage();
+    const QString path = files.filePath(QStringLiteral("lunga3.htm"));
+    writeBytes(path, page);
+    DocumentEditor editor;
+    QVERIFY(!editor.loadFile(path));
+    editor.setSavePoint();
+    QVERIFY(editor.isLoading());
+    QSignalSpy told(&editor, &DocumentEditor::aboutToChange);
+    editor.reportFirstChange();
+    QWidget *view = editor.focusProxy();
+    // Typed at the caret (the start) while the rest goes in: the load goes on.
+    QTest::keyClicks(view, QStringLiteral("ab"));
+    QTest::keyClick(view, Qt::Key_Return);
+    QTest::keyClick(view, Qt::Key_Backspace);
+    QTest::keyClick(view, Qt::Key_Return);
+    QVERIFY(editor.isLoading());
+    QCOMPARE(told.count(), 1);
+    QVERIFY(!editor.isAtSavePoint());
+    QTRY_VERIFY(!editor.isLoading());
+    QCOMPARE(editor.utf8().toByteArray(), "ab\r\n" + page);
+    QVERIFY(!editor.isAtSavePoint());
+    // The undo history holds the typing, not the pieces: undone, the text is the stored one.
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(editor.utf8().toByteArray(), page);
+    QVERIFY(editor.isAtSavePoint());
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(editor.utf8().toByteArray(), page);
 }
 
 void DocumentEditorTest::farScreenIsStyledAtOnce()

@@ -22,6 +22,7 @@ private Q_SLOTS:
     void firstChangeTakesTheCopy_data();
     void firstChangeTakesTheCopy();
     void saveHandsTheCopyBackToTheEditor();
+    void typingWhileLoadingKeepsTheChangeTestExact();
 
 private:
     std::unique_ptr<QTemporaryDir> config;
@@ -287,6 +288,29 @@ void SavedCopyTest::saveHandsTheCopyBackToTheEditor()
     editor->setSelLength(3);
     editor->setSelText(QString());
     QCOMPARE(workspace->savedCopy(2), saved);
+    QVERIFY(workspace->isChanged(2));
+}
+
+void SavedCopyTest::typingWhileLoadingKeepsTheChangeTestExact()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("grande.htm"));
+    const QByteArray page = text(SavedCopy::compactFrom * 2);
+    TestSupport::writeBytes(path, page);
+    MainWindow window;
+    QVERIFY(window.fileCommands()->openPath(path));
+    Workspace *workspace = window.workspace();
+    DocumentEditor *editor = workspace->codice(2);
+    QVERIFY(editor->isLoading());
+    QTest::keyClick(editor->focusProxy(), Qt::Key_X);
+    QVERIFY(editor->isLoading());   // the key went in without the rest
+    QVERIFY(!workspace->savedCopyOf(2).isHeldByEditor());
+    QVERIFY(workspace->isChanged(2));
+    QCOMPARE(workspace->savedCopy(2), page);
+    QTest::keyClick(editor->focusProxy(), Qt::Key_Backspace);
+    QCOMPARE(editor->utf8().toByteArray(), page);
+    QVERIFY(!workspace->isChanged(2));
+    QTest::keyClick(editor->focusProxy(), Qt::Key_Y);
     QVERIFY(workspace->isChanged(2));
 }
 
