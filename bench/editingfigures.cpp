@@ -350,15 +350,18 @@ void keyMinified(benchmark::State &state, bool atEnd, const char *id, const char
         state.SetIterationTime(inMinified.back());
     }
     const double value = ms(median(inMinified)), base = ms(median(inSmall));
+    const double p90 = ms(percentile(inMinified, 0.9));
     report(state, {id, what, value, base, "ms", "the same typed key in the 1 KB page",
-                   "<= 50 ms, editable", value <= 50 && editable,
-                   editable ? QStringLiteral("editable: yes") : QStringLiteral("editable: NO")});
+                   "<= 50 ms, p90 <= 10 ms, editable", value <= 50 && p90 <= 10 && editable,
+                   QStringLiteral("p90 %1 ms; editable: %2")
+                       .arg(p90, 0, 'f', 1)
+                       .arg(editable ? QStringLiteral("yes") : QStringLiteral("NO"))});
 }
 BENCHMARK_CAPTURE(keyMinified, start, false, "9b",
                   "Typed key + repaint on the 5 MB line, at its start")
-    ->Name("9b_typed_key_minified_start")->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+    ->Name("9b_typed_key_minified_start")->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(keyMinified, end, true, "9c",
                   "Typed key + repaint on the 5 MB line, at its end")
-    ->Name("9c_typed_key_minified_end")->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+    ->Name("9c_typed_key_minified_end")->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -19,7 +19,8 @@ class PieceLoader : public QObject
     Q_OBJECT
 public:
     static constexpr qsizetype firstPiece = 256 * 1024;
-    static constexpr qsizetype piece = 4 * 1024 * 1024;
+    // Small enough that a key typed meanwhile waits a few milliseconds at most.
+    static constexpr qsizetype piece = 1024 * 1024;
 
     explicit PieceLoader(ScintillaView &view, QObject *parent = nullptr);
 
