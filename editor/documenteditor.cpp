@@ -126,6 +126,9 @@ void DocumentEditor::replaceAll(QByteArrayView text)
 {
     if (firstChangeAwaited)
         reportChangeNow();
+    // A stored text being kept is all of the text being loaded, which goes in before it goes.
+    if (stored.isKept())
+        ensureLoaded();
     loader->cancel();
     trackBreaks({});   // the old text's cuts go with it
     view->send(Sci::SCI_SETREADONLY, 0);
@@ -240,8 +243,7 @@ void DocumentEditor::followChange(int position, int type, int length)
 {
     // The pieces of a text being loaded are not changes to it; they add to its untouched end.
     if (loader->isAppending()) {
-        if (untouched.tail != std::numeric_limits<qsizetype>::max())
-            untouched.tail += length;
+        stored.appended(length);
     } else {
         if (firstChangeAwaited)
             reportChangeNow();
@@ -249,26 +251,61 @@ void DocumentEditor::followChange(int position, int type, int length)
     }
     mirror->follow(position, type, length);
     noteBreaks();
+    // Cut lines move what the text's positions mean: the stored text, still whole before this
+    // change, goes to a copy.
+    if (stored.isKept() && hasDisplayBreaks()) {
+        const QByteArray text = stored.text(view->length(), reader());
+        stored.forget();
+        Q_EMIT storedTextLetGo(text);
+    }
 }
 
 void DocumentEditor::noteTouched(int position, int type, int length)
 {
     // Positions count the component's bytes, which are the text's own while nothing is cut.
     if (hasDisplayBreaks()) {
-        untouched = {};
+        stored.forget();
         return;
     }
-    const qsizetype before = view->length();
-    const qsizetype after = type & Sci::SC_MOD_BEFOREDELETE ? before - position - length : before - position;
-    untouched.head = std::min<qsizetype>(untouched.head, position);
-    untouched.tail = std::min<qsizetype>(untouched.tail, std::max<qsizetype>(after, 0));
+    const bool deleting = type & Sci::SC_MOD_BEFOREDELETE;
+    stored.beforeChange(view->length(), position, deleting ? length : 0, reader());
+}
+
+StoredText::Reader DocumentEditor::reader() const
+{
+    return [this](qsizetype start, qsizetype end) { return view->bytes(long(start), long(end)); };
 }
 
 DocumentEditor::Untouched DocumentEditor::untouchedSinceSavePoint() const
 {
     if (hasDisplayBreaks())
         return {};
-    return untouched;
+    return {stored.head(), stored.tail()};
+}
+
+bool DocumentEditor::keepStoredText()
+{
+    if (hasDisplayBreaks() || stored.isChanged())
+        return false;
+    stored.mark(view->length(), true);
+    return true;
+}
+
+bool DocumentEditor::keepsStoredText() const
+{
+    return stored.isKept();
+}
+
+bool DocumentEditor::matchesStoredText() const
+{
+    ensureLoaded();
+    return stored.matches(view->length(), reader());
+}
+
+QByteArray DocumentEditor::storedText() const
+{
+    ensureLoaded();
+    return stored.text(view->length(), reader());
 }
 
 QString DocumentEditor::displayBreaksNote()
@@ -439,7 +476,7 @@ DocumentEditor::SaveOutcome DocumentEditor::saveFile(const QString &path,
 
 void DocumentEditor::setSavePoint()
 {
-    untouched = {std::numeric_limits<qsizetype>::max(), std::numeric_limits<qsizetype>::max()};
+    stored.mark(view->length(), false);
     if (isLoading()) {
         loader->setSavePointWhenLoaded();   // the text being loaded is the stored one
         return;

@@ -2,6 +2,7 @@
 
 #include "documentform.h"
 #include "snippettarget.h"
+#include "storedtext.h"
 #include "textcodec.h"
 
 #include <QByteArray>
@@ -11,7 +12,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -100,6 +100,13 @@ public:
         qsizetype tail = 0;
     };
     Untouched untouchedSinceSavePoint() const;
+    // From the save point on, the editor keeps the stored text itself: the bytes its changes
+    // overwrite, as they do. False when it cannot (lines shown cut); it also stops, handing the
+    // stored text over with storedTextLetGo(), when lines come to be shown cut.
+    bool keepStoredText();
+    bool keepsStoredText() const;
+    bool matchesStoredText() const;
+    QByteArray storedText() const;
     // Asks for aboutToChange() once, just before the text next changes.
     void reportFirstChange();
 
@@ -116,6 +123,8 @@ Q_SIGNALS:
     // The text is about to change for the first time since reportFirstChange(); it is still
     // the text it was then.
     void aboutToChange();
+    // The stored text the editor kept, which it can keep no longer.
+    void storedTextLetGo(const QByteArray &text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -133,6 +142,7 @@ private:
     void reportChangeNow();
     void followChange(int position, int type, int length);
     void noteTouched(int position, int type, int length);
+    StoredText::Reader reader() const;
     bool typesInPlace(const QKeyEvent &key) const;
     void loaded(std::vector<qsizetype> cuts, bool atSavePoint);
 
@@ -146,5 +156,5 @@ private:
     bool savePointKnown = true;   // false after the whole text was replaced from outside
     bool breaksNoted = false;
     bool firstChangeAwaited = false;
-    Untouched untouched{std::numeric_limits<qsizetype>::max(), std::numeric_limits<qsizetype>::max()};
+    StoredText stored;
 };

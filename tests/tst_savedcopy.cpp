@@ -23,6 +23,7 @@ private Q_SLOTS:
     void firstChangeTakesTheCopy();
     void saveHandsTheCopyBackToTheEditor();
     void typingWhileLoadingKeepsTheChangeTestExact();
+    void cutLinePastedAfterAnEdit();
 
 private:
     std::unique_ptr<QTemporaryDir> config;
@@ -312,6 +313,41 @@ void SavedCopyTest::typingWhileLoadingKeepsTheChangeTestExact()
     QVERIFY(!workspace->isChanged(2));
     QTest::keyClick(editor->focusProxy(), Qt::Key_Y);
     QVERIFY(workspace->isChanged(2));
+}
+
+void SavedCopyTest::cutLinePastedAfterAnEdit()
+{
+    // The editor keeps the saved text until a line too long to show whole goes in: then the
+    // saved text goes to a copy of its own, still exact.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("grande.htm"));
+    const QByteArray page = text(SavedCopy::compactFrom + 100);
+    TestSupport::writeBytes(path, page);
+    MainWindow window;
+    QVERIFY(window.fileCommands()->openPath(path));
+    Workspace *workspace = window.workspace();
+    DocumentEditor *editor = workspace->codice(2);
+    QCOMPARE(editor->utf8().size(), page.size());
+    editor->setSelStart(3000);
+    editor->setSelText(QStringLiteral("<I>"));
+    QVERIFY(workspace->savedCopyOf(2).isKeptByEditor());
+    QString line;
+    while (line.size() < 40000)
+        line += QStringLiteral("<TD>cella</TD>");
+    editor->setSelStart(6000);
+    editor->setSelText(line);
+    QVERIFY(editor->hasDisplayBreaks());
+    QVERIFY(!workspace->savedCopyOf(2).isKeptByEditor());
+    QVERIFY(workspace->isChanged(2));
+    QCOMPARE(workspace->savedCopy(2), page);
+    editor->setSelStart(6000);
+    editor->setSelLength(int(line.size()));
+    editor->setSelText(QString());
+    editor->setSelStart(3000);
+    editor->setSelLength(3);
+    editor->setSelText(QString());
+    QCOMPARE(editor->utf8().toByteArray(), page);
+    QVERIFY(!workspace->isChanged(2));
 }
 
 QTEST_MAIN(SavedCopyTest)

@@ -10,27 +10,25 @@ SavedCopy::SavedCopy(QByteArray text)
         raw = QByteArray("");   // an empty text is still a text, not a missing one
 }
 
-SavedCopy SavedCopy::heldByEditor(qsizetype size, QByteArray spare)
+SavedCopy SavedCopy::heldByEditor(qsizetype size)
 {
     SavedCopy copy;
-    if (spare.size() == size && !spare.isNull())
-        copy.raw = std::move(spare);
     copy.size_ = size;
-    copy.heldByEditor_ = true;
+    copy.holder = Holder::EditorAtSavePoint;
     return copy;
 }
 
-bool SavedCopy::takeSpare()
+SavedCopy SavedCopy::keptByEditor(qsizetype size)
 {
-    if (raw.isNull() && pieces.empty())
-        return false;
-    heldByEditor_ = false;
-    return true;
+    SavedCopy copy;
+    copy.size_ = size;
+    copy.holder = Holder::Editor;
+    return copy;
 }
 
 bool SavedCopy::matches(QByteArrayView text, qsizetype head, qsizetype tail) const
 {
-    if (heldByEditor_ || text.size() != size_)
+    if (holder != Holder::Copy || text.size() != size_)
         return false;
     // What lies between the untouched start and the untouched end is compared.
     const qsizetype from = std::clamp<qsizetype>(head, 0, size_);

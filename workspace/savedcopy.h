@@ -16,20 +16,19 @@ public:
     explicit SavedCopy(QByteArray text);
     // A copy not taken yet: the saved text is the editor's own, at its save point, until the
     // editor is about to change it. A large document that is opened and never edited then
-    // costs no copy at all. spare: the same text, already in memory apart from the editor (the
-    // bytes read from the file); it becomes the copy then, so that the first change copies
-    // nothing, and is compressed meanwhile.
-    static SavedCopy heldByEditor(qsizetype size, QByteArray spare = {});
-    bool isHeldByEditor() const { return heldByEditor_; }
-    // The editor is about to change its text: a spare becomes the copy. False when there is
-    // none, and the editor's text is to be copied.
-    bool takeSpare();
+    // costs no copy at all.
+    static SavedCopy heldByEditor(qsizetype size);
+    bool isHeldByEditor() const { return holder == Holder::EditorAtSavePoint; }
+    // The copy taken as a large document first changes: the editor keeps the saved text
+    // itself, as what its changes have not touched and the saved bytes of what they have.
+    static SavedCopy keptByEditor(qsizetype size);
+    bool isKeptByEditor() const { return holder == Holder::Editor; }
 
     // Whether text equals the saved text, byte for byte. head and tail: bytes at its start and
     // at its end known to be the saved ones (no change has touched them), which need no
     // comparing. A piece that cannot be read back counts as a difference, so the user is
     // asked rather than a text lost; so does a copy still held by the editor, which only an
-    // editor at its save point may have.
+    // editor at its save point may have, and one the editor keeps (the editor compares that).
     bool matches(QByteArrayView text, qsizetype head = 0, qsizetype tail = 0) const;
     QByteArray text() const;
     qsizetype size() const { return size_; }
@@ -55,5 +54,6 @@ private:
     QByteArray raw;                  // the plain text, until every piece is compressed
     std::vector<QByteArray> pieces;  // the text in compressed pieces of pieceSize bytes
     qsizetype size_ = 0;
-    bool heldByEditor_ = false;
+    enum class Holder { Copy, EditorAtSavePoint, Editor };
+    Holder holder = Holder::Copy;
 };

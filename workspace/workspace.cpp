@@ -33,6 +33,10 @@ Workspace::Workspace(QWidget *parent)
         stack->addWidget(editor, 0, 0);
         editors[slot - 1] = editor;
         connect(editor, &DocumentEditor::aboutToChange, this, [this, slot] { takeSavedCopy(slot); });
+        connect(editor, &DocumentEditor::storedTextLetGo, this, [this, slot](const QByteArray &text) {
+            savedCopies[slot - 1] = SavedCopy(text);
+            compactInBackground(slot);
+        });
     }
 
     auto *layout = new QVBoxLayout(this);
@@ -98,14 +102,15 @@ void Workspace::tabSwitch()
 QByteArray Workspace::savedCopy(int slot) const
 {
     const SavedCopy &copy = savedCopies.at(slot - 1);
+    if (copy.isKeptByEditor())
+        return codice(slot)->storedText();
     return copy.isHeldByEditor() ? codice(slot)->utf8().toByteArray() : copy.text();
 }
 
 void Workspace::setSavedCopy(int slot, const QByteArray &text)
 {
-    if (!holdInEditor(slot, text.size(), text))
+    if (!holdInEditor(slot, text.size()))
         savedCopies[slot - 1] = SavedCopy(text);
-    compactInBackground(slot);
 }
 
 void Workspace::refreshSavedCopy(int slot)
@@ -115,13 +120,14 @@ void Workspace::refreshSavedCopy(int slot)
         savedCopies[slot - 1] = SavedCopy(text.toByteArray());
 }
 
-bool Workspace::holdInEditor(int slot, qsizetype size, const QByteArray &spare)
+bool Workspace::holdInEditor(int slot, qsizetype size)
 {
     DocumentEditor *editor = codice(slot);
     editor->setSavePoint();
     if (size < SavedCopy::compactFrom)
         return false;
-    savedCopies[slot - 1] = SavedCopy::heldByEditor(size, spare);
+    savedCopies[slot - 1] = SavedCopy::heldByEditor(size);
+    editor->keepStoredText();
     editor->reportFirstChange();
     return true;
 }
@@ -130,8 +136,12 @@ void Workspace::takeSavedCopy(int slot)
 {
     // The editor is still at its save point: its text is the saved one.
     SavedCopy &copy = savedCopies[slot - 1];
-    if (!copy.isHeldByEditor() || copy.takeSpare())
+    if (!copy.isHeldByEditor())
         return;
+    if (codice(slot)->keepsStoredText()) {
+        copy = SavedCopy::keptByEditor(copy.size());
+        return;
+    }
     copy = SavedCopy(codice(slot)->utf8().toByteArray());
     compactInBackground(slot);
 }
@@ -168,6 +178,8 @@ bool Workspace::isChanged(int slot) const
     // been undone by hand.
     if (editor->isAtSavePoint())
         return false;
+    if (savedCopies.at(slot - 1).isKeptByEditor())
+        return !editor->matchesStoredText();
     const QByteArrayView text = editor->utf8();
     const DocumentEditor::Untouched untouched = editor->untouchedSinceSavePoint();
     return !savedCopies.at(slot - 1).matches(text, untouched.head, untouched.tail);

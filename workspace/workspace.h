@@ -52,8 +52,8 @@ public:
     // text differs from it.
     QByteArray savedCopy(int slot) const;
     const SavedCopy &savedCopyOf(int slot) const { return savedCopies.at(slot - 1); }
-    // The editor holds text right now. A large text is copied only once the editor is about
-    // to change it; given text (the bytes read) is kept for that, shared and not copied.
+    // The editor holds text right now. A large text is not copied: the editor keeps the saved
+    // bytes its changes overwrite.
     void setSavedCopy(int slot, const QByteArray &text);
     void refreshSavedCopy(int slot);                       // saved copy := the editor's text
     bool isChanged(int slot) const;
@@ -68,9 +68,9 @@ Q_SIGNALS:
     void tabSwitched();
 
 private:
-    // Puts the editor at its save point; a large text stays the editor's until it changes,
-    // with spare (the same bytes, already apart from the editor) ready to become the copy then.
-    bool holdInEditor(int slot, qsizetype size, const QByteArray &spare = {});
+    // Puts the editor at its save point; a large text stays the editor's, which keeps what
+    // its changes overwrite.
+    bool holdInEditor(int slot, qsizetype size);
     void takeSavedCopy(int slot);
     void compactInBackground(int slot);
 
