@@ -27,11 +27,10 @@
 #include <cstring>
 
 using namespace Bench;
+using Fixtures::files;
 using Sci = QsciScintillaBase;
 
 namespace {
-
-Fixtures::Files &files() { return Fixtures::Files::instance(); }
 
 void settle()
 {

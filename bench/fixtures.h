@@ -43,6 +43,8 @@ private:
 };
 
 inline constexpr qsizetype largeSize = 50 * 1000 * 1000;
+inline Files &files() { return Files::instance(); }
+
 inline constexpr qsizetype hugeSize = 200 * 1000 * 1000;
 inline constexpr qsizetype smallSize = 1000;
 inline constexpr qsizetype tenSize = 10 * 1000 * 1000;

@@ -18,11 +18,10 @@
 #undef slots
 
 using namespace Bench;
+using Fixtures::files;
 using Sci = QsciScintillaBase;
 
 namespace {
-
-Fixtures::Files &files() { return Fixtures::Files::instance(); }
 
 enum class Where { Start, Middle, End };
 

@@ -59,34 +59,6 @@ ProbeRun runProbe(const QString &mode, const QStringList &arguments = {},
 
 double megabytes(double bytes) { return bytes / 1e6; }
 
-// 7. Start-up to a usable main window: from launching the program to the first paint of the
-// main window after the splash closed, against a bare Qt main window's process.
-void startup(benchmark::State &state)
-{
-    std::vector<double> program, bare;
-    QMap<QString, std::vector<double>> steps;
-    double webEngineProcesses = 0;
-    for (auto _ : state) {
-        bare.push_back(runProbe(Probes::startupBaseline).secondsToReady);
-        const ProbeRun run = runProbe(Probes::startup);
-        program.push_back(run.secondsToReady);
-        for (auto it = run.values.cbegin(); it != run.values.cend(); ++it)
-            steps[it.key()].push_back(it.value());
-        webEngineProcesses = std::max(webEngineProcesses, run.values.value(QStringLiteral("webengine")));
-        state.SetIterationTime(program.back());
-    }
-    const double value = ms(median(program)), base = ms(median(bare));
-    QString note = QStringLiteral("web engine processes after start-up: %1; inside main():")
-                       .arg(webEngineProcesses);
-    for (const char *step : {"application", "mainwindow", "splash", "paint"})
-        note += QStringLiteral(" %1 %2 ms").arg(QLatin1String(step))
-                    .arg(median(steps.value(QLatin1String(step))), 0, 'f', 1);
-    report(state, {"7", "Start-up to a usable main window (first paint after the splash)", value,
-                   base, "ms", "a bare Qt main window process to its first paint",
-                   "<= 300 ms, no web engine", value <= 300 && webEngineProcesses == 0, note});
-}
-BENCHMARK(startup)->Name("7_startup")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-
 // An X server of its own, without a window manager, for the figures on the xcb platform.
 class VirtualScreen
 {
@@ -121,6 +93,49 @@ private:
     QString display;
 };
 
+struct Startup
+{
+    double program = 0, bare = 0;   // medians, ms
+    double webEngineProcesses = 0;
+    QString steps;                  // the steps inside main(), medians
+};
+
+// Launches the program and a bare Qt main window in turn, each iteration, in environment.
+Startup timeStartup(benchmark::State &state, const QProcessEnvironment &environment)
+{
+    std::vector<double> program, bare;
+    QMap<QString, std::vector<double>> steps;
+    Startup startup;
+    for (auto _ : state) {
+        bare.push_back(runProbe(Probes::startupBaseline, {}, environment).secondsToReady);
+        const ProbeRun run = runProbe(Probes::startup, {}, environment);
+        program.push_back(run.secondsToReady);
+        for (auto it = run.values.cbegin(); it != run.values.cend(); ++it)
+            steps[it.key()].push_back(it.value());
+        startup.webEngineProcesses = std::max(startup.webEngineProcesses, run.values.value(QStringLiteral("webengine")));
+        state.SetIterationTime(program.back());
+    }
+    startup.program = ms(median(program));
+    startup.bare = ms(median(bare));
+    startup.steps = QStringLiteral("inside main():");
+    for (const char *step : {"application", "mainwindow", "splash", "paint"})
+        startup.steps += QStringLiteral(" %1 %2 ms").arg(QLatin1String(step))
+                             .arg(median(steps.value(QLatin1String(step))), 0, 'f', 1);
+    return startup;
+}
+
+// 7. Start-up to a usable main window: from launching the program to the first paint of the
+// main window after the splash closed, against a bare Qt main window's process.
+void startup(benchmark::State &state)
+{
+    const Startup s = timeStartup(state, QProcessEnvironment::systemEnvironment());
+    report(state, {"7", "Start-up to a usable main window (first paint after the splash)", s.program,
+                   s.bare, "ms", "a bare Qt main window process to its first paint",
+                   "<= 300 ms, no web engine", s.program <= 300 && s.webEngineProcesses == 0,
+                   QStringLiteral("web engine processes after start-up: %1; ").arg(s.webEngineProcesses) + s.steps});
+}
+BENCHMARK(startup)->Name("7_startup")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
 // 7b. The same start-up on the xcb platform under Xvfb, as on a desktop, against a bare Qt
 // main window's process on the same server.
 void startupXcb(benchmark::State &state)
@@ -132,16 +147,10 @@ void startupXcb(benchmark::State &state)
         }
         return;
     }
-    std::vector<double> program, bare;
-    for (auto _ : state) {
-        bare.push_back(runProbe(Probes::startupBaseline, {}, screen.environment()).secondsToReady);
-        program.push_back(runProbe(Probes::startup, {}, screen.environment()).secondsToReady);
-        state.SetIterationTime(program.back());
-    }
-    const double value = ms(median(program)), base = ms(median(bare));
-    report(state, {"7b", "Start-up on xcb under Xvfb, to the first paint after the splash", value,
-                   base, "ms", "a bare Qt main window process on the same server", "<= 1.5x",
-                   value <= 1.5 * base, {}});
+    const Startup s = timeStartup(state, screen.environment());
+    report(state, {"7b", "Start-up on xcb under Xvfb, to the first paint after the splash", s.program,
+                   s.bare, "ms", "a bare Qt main window process on the same server", "<= 1.5x",
+                   s.program <= 1.5 * s.bare, s.steps});
 }
 BENCHMARK(startupXcb)->Name("7b_startup_xcb")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 

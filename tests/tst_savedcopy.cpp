@@ -38,6 +38,22 @@ QByteArray text(qsizetype size)
     return bytes;
 }
 
+// A main window with page opened from a file into slot 2, as Open does.
+struct OpenedPage
+{
+    explicit OpenedPage(const QByteArray &page)
+    {
+        const QString path = folder.filePath(QStringLiteral("grande.htm"));
+        TestSupport::writeBytes(path, page);
+        opened = window.fileCommands()->openPath(path);
+    }
+    QTemporaryDir folder;
+    MainWindow window;
+    bool opened = false;
+    Workspace *workspace = window.workspace();
+    DocumentEditor *editor = workspace->codice(2);
+};
+
 void compactFully(SavedCopy &copy)
 {
     while (copy.needsCompacting())
@@ -176,14 +192,11 @@ void SavedCopyTest::changeTestAfterCompressionIsExact()
 {
     QFETCH(QString, edits);
     QFETCH(bool, changed);
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("grande.htm"));
     const QByteArray page = text(SavedCopy::compactFrom * 2 + 11);
-    TestSupport::writeBytes(path, page);
-    MainWindow window;
-    QVERIFY(window.fileCommands()->openPath(path));
-    Workspace *workspace = window.workspace();
-    DocumentEditor *editor = workspace->codice(2);
+    OpenedPage opened(page);
+    QVERIFY(opened.opened);
+    Workspace *workspace = opened.workspace;
+    DocumentEditor *editor = opened.editor;
     QCOMPARE(editor->utf8().size(), page.size());
     // The bytes read wait, compressed, to become the copy at the first change.
     QTRY_VERIFY(!workspace->savedCopyOf(2).needsCompacting());
@@ -294,14 +307,11 @@ void SavedCopyTest::saveHandsTheCopyBackToTheEditor()
 
 void SavedCopyTest::typingWhileLoadingKeepsTheChangeTestExact()
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("grande.htm"));
     const QByteArray page = text(SavedCopy::compactFrom * 2);
-    TestSupport::writeBytes(path, page);
-    MainWindow window;
-    QVERIFY(window.fileCommands()->openPath(path));
-    Workspace *workspace = window.workspace();
-    DocumentEditor *editor = workspace->codice(2);
+    OpenedPage opened(page);
+    QVERIFY(opened.opened);
+    Workspace *workspace = opened.workspace;
+    DocumentEditor *editor = opened.editor;
     QVERIFY(editor->isLoading());
     QTest::keyClick(editor->focusProxy(), Qt::Key_X);
     QVERIFY(editor->isLoading());   // the key went in without the rest
@@ -319,14 +329,11 @@ void SavedCopyTest::cutLinePastedAfterAnEdit()
 {
     // The editor keeps the saved text until a line too long to show whole goes in: then the
     // saved text goes to a copy of its own, still exact.
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("grande.htm"));
     const QByteArray page = text(SavedCopy::compactFrom + 100);
-    TestSupport::writeBytes(path, page);
-    MainWindow window;
-    QVERIFY(window.fileCommands()->openPath(path));
-    Workspace *workspace = window.workspace();
-    DocumentEditor *editor = workspace->codice(2);
+    OpenedPage opened(page);
+    QVERIFY(opened.opened);
+    Workspace *workspace = opened.workspace;
+    DocumentEditor *editor = opened.editor;
     QCOMPARE(editor->utf8().size(), page.size());
     editor->setSelStart(3000);
     editor->setSelText(QStringLiteral("<I>"));
