@@ -15,6 +15,12 @@
 #include <QFileInfo>
 #include <QMainWindow>
 
+#define signals Q_SIGNALS
+#define slots Q_SLOTS
+#include <Qsci/qsciscintillabase.h>
+#undef signals
+#undef slots
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -145,6 +151,23 @@ int openToIdleProbe(int &argc, char **argv, const QString &path)
     return 0;
 }
 
+int servePageProbe(int &argc, char **argv, const QString &path)
+{
+    QApplication app(argc, argv);
+    Quillora::configureApplication(app);
+    Window window;
+    DocumentEditor *editor = window.open(path);
+    paintHighlighted(editor);
+    // A still caret: only what a key does changes the window's pixels.
+    send(editor, QsciScintillaBase::SCI_SETCARETPERIOD, 0);
+    window.main().activateWindow();
+    editor->giveFocus();
+    QCoreApplication::processEvents();
+    say(QStringLiteral("ready"));
+    say(QStringLiteral("window=%1 pid=%2").arg(window.main().winId()).arg(getpid()));
+    return app.exec();
+}
+
 int memoryFourteenProbe(int &argc, char **argv, const QStringList &paths)
 {
     QApplication app(argc, argv);
@@ -181,6 +204,8 @@ std::optional<int> runIfAsked(int &argc, char **argv)
         return memoryLargeProbe(qtArgc, argv, arguments.first());
     if (mode == openToIdle && arguments.size() == 1)
         return openToIdleProbe(qtArgc, argv, arguments.first());
+    if (mode == servePage && arguments.size() == 1)
+        return servePageProbe(qtArgc, argv, arguments.first());
     if (mode == memoryFourteen && !arguments.isEmpty())
         return memoryFourteenProbe(qtArgc, argv, arguments);
     std::fprintf(stderr, "unknown probe: %s\n", argv[1]);

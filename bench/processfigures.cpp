@@ -5,6 +5,7 @@
 #include "benchsupport.h"
 #include "fixtures.h"
 #include "probes.h"
+#include "virtualscreen.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -58,40 +59,6 @@ ProbeRun runProbe(const QString &mode, const QStringList &arguments = {},
 }
 
 double megabytes(double bytes) { return bytes / 1e6; }
-
-// An X server of its own, without a window manager, for the figures on the xcb platform.
-class VirtualScreen
-{
-public:
-    VirtualScreen()
-    {
-        server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        // The server writes the number of the display it chose to the descriptor given.
-        server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                              QStringLiteral("-screen"), QStringLiteral("0"),
-                                              QStringLiteral("1920x1080x24"),
-                                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (server.waitForReadyRead(20000))
-            display = u':' + QString::fromLatin1(server.readLine().trimmed());
-    }
-    ~VirtualScreen()
-    {
-        server.terminate();
-        server.waitForFinished(5000);
-    }
-    bool started() const { return display.size() > 1; }
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("DISPLAY"), display);
-        return environment;
-    }
-
-private:
-    QProcess server;
-    QString display;
-};
 
 struct Startup
 {
