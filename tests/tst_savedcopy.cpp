@@ -105,7 +105,7 @@ void SavedCopyTest::matches()
     QVERIFY(!copy.needsCompacting());
     QCOMPARE(copy.matches(current), same);
     QCOMPARE(copy.matches(saved), true);
-    QCOMPARE(copy.text(), saved);
+    QCOMPARE(copy.copiedText(), saved);
     QCOMPARE(copy.size(), size);
 }
 
@@ -155,13 +155,13 @@ void SavedCopyTest::largeDocumentStaysExact()
     QVERIFY(window.fileCommands()->openPath(path));
     Workspace *workspace = window.workspace();
     // Nothing is copied while the page is as it was opened.
-    QVERIFY(workspace->savedCopyOf(2).isHeldByEditor());
+    QVERIFY(workspace->savedCopyOf(2).isEditorsTextAtSavePoint());
     QVERIFY(!workspace->isChanged(2));
     QCOMPARE(workspace->savedCopy(2), page);
     DocumentEditor *editor = workspace->codice(2);
     editor->setSelStart(1000);
     editor->setSelText(QStringLiteral("x"));
-    QVERIFY(!workspace->savedCopyOf(2).isHeldByEditor());
+    QVERIFY(!workspace->savedCopyOf(2).isEditorsTextAtSavePoint());
     QVERIFY(workspace->isChanged(2));
     QTRY_VERIFY(!workspace->savedCopyOf(2).needsCompacting());
     QVERIFY(workspace->isChanged(2));
@@ -200,7 +200,7 @@ void SavedCopyTest::changeTestAfterCompressionIsExact()
     QCOMPARE(editor->utf8().size(), page.size());
     // The bytes read wait, compressed, to become the copy at the first change.
     QTRY_VERIFY(!workspace->savedCopyOf(2).needsCompacting());
-    QVERIFY(workspace->savedCopyOf(2).isHeldByEditor());
+    QVERIFY(workspace->savedCopyOf(2).isEditorsTextAtSavePoint());
     QWidget *view = editor->focusProxy();
     const int middle = int(QString::fromUtf8(page.first(page.size() / 2)).size());
     editor->setSelStart(middle);
@@ -230,7 +230,7 @@ void SavedCopyTest::changeTestAfterCompressionIsExact()
         replaceOne(0, first);
         replaceOne(last, lastCharacter);
     }
-    QVERIFY(!workspace->savedCopyOf(2).isHeldByEditor());
+    QVERIFY(!workspace->savedCopyOf(2).isEditorsTextAtSavePoint());
     QTRY_VERIFY(!workspace->savedCopyOf(2).needsCompacting());
     QCOMPARE(editor->utf8().toByteArray() != page, changed);
     QCOMPARE(workspace->isChanged(2), changed);
@@ -263,7 +263,7 @@ void SavedCopyTest::firstChangeTakesTheCopy()
     QVERIFY(window.fileCommands()->openPath(path));
     Workspace *workspace = window.workspace();
     DocumentEditor *editor = workspace->codice(2);
-    QVERIFY(workspace->savedCopyOf(2).isHeldByEditor());
+    QVERIFY(workspace->savedCopyOf(2).isEditorsTextAtSavePoint());
     if (change == QLatin1String("replace")) {
         editor->setText(QStringLiteral("<P>altro</P>"));
     } else {
@@ -272,7 +272,7 @@ void SavedCopyTest::firstChangeTakesTheCopy()
             QTest::keyClick(editor->focusProxy(), Qt::Key_Home);
         QTest::keyClick(editor->focusProxy(), change == QLatin1String("key") ? Qt::Key_Z : Qt::Key_Backspace);
     }
-    QVERIFY(!workspace->savedCopyOf(2).isHeldByEditor());
+    QVERIFY(!workspace->savedCopyOf(2).isEditorsTextAtSavePoint());
     QCOMPARE(workspace->savedCopy(2), page);
     // Deleting a line feed that is only shown changes the editor, not the text.
     const bool differs = change != QLatin1String("line feed shown");
@@ -296,7 +296,7 @@ void SavedCopyTest::saveHandsTheCopyBackToTheEditor()
     window.fileCommands()->save();
     const QByteArray saved = TestSupport::readBytes(path);
     QCOMPARE(saved, editor->text().toUtf8());
-    QVERIFY(workspace->savedCopyOf(2).isHeldByEditor());
+    QVERIFY(workspace->savedCopyOf(2).isEditorsTextAtSavePoint());
     QVERIFY(!workspace->isChanged(2));
     editor->setSelStart(10);
     editor->setSelLength(3);
@@ -315,7 +315,7 @@ void SavedCopyTest::typingWhileLoadingKeepsTheChangeTestExact()
     QVERIFY(editor->isLoading());
     QTest::keyClick(editor->focusProxy(), Qt::Key_X);
     QVERIFY(editor->isLoading());   // the key went in without the rest
-    QVERIFY(!workspace->savedCopyOf(2).isHeldByEditor());
+    QVERIFY(!workspace->savedCopyOf(2).isEditorsTextAtSavePoint());
     QVERIFY(workspace->isChanged(2));
     QCOMPARE(workspace->savedCopy(2), page);
     QTest::keyClick(editor->focusProxy(), Qt::Key_Backspace);

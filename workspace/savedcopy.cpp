@@ -57,7 +57,7 @@ bool SavedCopy::piecesMatch(QByteArrayView text, qsizetype from, qsizetype to) c
     return true;
 }
 
-QByteArray SavedCopy::text() const
+QByteArray SavedCopy::copiedText() const
 {
     if (!raw.isNull())
         return raw;

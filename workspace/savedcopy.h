@@ -18,7 +18,7 @@ public:
     // editor is about to change it. A large document that is opened and never edited then
     // costs no copy at all.
     static SavedCopy heldByEditor(qsizetype size);
-    bool isHeldByEditor() const { return holder == Holder::EditorAtSavePoint; }
+    bool isEditorsTextAtSavePoint() const { return holder == Holder::EditorAtSavePoint; }
     // The copy taken as a large document first changes: the editor keeps the saved text
     // itself, as what its changes have not touched and the saved bytes of what they have.
     static SavedCopy keptByEditor(qsizetype size);
@@ -30,7 +30,8 @@ public:
     // asked rather than a text lost; so does a copy still held by the editor, which only an
     // editor at its save point may have, and one the editor keeps (the editor compares that).
     bool matches(QByteArrayView text, qsizetype head = 0, qsizetype tail = 0) const;
-    QByteArray text() const;
+    // The text of a copy proper; a copy the editor holds or keeps has none (ask the workspace).
+    QByteArray copiedText() const;
     qsizetype size() const { return size_; }
 
     bool needsCompacting() const { return !raw.isNull() && size_ >= compactFrom; }

@@ -104,7 +104,7 @@ QByteArray Workspace::savedCopy(int slot) const
     const SavedCopy &copy = savedCopies.at(slot - 1);
     if (copy.isKeptByEditor())
         return codice(slot)->storedText();
-    return copy.isHeldByEditor() ? codice(slot)->utf8().toByteArray() : copy.text();
+    return copy.isEditorsTextAtSavePoint() ? codice(slot)->utf8().toByteArray() : copy.copiedText();
 }
 
 void Workspace::setSavedCopy(int slot, const QByteArray &text)
@@ -136,7 +136,7 @@ void Workspace::takeSavedCopy(int slot)
 {
     // The editor is still at its save point: its text is the saved one.
     SavedCopy &copy = savedCopies[slot - 1];
-    if (!copy.isHeldByEditor())
+    if (!copy.isEditorsTextAtSavePoint())
         return;
     if (codice(slot)->keepsStoredText()) {
         copy = SavedCopy::keptByEditor(copy.size());
