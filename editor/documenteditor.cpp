@@ -251,9 +251,9 @@ void DocumentEditor::followChange(int position, int type, int length)
     }
     mirror->follow(position, type, length);
     noteBreaks();
-    // Cut lines move what the text's positions mean: the stored text, still whole before this
-    // change, goes to a copy.
-    if (stored.isKept() && hasDisplayBreaks()) {
+    // Cut lines move what the text's positions mean, and changes far apart make the kept bytes
+    // many: the stored text, still whole before this change, goes to a copy.
+    if (stored.isKept() && (hasDisplayBreaks() || stored.keptBytes() > StoredText::keptLimit)) {
         const QByteArray text = stored.text(view->length(), reader());
         stored.forget();
         Q_EMIT storedTextLetGo(text);

@@ -102,7 +102,8 @@ public:
     Untouched untouchedSinceSavePoint() const;
     // From the save point on, the editor keeps the stored text itself: the bytes its changes
     // overwrite, as they do. False when it cannot (lines shown cut); it also stops, handing the
-    // stored text over with storedTextLetGo(), when lines come to be shown cut.
+    // stored text over with storedTextLetGo(), when lines come to be shown cut or changes far
+    // apart would have it keep many megabytes.
     bool keepStoredText();
     bool keepsStoredText() const;
     bool matchesStoredText() const;

@@ -29,6 +29,9 @@ public:
     void forget();
 
     bool isKept() const { return keep; }
+    // Past this many stored bytes kept (changes far apart), a compressed copy costs less.
+    static constexpr qsizetype keptLimit = 4 * 1024 * 1024;
+    qsizetype keptBytes() const { return middle.size(); }
     bool isChanged() const { return changed; }
     qsizetype head() const { return head_; }
     qsizetype tail() const { return tail_; }

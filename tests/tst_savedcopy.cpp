@@ -24,6 +24,7 @@ private Q_SLOTS:
     void saveHandsTheCopyBackToTheEditor();
     void typingWhileLoadingKeepsTheChangeTestExact();
     void cutLinePastedAfterAnEdit();
+    void editsFarApartGoToACompressedCopy();
 
 private:
     std::unique_ptr<QTemporaryDir> config;
@@ -351,6 +352,34 @@ void SavedCopyTest::cutLinePastedAfterAnEdit()
     editor->setSelLength(int(line.size()));
     editor->setSelText(QString());
     editor->setSelStart(3000);
+    editor->setSelLength(3);
+    editor->setSelText(QString());
+    QCOMPARE(editor->utf8().toByteArray(), page);
+    QVERIFY(!workspace->isChanged(2));
+}
+
+void SavedCopyTest::editsFarApartGoToACompressedCopy()
+{
+    const QByteArray page = text(SavedCopy::compactFrom * 3);
+    OpenedPage opened(page);
+    QVERIFY(opened.opened);
+    Workspace *workspace = opened.workspace;
+    DocumentEditor *editor = opened.editor;
+    const int characters = int(editor->text().size());
+    editor->setSelStart(10);
+    editor->setSelText(QStringLiteral("<I>"));
+    QVERIFY(workspace->savedCopyOf(2).isKeptByEditor());
+    editor->setSelStart(characters - 10);
+    editor->setSelText(QStringLiteral("<B>"));
+    // All that lies between the two edits would be kept: a copy of its own, compressed.
+    QVERIFY(!workspace->savedCopyOf(2).isKeptByEditor());
+    QCOMPARE(workspace->savedCopy(2), page);
+    QTRY_VERIFY(!workspace->savedCopyOf(2).needsCompacting());
+    QVERIFY(workspace->isChanged(2));
+    editor->setSelStart(characters - 10);
+    editor->setSelLength(3);
+    editor->setSelText(QString());
+    editor->setSelStart(10);
     editor->setSelLength(3);
     editor->setSelText(QString());
     QCOMPARE(editor->utf8().toByteArray(), page);
