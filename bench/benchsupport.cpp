@@ -3,6 +3,7 @@
 #include "documenteditor.h"
 #include "filecommands.h"
 #include "mainwindow.h"
+#include "savedcopy.h"
 #include "workspace.h"
 
 #include <QApplication>
@@ -17,9 +18,14 @@
 #undef signals
 #undef slots
 
+#include <QEventLoop>
+#include <QTimer>
+
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -104,6 +110,54 @@ qint64 residentBytes()
     return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
 }
 
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double percentile(std::vector<double> values, double share)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const auto index = std::size_t(std::ceil(share * double(values.size()))) - 1;
+    return values[std::min(index, values.size() - 1)];
+}
+
+Idle waitUntilIdle(Clock::time_point start, double quietSeconds, double maxSeconds)
+{
+    // The kernel counts CPU time in ticks of 10 ms: busy is a slice of 10 ms with more than a
+    // millisecond of CPU, or a few milliseconds gathered since the last busy moment.
+    constexpr double slice = 0.010, busyInSlice = 0.001, busyGathered = 0.004;
+    Idle idle;
+    auto lastBusy = Clock::now();
+    double cpuAtBusy = cpuSeconds();
+    double previous = cpuAtBusy;
+    idle.seconds = secondsSince(start);
+    idle.cpu = cpuAtBusy;
+    while (secondsSince(start) < maxSeconds) {
+        QEventLoop loop;
+        QTimer::singleShot(int(slice * 1000), &loop, &QEventLoop::quit);
+        loop.exec();
+        const double now = cpuSeconds();
+        if (now - previous > busyInSlice || now - cpuAtBusy > busyGathered) {
+            lastBusy = Clock::now();
+            cpuAtBusy = now;
+            idle.seconds = secondsSince(start);
+            idle.cpu = now;
+        }
+        previous = now;
+        if (std::chrono::duration<double>(Clock::now() - lastBusy).count() >= quietSeconds) {
+            idle.reached = true;
+            break;
+        }
+    }
+    return idle;
+}
+
 Window::Window() : window(std::make_unique<MainWindow>())
 {
     window->show();
@@ -132,6 +186,20 @@ OpenedDocument::OpenedDocument(const QString &path) : editor(window.open(path))
     if (!paintHighlighted(editor))
         qFatal("the first screen of %s was never styled", qPrintable(path));
     QCoreApplication::processEvents();
+}
+
+void finishIdleWork(Window &window)
+{
+    const auto start = Clock::now();
+    const auto busy = [&window] {
+        for (int slot = 1; slot <= window.workspace().docCount(); ++slot)
+            if (window.workspace().codice(slot)->isLoading()
+                || window.workspace().savedCopyOf(slot).needsCompacting())
+                return true;
+        return false;
+    };
+    while (busy() && secondsSince(start) < 30)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
 void openFourteen(Window &window, const QStringList &paths)

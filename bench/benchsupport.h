@@ -24,6 +24,8 @@ inline double secondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+inline double ms(double seconds) { return seconds * 1000; }
+
 double median(std::vector<double> values);
 
 inline double ms(double seconds) { return seconds * 1000; }
@@ -53,6 +55,23 @@ QByteArray readAndCheck(const QString &path);
 // Resident set size of this process, in bytes.
 qint64 residentBytes();
 
+// User and system CPU time of this process, all its threads, in seconds.
+double cpuSeconds();
+
+// The value below which a share of the values lies (0.9: the 90th percentile).
+double percentile(std::vector<double> values, double share);
+
+// When the process went idle as seen from outside: its CPU time stopped moving for
+// quietSeconds. The event loop runs meanwhile. Gives the time from start to the last moment
+// it was busy, and the CPU time it had spent then.
+struct Idle
+{
+    double seconds = 0;
+    double cpu = 0;
+    bool reached = false;   // false when it was still busy after maxSeconds
+};
+Idle waitUntilIdle(Clock::time_point start, double quietSeconds = 0.3, double maxSeconds = 120);
+
 // A shown main window of the program with its own settings folder.
 class Window
 {
@@ -76,6 +95,10 @@ struct OpenedDocument
     Window window;
     DocumentEditor *editor;
 };
+
+// Lets the program finish what it does once a page is open (loading by pieces, compressing
+// the saved copies), for at most half a minute.
+void finishIdleWork(Window &window);
 
 // Fourteen pages in the fourteen slots. Slot 1 holds a document from the start, so the first
 // page is loaded into it and saved as Save would; the others are opened.

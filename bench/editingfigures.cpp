@@ -7,6 +7,7 @@
 #include "documenteditor.h"
 #include "filecommands.h"
 #include "mainwindow.h"
+#include "savedcopy.h"
 #include "snippet.h"
 #include "tablemarkup.h"
 #include "workspace.h"
@@ -28,11 +29,10 @@
 #include <cstring>
 
 using namespace Bench;
+using Fixtures::files;
 using Sci = QsciScintillaBase;
 
 namespace {
-
-Fixtures::Files &files() { return Fixtures::Files::instance(); }
 
 void settle()
 {
@@ -193,8 +193,14 @@ void tableAtCaret(benchmark::State &state)
 }
 BENCHMARK(tableAtCaret)->Name("4_insert_table_50MB")->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
+enum class Edit {
+    None,                 // at the save point: answered without comparing, so it cannot fail
+    Back,                 // a letter typed and deleted again, asked at once
+    BackOnceCompressed,   // the same, asked once the saved copies are compressed in idle time
+};
+
 // What the quit walk asks of each slot, against memcmp of the same two texts.
-void changeTest(benchmark::State &state, bool editedBack, const char *id, const char *what)
+void changeTest(benchmark::State &state, Edit edit, const char *id, const char *what)
 {
     Window window;
     openFourteen(window, files().tenMegabyte());
@@ -214,7 +220,7 @@ void changeTest(benchmark::State &state, bool editedBack, const char *id, const 
         compares.push_back(secondsSince(start));
         benchmark::DoNotOptimize(differing);
 
-        if (editedBack) {
+        if (edit != Edit::None) {
             // A letter typed in the middle and deleted again: the text is the saved one, but
             // the editor is no longer at its save point.
             for (int slot = 1; slot <= Workspace::slotCount; ++slot) {
@@ -223,6 +229,12 @@ void changeTest(benchmark::State &state, bool editedBack, const char *id, const 
                 viewOf(editor)->SendScintilla(Sci::SCI_INSERTTEXT, middle, "a");
                 send(editor, Sci::SCI_DELETERANGE, middle, 1);
             }
+        }
+        if (edit == Edit::BackOnceCompressed) {
+            finishIdleWork(window);
+            for (int slot = 1; slot <= Workspace::slotCount; ++slot)
+                if (workspace.savedCopyOf(slot).needsCompacting())
+                    state.SkipWithError("a saved copy was not compressed in idle time");
         }
         start = Clock::now();
         for (int slot = 1; slot <= workspace.tabStrip()->count(); ++slot)
@@ -234,14 +246,19 @@ void changeTest(benchmark::State &state, bool editedBack, const char *id, const 
         state.SkipWithError("an unchanged document was found changed");
     const double value = ms(median(tests)), base = ms(median(compares));
     report(state, {id, what, value, base, "ms", "memcmp of the same fourteen pairs of texts",
-                   "<= 3x", value <= 3 * base, {}});
+                   "<= 3x", value <= 3 * base,
+                   edit == Edit::None ? QStringLiteral("cannot fail: at the save point nothing is compared")
+                                      : QString()});
 }
-BENCHMARK_CAPTURE(changeTest, unchanged, false, "5",
+BENCHMARK_CAPTURE(changeTest, unchanged, Edit::None, "5",
                   "Quit walk's change test, 14 unchanged 10 MB documents")
     ->Name("5_change_test_14x10MB")->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(changeTest, edited_back, true, "5b",
+BENCHMARK_CAPTURE(changeTest, edited_back, Edit::Back, "5b",
                   "The same after a letter typed and deleted in each")
     ->Name("5b_change_test_edited_back_14x10MB")->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(changeTest, edited_back_compressed, Edit::BackOnceCompressed, "5c",
+                  "The same once the saved copies are compressed (idle time)")
+    ->Name("5c_change_test_compressed_14x10MB")->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // 6. Save of the 50 MB page after a letter typed in its middle, against QSaveFile writing the
 // same bytes beside it and putting them on the disk before it commits, as a save must so that
@@ -335,15 +352,18 @@ void keyMinified(benchmark::State &state, bool atEnd, const char *id, const char
         state.SetIterationTime(inMinified.back());
     }
     const double value = ms(median(inMinified)), base = ms(median(inSmall));
+    const double p90 = ms(percentile(inMinified, 0.9));
     report(state, {id, what, value, base, "ms", "the same typed key in the 1 KB page",
-                   "<= 50 ms, editable", value <= 50 && editable,
-                   editable ? QStringLiteral("editable: yes") : QStringLiteral("editable: NO")});
+                   "<= 50 ms, p90 <= 10 ms, editable", value <= 50 && p90 <= 10 && editable,
+                   QStringLiteral("p90 %1 ms; editable: %2")
+                       .arg(p90, 0, 'f', 1)
+                       .arg(editable ? QStringLiteral("yes") : QStringLiteral("NO"))});
 }
 BENCHMARK_CAPTURE(keyMinified, start, false, "9b",
                   "Typed key + repaint on the 5 MB line, at its start")
-    ->Name("9b_typed_key_minified_start")->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+    ->Name("9b_typed_key_minified_start")->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(keyMinified, end, true, "9c",
                   "Typed key + repaint on the 5 MB line, at its end")
-    ->Name("9c_typed_key_minified_end")->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+    ->Name("9c_typed_key_minified_end")->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace

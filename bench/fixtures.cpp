@@ -205,6 +205,13 @@ QString Files::large()
     return largePath;
 }
 
+QString Files::huge()
+{
+    if (hugePath.isEmpty())
+        hugePath = written(QStringLiteral("enorme.html"), page(hugeSize, 200));
+    return hugePath;
+}
+
 QString Files::small()
 {
     if (smallPath.isEmpty())

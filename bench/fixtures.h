@@ -26,6 +26,7 @@ public:
 
     QString folder() const { return dir.path(); }
     QString large();      // 50 MB
+    QString huge();       // 200 MB
     QString small();      // 1 KB
     QStringList tenMegabyte();   // fourteen different 10 MB pages
     QString minified();   // 5 MB on one line
@@ -35,12 +36,16 @@ private:
 
     QTemporaryDir dir;
     QString largePath;
+    QString hugePath;
     QString smallPath;
     QStringList tenPaths;
     QString minifiedPath;
 };
 
 inline constexpr qsizetype largeSize = 50 * 1000 * 1000;
+inline Files &files() { return Files::instance(); }
+
+inline constexpr qsizetype hugeSize = 200 * 1000 * 1000;
 inline constexpr qsizetype smallSize = 1000;
 inline constexpr qsizetype tenSize = 10 * 1000 * 1000;
 inline constexpr qsizetype minifiedSize = 5 * 1000 * 1000;

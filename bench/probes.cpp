@@ -15,6 +15,12 @@
 #include <QFileInfo>
 #include <QMainWindow>
 
+#define signals Q_SIGNALS
+#define slots Q_SLOTS
+#include <Qsci/qsciscintillabase.h>
+#undef signals
+#undef slots
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -90,23 +96,6 @@ int startupBaselineProbe(int &argc, char **argv)
     return 0;
 }
 
-// Lets the program finish what it does once a page is open (loading by pieces, compressing
-// the saved copies), so that the resident size is the one it keeps.
-void settleIdle(Window &window)
-{
-    QElapsedTimer waited;
-    waited.start();
-    const auto busy = [&window] {
-        for (int slot = 1; slot <= window.workspace().docCount(); ++slot)
-            if (window.workspace().codice(slot)->isLoading()
-                || window.workspace().savedCopyOf(slot).needsCompacting())
-                return true;
-        return false;
-    };
-    while (busy() && waited.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-}
-
 // The resident size of the program with its window shown and painted, before any page.
 qint64 residentOnceShown(Window &window)
 {
@@ -125,7 +114,7 @@ int memoryLargeProbe(int &argc, char **argv, const QString &path)
     paintHighlighted(editor);
     QCoreApplication::processEvents();
     const qint64 justOpened = residentBytes();
-    settleIdle(window);
+    finishIdleWork(window);
     const qint64 opened = residentBytes();
     say(QStringLiteral("ready"));
     typeKey(editor, Qt::Key_End, Qt::ControlModifier);
@@ -136,6 +125,49 @@ int memoryLargeProbe(int &argc, char **argv, const QString &path)
     return 0;
 }
 
+// Opens path and waits until the process is idle as seen from outside: its CPU time still for
+// 300 ms. Reading the file beforehand is the baseline, and warms the file cache for the open.
+int openToIdleProbe(int &argc, char **argv, const QString &path)
+{
+    QApplication app(argc, argv);
+    Quillora::configureApplication(app);
+    Window window;
+    const qint64 before = residentOnceShown(window);
+    auto start = Clock::now();
+    {
+        const QByteArray bytes = readAndCheck(path);
+    }
+    const double read = msSince(start);
+    start = Clock::now();
+    DocumentEditor *editor = window.open(path);
+    paintHighlighted(editor);
+    const double firstScreen = msSince(start);
+    const Idle idle = waitUntilIdle(start);
+    const qint64 opened = residentBytes();
+    say(QStringLiteral("ready"));
+    say(QStringLiteral("read=%1 firstscreen=%2 idle=%3 reached=%4 before=%5 opened=%6 file=%7")
+            .arg(read).arg(firstScreen).arg(idle.seconds * 1000).arg(idle.reached ? 1 : 0)
+            .arg(before).arg(opened).arg(QFileInfo(path).size()));
+    return 0;
+}
+
+int servePageProbe(int &argc, char **argv, const QString &path)
+{
+    QApplication app(argc, argv);
+    Quillora::configureApplication(app);
+    Window window;
+    DocumentEditor *editor = window.open(path);
+    paintHighlighted(editor);
+    // A still caret: only what a key does changes the window's pixels.
+    send(editor, QsciScintillaBase::SCI_SETCARETPERIOD, 0);
+    window.main().activateWindow();
+    editor->giveFocus();
+    QCoreApplication::processEvents();
+    say(QStringLiteral("ready"));
+    say(QStringLiteral("window=%1 pid=%2").arg(window.main().winId()).arg(getpid()));
+    return app.exec();
+}
+
 int memoryFourteenProbe(int &argc, char **argv, const QStringList &paths)
 {
     QApplication app(argc, argv);
@@ -143,7 +175,7 @@ int memoryFourteenProbe(int &argc, char **argv, const QStringList &paths)
     Window window;
     const qint64 before = residentOnceShown(window);
     openFourteen(window, paths);
-    settleIdle(window);
+    finishIdleWork(window);
     const qint64 opened = residentBytes();
     qint64 files = 0;
     for (const QString &path : paths)
@@ -170,6 +202,10 @@ std::optional<int> runIfAsked(int &argc, char **argv)
         return startupBaselineProbe(qtArgc, argv);
     if (mode == memoryLarge && arguments.size() == 1)
         return memoryLargeProbe(qtArgc, argv, arguments.first());
+    if (mode == openToIdle && arguments.size() == 1)
+        return openToIdleProbe(qtArgc, argv, arguments.first());
+    if (mode == servePage && arguments.size() == 1)
+        return servePageProbe(qtArgc, argv, arguments.first());
     if (mode == memoryFourteen && !arguments.isEmpty())
         return memoryFourteenProbe(qtArgc, argv, arguments);
     std::fprintf(stderr, "unknown probe: %s\n", argv[1]);

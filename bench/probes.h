@@ -12,6 +12,10 @@ inline constexpr QLatin1StringView startup{"startup"};
 inline constexpr QLatin1StringView startupBaseline{"startup-baseline"};
 inline constexpr QLatin1StringView memoryLarge{"memory-large"};
 inline constexpr QLatin1StringView memoryFourteen{"memory-fourteen"};
+inline constexpr QLatin1StringView openToIdle{"open-to-idle"};
+// Shows a page on the xcb platform and waits to be typed into from outside; prints its window
+// id and process id as "window=... pid=..." after "ready", and runs until it is ended.
+inline constexpr QLatin1StringView servePage{"serve-page"};
 
 // Runs the probe named by "--probe=NAME" in argv, if there is one; returns its exit code.
 std::optional<int> runIfAsked(int &argc, char **argv);

@@ -5,9 +5,11 @@
 #include "benchsupport.h"
 #include "fixtures.h"
 #include "probes.h"
+#include "virtualscreen.h"
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
 
 #include <cstdio>
 
@@ -23,10 +25,12 @@ struct ProbeRun
 
 // Starts this program as the given probe and waits for it to end; the time runs from the
 // launch to the probe's "ready" line.
-ProbeRun runProbe(const QString &mode, const QStringList &arguments = {})
+ProbeRun runProbe(const QString &mode, const QStringList &arguments = {},
+                  const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setProcessEnvironment(environment);
     const auto start = Clock::now();
     process.start(QCoreApplication::applicationFilePath(),
                   QStringList{QStringLiteral("--probe=") + mode} + arguments);
@@ -56,33 +60,106 @@ ProbeRun runProbe(const QString &mode, const QStringList &arguments = {})
 
 double megabytes(double bytes) { return bytes / 1e6; }
 
+struct Startup
+{
+    double program = 0, bare = 0;   // medians, ms
+    double webEngineProcesses = 0;
+    QString steps;                  // the steps inside main(), medians
+};
+
+// Launches the program and a bare Qt main window in turn, each iteration, in environment.
+Startup timeStartup(benchmark::State &state, const QProcessEnvironment &environment)
+{
+    std::vector<double> program, bare;
+    QMap<QString, std::vector<double>> steps;
+    Startup startup;
+    for (auto _ : state) {
+        bare.push_back(runProbe(Probes::startupBaseline, {}, environment).secondsToReady);
+        const ProbeRun run = runProbe(Probes::startup, {}, environment);
+        program.push_back(run.secondsToReady);
+        for (auto it = run.values.cbegin(); it != run.values.cend(); ++it)
+            steps[it.key()].push_back(it.value());
+        startup.webEngineProcesses = std::max(startup.webEngineProcesses, run.values.value(QStringLiteral("webengine")));
+        state.SetIterationTime(program.back());
+    }
+    startup.program = ms(median(program));
+    startup.bare = ms(median(bare));
+    startup.steps = QStringLiteral("inside main():");
+    for (const char *step : {"application", "mainwindow", "splash", "paint"})
+        startup.steps += QStringLiteral(" %1 %2 ms").arg(QLatin1String(step))
+                             .arg(median(steps.value(QLatin1String(step))), 0, 'f', 1);
+    return startup;
+}
+
 // 7. Start-up to a usable main window: from launching the program to the first paint of the
 // main window after the splash closed, against a bare Qt main window's process.
 void startup(benchmark::State &state)
 {
-    std::vector<double> program, bare;
-    QMap<QString, std::vector<double>> steps;
-    double webEngineProcesses = 0;
-    for (auto _ : state) {
-        bare.push_back(runProbe(Probes::startupBaseline).secondsToReady);
-        const ProbeRun run = runProbe(Probes::startup);
-        program.push_back(run.secondsToReady);
-        for (auto it = run.values.cbegin(); it != run.values.cend(); ++it)
-            steps[it.key()].push_back(it.value());
-        webEngineProcesses = std::max(webEngineProcesses, run.values.value(QStringLiteral("webengine")));
-        state.SetIterationTime(program.back());
-    }
-    const double value = ms(median(program)), base = ms(median(bare));
-    QString note = QStringLiteral("web engine processes after start-up: %1; inside main():")
-                       .arg(webEngineProcesses);
-    for (const char *step : {"application", "mainwindow", "splash", "paint"})
-        note += QStringLiteral(" %1 %2 ms").arg(QLatin1String(step))
-                    .arg(median(steps.value(QLatin1String(step))), 0, 'f', 1);
-    report(state, {"7", "Start-up to a usable main window (first paint after the splash)", value,
-                   base, "ms", "a bare Qt main window process to its first paint",
-                   "<= 300 ms, no web engine", value <= 300 && webEngineProcesses == 0, note});
+    const Startup s = timeStartup(state, QProcessEnvironment::systemEnvironment());
+    report(state, {"7", "Start-up to a usable main window (first paint after the splash)", s.program,
+                   s.bare, "ms", "a bare Qt main window process to its first paint",
+                   "<= 300 ms, no web engine", s.program <= 300 && s.webEngineProcesses == 0,
+                   QStringLiteral("web engine processes after start-up: %1; ").arg(s.webEngineProcesses) + s.steps});
 }
 BENCHMARK(startup)->Name("7_startup")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// 7b. The same start-up on the xcb platform under Xvfb, as on a desktop, against a bare Qt
+// main window's process on the same server.
+void startupXcb(benchmark::State &state)
+{
+    VirtualScreen screen;
+    if (!screen.started()) {
+        state.SkipWithError("Xvfb did not start");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    const Startup s = timeStartup(state, screen.environment());
+    report(state, {"7b", "Start-up on xcb under Xvfb, to the first paint after the splash", s.program,
+                   s.bare, "ms", "a bare Qt main window process on the same server", "<= 1.5x",
+                   s.program <= 1.5 * s.bare, s.steps});
+}
+BENCHMARK(startupXcb)->Name("7b_startup_xcb")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// 1b, 1c and 8c. Open to idle as seen from outside (the process's CPU time still for 300 ms),
+// in a fresh process: the 50 MB page, and the 200 MB page with the memory it keeps.
+void openToIdle(benchmark::State &state)
+{
+    std::vector<double> large, largeRead, huge, hugeRead, perByte;
+    ProbeRun hugeRun;
+    bool reached = true;
+    for (auto _ : state) {
+        const ProbeRun largeRun = runProbe(Probes::openToIdle, {Fixtures::Files::instance().large()});
+        large.push_back(largeRun.values.value(QStringLiteral("idle")));
+        largeRead.push_back(largeRun.values.value(QStringLiteral("read")));
+        hugeRun = runProbe(Probes::openToIdle, {Fixtures::Files::instance().huge()});
+        huge.push_back(hugeRun.values.value(QStringLiteral("idle")));
+        hugeRead.push_back(hugeRun.values.value(QStringLiteral("read")));
+        perByte.push_back((hugeRun.values.value(QStringLiteral("opened"))
+                           - hugeRun.values.value(QStringLiteral("before")))
+                          / hugeRun.values.value(QStringLiteral("file")));
+        reached = reached && largeRun.values.value(QStringLiteral("reached")) == 1
+                  && hugeRun.values.value(QStringLiteral("reached")) == 1;
+        state.SetIterationTime(large.back() / 1000);
+    }
+    const QString never = reached ? QString() : QStringLiteral("; still busy after two minutes");
+    const double value = median(large), base = median(largeRead);
+    report(state, {"1b", "Open 50 MB page until the process is idle", value, base, "ms",
+                   "read the same bytes and check them as UTF-8", "<= 1000 ms",
+                   value <= 1000 && reached, never.mid(2)});
+    const double hugeValue = median(huge), hugeBase = median(hugeRead);
+    report(state, {"1c", "Open 200 MB page until the process is idle", hugeValue, hugeBase, "ms",
+                   "read the same bytes and check them as UTF-8", "<= 4000 ms",
+                   hugeValue <= 4000 && reached, never.mid(2)});
+    const double bytes = median(perByte);
+    Figure memory{"8c", "Resident size added by the 200 MB page, once idle",
+                  megabytes(bytes * hugeRun.values.value(QStringLiteral("file"))),
+                  megabytes(hugeRun.values.value(QStringLiteral("file"))), "MB", "the file's size",
+                  "<= 2.5 bytes per byte", bytes <= 2.5, {}};
+    memory.ratio = bytes;
+    report(state, memory);
+}
+BENCHMARK(openToIdle)->Name("1b_open_to_idle")->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
 // 8a. Resident size added by opening the 50 MB page, against the file's size.
 void memoryLarge(benchmark::State &state)

@@ -140,6 +140,9 @@ void DocumentEditor::replaceAll(QByteArrayView text)
     reportEdits();
     if (firstChangeAwaited)
         reportChangeNow();
+    // A stored text being kept is all of the text being loaded, which goes in before it goes.
+    if (stored.isKept())
+        ensureLoaded();
     loader->cancel();
     trackBreaks({});   // the old text's cuts go with it
     replacing = true;
@@ -274,18 +277,31 @@ void DocumentEditor::followChange(int position, int type, int length)
 {
     reportEdits();
     // In document terms: the cuts before the change, and those it takes away, do not count.
-    const bool reported = !isLoading() && !replacing;
+    const bool appending = loader->isAppending();
+    const bool reported = !appending && !replacing;
     const qsizetype documentPosition = reported ? position - mirror->breaks().countBefore(position) : 0;
     qsizetype removed = 0;
     if (reported && (type & Sci::SC_MOD_BEFOREDELETE))
         removed = length - (mirror->breaks().countBefore(position + length) - mirror->breaks().countBefore(position));
-    // The pieces of a text being loaded are not changes to it.
-    if (firstChangeAwaited && !isLoading())
-        reportChangeNow();
+    // The pieces of a text being loaded are not changes to it; they add to its untouched end.
+    if (appending) {
+        stored.appended(length);
+    } else {
+        if (firstChangeAwaited)
+            reportChangeNow();
+        noteTouched(position, type, length);
+    }
     ++revision_;
     scheduleUndoState();
     mirror->follow(position, type, length);
     noteBreaks();
+    // Cut lines move what the text's positions mean, and changes far apart make the kept bytes
+    // many: the stored text, still whole before this change, goes to a copy.
+    if (stored.isKept() && (hasDisplayBreaks() || stored.keptBytes() > StoredText::keptLimit)) {
+        const QByteArray text = stored.text(view->length(), reader());
+        stored.forget();
+        Q_EMIT storedTextLetGo(text);
+    }
     if (!reported)
         return;
     if (type & Sci::SC_MOD_BEFOREINSERT) {
@@ -316,6 +332,54 @@ void DocumentEditor::reportEdits()
         Q_EMIT edited(insertion.documentPosition, 0, inserted);
     else
         Q_EMIT edited(insertion.documentPosition, 0, mirror->stripped(inserted, insertion.position));
+}
+
+void DocumentEditor::noteTouched(int position, int type, int length)
+{
+    // Positions count the component's bytes, which are the text's own while nothing is cut.
+    if (hasDisplayBreaks()) {
+        stored.forget();
+        return;
+    }
+    const bool deleting = type & Sci::SC_MOD_BEFOREDELETE;
+    stored.beforeChange(view->length(), position, deleting ? length : 0, reader());
+}
+
+StoredText::Reader DocumentEditor::reader() const
+{
+    return [this](qsizetype start, qsizetype end) { return view->bytes(long(start), long(end)); };
+}
+
+DocumentEditor::Untouched DocumentEditor::untouchedSinceSavePoint() const
+{
+    if (hasDisplayBreaks())
+        return {};
+    return {stored.head(), stored.tail()};
+}
+
+bool DocumentEditor::keepStoredText()
+{
+    if (hasDisplayBreaks() || stored.isChanged())
+        return false;
+    stored.mark(view->length(), true);
+    return true;
+}
+
+bool DocumentEditor::keepsStoredText() const
+{
+    return stored.isKept();
+}
+
+bool DocumentEditor::matchesStoredText() const
+{
+    ensureLoaded();
+    return stored.matches(view->length(), reader());
+}
+
+QByteArray DocumentEditor::storedText() const
+{
+    ensureLoaded();
+    return stored.text(view->length(), reader());
 }
 
 QString DocumentEditor::displayBreaksNote()
@@ -406,7 +470,9 @@ void DocumentEditor::loaded(std::vector<qsizetype> cuts, bool atSavePoint)
 {
     trackBreaks(std::move(cuts));
     savePointKnown = atSavePoint;
-    if (atSavePoint)
+    // The component's save point is still where the load began, before anything typed
+    // meanwhile: the text as stored.
+    if (atSavePoint && !view->send(Sci::SCI_CANUNDO))
         view->send(Sci::SCI_SETSAVEPOINT);
     updateMarginWidth();
     reportUndoState();
@@ -415,10 +481,19 @@ void DocumentEditor::loaded(std::vector<qsizetype> cuts, bool atSavePoint)
 
 bool DocumentEditor::eventFilter(QObject *watched, QEvent *event)
 {
-    // A key or a click while the text is still going in acts on the whole text.
-    if (isLoading() && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress
-                        || event->type() == QEvent::Wheel))
-        loader->finish();
+    // A click, a scroll or a key that moves or commands acts on the whole text; typing goes
+    // into what is there while the rest goes in.
+    if (isLoading()) {
+        if (event->type() == QEvent::KeyPress && typesInPlace(*static_cast<QKeyEvent *>(event))) {
+            // Told now, outside the component's change reports, so that whoever is told may
+            // read the text (which finishes the load).
+            if (firstChangeAwaited)
+                reportChangeNow();
+        } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress
+                   || event->type() == QEvent::Wheel || event->type() == QEvent::InputMethod) {
+            loader->finish();
+        }
+    }
     // The component's paste keys, for a clipboard that holds a long line.
     if (watched == view && event->type() == QEvent::KeyPress) {
         const QKeyCombination key = static_cast<QKeyEvent *>(event)->keyCombination();
@@ -431,6 +506,24 @@ bool DocumentEditor::eventFilter(QObject *watched, QEvent *event)
             return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool DocumentEditor::typesInPlace(const QKeyEvent &key) const
+{
+    // Keys that change the text at the caret and nowhere else; the caret is in the text that
+    // is there, since only keys like these and calls that finish the load have moved it.
+    if (view->isReadOnly() || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Tab:
+        return true;
+    default:
+        return !key.text().isEmpty() && key.text().front().isPrint();
+    }
 }
 
 bool DocumentEditor::pasteCut()
@@ -462,6 +555,7 @@ DocumentEditor::SaveOutcome DocumentEditor::saveFile(const QString &path,
 
 void DocumentEditor::setSavePoint()
 {
+    stored.mark(view->length(), false);
     if (isLoading()) {
         loader->setSavePointWhenLoaded();   // the text being loaded is the stored one
     } else {
@@ -475,13 +569,14 @@ void DocumentEditor::forgetSavePoint()
 {
     ensureLoaded();
     savePointKnown = false;
+    stored.forget();   // nor is any part of it known to be the stored text
     Q_EMIT savePointChanged();
 }
 
 bool DocumentEditor::isAtSavePoint() const
 {
     if (isLoading())
-        return loader->savePointWhenLoaded();
+        return loader->savePointWhenLoaded() && !view->send(Sci::SCI_GETMODIFY);
     return savePointKnown && !view->send(Sci::SCI_GETMODIFY);
 }
 

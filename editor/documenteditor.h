@@ -3,6 +3,7 @@
 #include "documentform.h"
 #include "documentsearch.h"
 #include "snippettarget.h"
+#include "storedtext.h"
 #include "textcodec.h"
 
 #include <QByteArray>
@@ -100,6 +101,24 @@ public:
     bool isAtSavePoint() const;
     // The text is no longer known to be the stored one (the file changed under it).
     void forgetSavePoint();
+    // Bytes at the start and at the end of the text that no change has touched since the save
+    // point was set, so that a comparison with the stored text may leave them out. Both are
+    // the whole length while nothing has changed, and nothing is known (0) while lines are
+    // shown cut.
+    struct Untouched
+    {
+        qsizetype head = 0;
+        qsizetype tail = 0;
+    };
+    Untouched untouchedSinceSavePoint() const;
+    // From the save point on, the editor keeps the stored text itself: the bytes its changes
+    // overwrite, as they do. False when it cannot (lines shown cut); it also stops, handing the
+    // stored text over with storedTextLetGo(), when lines come to be shown cut or changes far
+    // apart would have it keep many megabytes.
+    bool keepStoredText();
+    bool keepsStoredText() const;
+    bool matchesStoredText() const;
+    QByteArray storedText() const;
     // Asks for aboutToChange() once, just before the text next changes.
     void reportFirstChange();
 
@@ -165,6 +184,8 @@ Q_SIGNALS:
     // Receivers must neither read nor change the editor while it reports.
     void edited(qsizetype position, qsizetype removed, QByteArrayView inserted);
     void replaced();
+    // The stored text the editor kept, which it can keep no longer.
+    void storedTextLetGo(const QByteArray &text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -181,6 +202,9 @@ private:
     void noteBreaks();   // tells whether there are cuts, when that changes
     void reportChangeNow();
     void followChange(int position, int type, int length);
+    void noteTouched(int position, int type, int length);
+    StoredText::Reader reader() const;
+    bool typesInPlace(const QKeyEvent &key) const;
     void loaded(std::vector<qsizetype> cuts, bool atSavePoint);
     void scheduleUndoState();
     void reportUndoState();
@@ -213,4 +237,5 @@ private:
     };
     PendingInsertion pendingInsertion;
     bool insertionReportQueued = false;
+    StoredText stored;
 };

@@ -25,8 +25,9 @@ long PieceLoader::withRoom(qsizetype size)
 
 void PieceLoader::start(QByteArray text, qsizetype from, std::vector<qsizetype> cuts)
 {
-    view.send(Sci::SCI_SETUNDOCOLLECTION, 0);
-    view.send(Sci::SCI_SETREADONLY, 1);
+    // Typing may go on while the rest goes in at the end, except in a text with cuts, whose
+    // places an edit before them would move.
+    view.send(Sci::SCI_SETREADONLY, cuts.empty() ? 0 : 1);
     pendingText = std::move(text);   // shares the bytes: no copy
     pendingBreaks = std::move(cuts);
     pendingOffset = from;
@@ -54,16 +55,20 @@ void PieceLoader::appendPending(qsizetype maxBytes)
     view.send(Sci::SCI_SETREADONLY, 0);
     // The room for the whole text is made after the first screen, not before it.
     view.send(Sci::SCI_ALLOCATE, withRoom(pendingText.size()));
+    // The pieces are no edits: the undo history keeps only what the user typed meanwhile,
+    // all of it before the end where the pieces go, so its positions stay right.
+    view.send(Sci::SCI_SETUNDOCOLLECTION, 0);
+    appending = true;
     view.SendScintilla(Sci::SCI_APPENDTEXT, end - pendingOffset, pendingText.constData() + pendingOffset);
+    appending = false;
+    view.send(Sci::SCI_SETUNDOCOLLECTION, 1);
     pendingOffset = end;
     if (pendingOffset < pendingText.size()) {
-        view.send(Sci::SCI_SETREADONLY, 1);
+        view.send(Sci::SCI_SETREADONLY, pendingBreaks.empty() ? 0 : 1);
         return;
     }
     pendingText = QByteArray();
     loadTimer->stop();
-    view.send(Sci::SCI_EMPTYUNDOBUFFER);
-    view.send(Sci::SCI_SETUNDOCOLLECTION, 1);
     if (onLoaded)
         onLoaded(std::exchange(pendingBreaks, {}), savePointWhenLoaded_);
 }

@@ -11,14 +11,16 @@ class ScintillaView;
 
 // Puts a long text into the component piece by piece from the event loop, so that its first
 // screen shows at once: the first piece is put in by the caller, the rest in pieces that each
-// end at a line end. While the text goes in, the component is read-only and keeps no undo
-// history; the caller finishes the load first whenever it needs the whole text.
+// end at a line end. While the text goes in, the user may type in what is there (the undo
+// history keeps the typing, not the pieces); a text with cuts is read-only meanwhile. The
+// caller finishes the load first whenever it needs the whole text.
 class PieceLoader : public QObject
 {
     Q_OBJECT
 public:
     static constexpr qsizetype firstPiece = 256 * 1024;
-    static constexpr qsizetype piece = 4 * 1024 * 1024;
+    // Small enough that a key typed meanwhile waits a few milliseconds at most.
+    static constexpr qsizetype piece = 1024 * 1024;
 
     explicit PieceLoader(ScintillaView &view, QObject *parent = nullptr);
 
@@ -33,6 +35,8 @@ public:
     // display cuts of the whole text, which the component takes on once it is all in.
     void start(QByteArray text, qsizetype from, std::vector<qsizetype> cuts);
     bool isLoading() const { return !pendingText.isNull(); }
+    // A piece is going in now: the component's changes are the load's, not the user's.
+    bool isAppending() const { return appending; }
     void finish() { appendPending(pendingText.size()); }
     // Drops a load under way: the component's text is being replaced.
     void cancel();
@@ -54,5 +58,6 @@ private:
     qsizetype pendingOffset = 0;
     std::vector<qsizetype> pendingBreaks;
     bool savePointWhenLoaded_ = false;
+    bool appending = false;
     QTimer *loadTimer;
 };

@@ -3,14 +3,19 @@
 #include <QByteArrayView>
 #include <QObject>
 
+#include <utility>
+#include <vector>
+
 class QTimer;
 class ScintillaView;
 
-// When the text gets its colours. The HTML highlighter styles from the top of the text, in
-// idle time; a screen far below what is styled is styled at once from a nearby line where the
-// highlighter can start afresh, and the text before it in the background, a piece per event
-// loop turn. The CSS of <style> elements, which the HTML highlighter leaves plain, is
-// coloured on screen only, so that its cost does not grow with the document.
+// When the text gets its colours. The HTML highlighter styles only what is shown, just before
+// it is drawn, and after a scroll, in idle time, the screen above and the one below, which
+// the user is about to see: text nobody looks at is never styled, so neither an open nor a key near the top
+// makes it style the rest of a long page. A screen far below the styled text is styled from a
+// nearby line where the highlighter can start afresh; the text skipped is remembered and
+// styled the same way when it comes on screen. The CSS of <style> elements, which the HTML
+// highlighter leaves plain, is coloured on screen only.
 class StylingScheduler : public QObject
 {
     Q_OBJECT
@@ -22,18 +27,26 @@ public:
     // or comment opened before it and not closed, as far as before shows.
     static long restartPoint(QByteArrayView before, long at);
 
-    // A screen further than this below the styled text is styled out of order.
-    static constexpr long farScreen = 1024 * 1024;
+    // A screen further than this below styled text is styled from a restart point near it
+    // rather than from the styled text on.
+    static constexpr long farScreen = 32 * 1024;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void styleScreenOutOfOrder();
-    void styleInBackground();
+    void styleScreen();
+    void styleAround();
+    enum class Near { StyledHere, LeftToComponent };
+    void ensureStyled(long from, long to, Near near);
+    void forgetSkippedFrom(long endStyled);
+    long restartBefore(long at, long notBefore) const;
+    void colourKeepingEnd(long from, long to);
     void colourVisibleCss();
 
     ScintillaView &view;
-    // The text up to farStyled is styled, but only up to backgroundFrom in order from the top;
-    // the rest is done in the background.
-    long backgroundFrom = -1;
-    long farStyled = 0;
-    QTimer *styleTimer;
+    // Stretches below the component's styled end that were skipped when a far screen was
+    // styled, in order: their styles mean nothing until they are styled on coming into view.
+    std::vector<std::pair<long, long>> skipped;
+    QTimer *aroundTimer;
 };

@@ -121,10 +121,11 @@ void JournalKeeper::flush()
             journal.path = folder->path() + QStringLiteral("/%1.journal").arg(++started, 6, 10, QLatin1Char('0'));
             const JournalFormat::Document document{editor->fileName(), editor->encoding(), editor->lineBreak()};
             const SavedCopy &stored = workspace.savedCopyOf(workspace.slotOf(editor));
-            if (journal.fromStored && !stored.isHeldByEditor()) {
+            if (journal.fromStored && !stored.isEditorsTextAtSavePoint() && !stored.isKeptByEditor()) {
                 // No copy here: the saved copy's bytes are shared, and unpacked if need be by
-                // the writer's thread.
-                writer->start(journal.path, document, [stored] { return stored.text(); });
+                // the writer's thread. A saved text the editor keeps has no bytes of its own:
+                // the journal then starts from the text as it is now.
+                writer->start(journal.path, document, [stored] { return stored.copiedText(); });
             } else {
                 writer->start(journal.path, document, [text = editor->utf8().toByteArray()] { return text; });
                 journal.pending.clear();

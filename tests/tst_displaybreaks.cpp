@@ -227,7 +227,7 @@ void DisplayBreaksTest::offsetsSkipTheCuts()
     editor.setText(original);
     QVERIFY(editor.hasDisplayBreaks());
     const int cut = firstCut(editor, prefix);
-    QVERIFY(cut > 1000);
+    QVERIFY(cut > int(prefix.size()) + int(DisplayBreaks::pieceLength) / 2);   // well inside the long line
     const int at = cut + fromCut;
     editor.setSelStart(at);
     QCOMPARE(editor.selStart(), at);

@@ -44,6 +44,7 @@ private Q_SLOTS:
     void wholeTextCallsFinishTheLoad();
     void farScreenIsStyledAtOnce();
     void columnSelectionCutAndPaste_data();
+    void typingWhileLoading();
     void columnSelectionCutAndPaste();
     void offsetInsideALineBreak();
 
@@ -412,6 +413,38 @@ void DocumentEditorTest::wholeTextCallsFinishTheLoad()
     QVERIFY(!editor.isLoading());
 }
 
+void DocumentEditorTest::typingWhileLoading()
+{
+    const QByteArray page = longPage();
+    const QString path = files.filePath(QStringLiteral("lunga3.htm"));
+    writeBytes(path, page);
+    DocumentEditor editor;
+    QVERIFY(!editor.loadFile(path));
+    editor.setSavePoint();
+    QVERIFY(editor.isLoading());
+    QSignalSpy told(&editor, &DocumentEditor::aboutToChange);
+    editor.reportFirstChange();
+    QWidget *view = editor.focusProxy();
+    // Typed at the caret (the start) while the rest goes in: the load goes on.
+    QTest::keyClicks(view, QStringLiteral("ab"));
+    QTest::keyClick(view, Qt::Key_Return);
+    QTest::keyClick(view, Qt::Key_Backspace);
+    QTest::keyClick(view, Qt::Key_Return);
+    QVERIFY(editor.isLoading());
+    QCOMPARE(told.count(), 1);
+    QVERIFY(!editor.isAtSavePoint());
+    QTRY_VERIFY(!editor.isLoading());
+    QCOMPARE(editor.utf8().toByteArray(), "ab\r\n" + page);
+    QVERIFY(!editor.isAtSavePoint());
+    // The undo history holds the typing, not the pieces: undone, the text is the stored one.
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(editor.utf8().toByteArray(), page);
+    QVERIFY(editor.isAtSavePoint());
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(editor.utf8().toByteArray(), page);
+}
+
 void DocumentEditorTest::farScreenIsStyledAtOnce()
 {
     const QByteArray page = longPage() + "<SCRIPT>\r\nvar x = 'testo';\r\n</SCRIPT>\r\n<P CLASS=\"fine\">fine</P>\r\n";
@@ -441,9 +474,13 @@ void DocumentEditorTest::farScreenIsStyledAtOnce()
     QCOMPARE(styleAt(view, string), styleAt(referenceView, string));
     QCOMPARE(styleAt(view, attribute), styleAt(referenceView, attribute));
     QVERIFY(styleAt(view, string) != 0);
-    // The text in between is styled in the background, the same as from the top.
-    QTRY_COMPARE(styleAt(view, middle), styleAt(referenceView, middle));
-    QTRY_VERIFY(view->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED) >= page.size() - 100);
+    // The text in between is styled once it comes on screen, the same as from the top.
+    for (const qsizetype at : {middle, page.size() / 4}) {
+        view->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE,
+                            view->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(at)));
+        view->viewport()->repaint();
+        QCOMPARE(styleAt(view, at), styleAt(referenceView, at));
+    }
     for (const qsizetype at : {middle, page.size() / 4, string, attribute})
         QCOMPARE(styleAt(view, at), styleAt(referenceView, at));
 }

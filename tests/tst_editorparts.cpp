@@ -4,6 +4,7 @@
 #include "documentform.h"
 #include "pieceloader.h"
 #include "scintillaview.h"
+#include "storedtext.h"
 #include "stylingscheduler.h"
 #include "testsupport.h"
 
@@ -21,6 +22,8 @@ private Q_SLOTS:
     void unencodableTextWritesNothing();
     void loaderPutsTheRestIn();
     void mirrorLeavesCutsOut();
+    void storedTextFollowsEdits_data();
+    void storedTextFollowsEdits();
 
 private:
     std::unique_ptr<QTemporaryDir> config;
@@ -41,6 +44,9 @@ void EditorPartsTest::restartPoint_data()
     QTest::newRow("open comment") << QByteArray("a\nb <!-- c\nd") << 2;
     QTest::newRow("tags in capitals") << QByteArray("a\n<STYLE>\np{}\n") << 2;
     QTest::newRow("at a line start") << QByteArray("a\nb\n") << 4;
+    QTest::newRow("tag open over lines") << QByteArray("<p>a</p>\n<td\n class=\"x\"\n") << 9;
+    QTest::newRow("closed tag over lines") << QByteArray("<td\n class=\"x\">\nb") << 16;
+    QTest::newRow("a less-than that opens nothing") << QByteArray("<p>\na < b\nc") << 10;
 }
 
 void EditorPartsTest::restartPoint()
@@ -147,6 +153,63 @@ void EditorPartsTest::mirrorLeavesCutsOut()
     QCOMPARE(text(), QByteArray("xy<a>b</a><i>c</i>"));
     QVERIFY(mirror.isEmpty());
     QCOMPARE(mirror.stripped(view.bytes(0, 4), 0), QByteArray("xy<a"));
+}
+
+void EditorPartsTest::storedTextFollowsEdits_data()
+{
+    // Edits as position, bytes removed, bytes inserted; a seed instead gives 300 random ones.
+    QTest::addColumn<QList<QList<int>>>("edits");
+    QTest::addColumn<int>("seed");
+    QTest::newRow("a letter typed and deleted") << QList<QList<int>>{{500, 0, 1}, {500, 1, 0}} << 0;
+    QTest::newRow("a byte replaced by another") << QList<QList<int>>{{700, 1, 1}} << 0;
+    QTest::newRow("edits at both ends") << QList<QList<int>>{{0, 3, 0}, {990, 7, 2}, {0, 0, 3}} << 0;
+    QTest::newRow("the middle, then before and after it") << QList<QList<int>>{{500, 2, 5}, {100, 0, 1}, {900, 4, 0}} << 0;
+    QTest::newRow("everything deleted") << QList<QList<int>>{{0, 1000, 0}} << 0;
+    QTest::newRow("random edits") << QList<QList<int>>{} << 7;
+    QTest::newRow("other random edits") << QList<QList<int>>{} << 11;
+}
+
+void EditorPartsTest::storedTextFollowsEdits()
+{
+    QFETCH(QList<QList<int>>, edits);
+    QFETCH(int, seed);
+    QByteArray original;
+    for (int i = 0; original.size() < 1000; ++i)
+        original += "<p>" + QByteArray::number(i) + "</p>";
+    original.truncate(1000);
+    QByteArray current = original;
+    StoredText stored;
+    stored.mark(current.size(), true);
+    const StoredText::Reader read = [&current](qsizetype start, qsizetype end) {
+        return QByteArrayView(current).sliced(start, end - start);
+    };
+    quint32 state = quint32(seed);
+    const auto next = [&state](int below) {
+        state = state * 1664525u + 1013904223u;
+        return int((state >> 8) % quint32(below));
+    };
+    const int count = seed ? 300 : int(edits.size());
+    for (int i = 0; i < count; ++i) {
+        int at, removed, inserted;
+        if (seed) {
+            at = next(int(current.size()) + 1);
+            removed = next(std::min(4, int(current.size()) - at) + 1);
+            inserted = next(3);
+        } else {
+            at = edits[i][0], removed = edits[i][1], inserted = edits[i][2];
+        }
+        // Inserted bytes are those that were there, so that some edits put the text back.
+        const QByteArray with = original.mid((at + 1) % original.size(), inserted);
+        stored.beforeChange(current.size(), at, removed, read);
+        current.replace(at, removed, with);
+        QCOMPARE(stored.text(current.size(), read), original);
+        QCOMPARE(stored.matches(current.size(), read), current == original);
+    }
+    QVERIFY(stored.isChanged());
+    // Back to the stored text by hand: it matches again.
+    stored.beforeChange(current.size(), 0, current.size(), read);
+    current = original;
+    QVERIFY(stored.matches(current.size(), read));
 }
 
 QTEST_MAIN(EditorPartsTest)

@@ -94,8 +94,8 @@ void FindReplaceTest::findsAndReplacesAcrossACut()
     const QString line = longLine();
     const std::vector<qsizetype> cuts = DisplayBreaks::place(line.toUtf8());
     QVERIFY(!cuts.empty());
-    const int at = int(cuts[1]) - 6;
-    const QString across = line.mid(at, 12);   // six characters on either side of the second cut
+    const int at = int(cuts[1]) - 10;
+    const QString across = line.mid(at, 20);   // ten characters on either side of the second cut
     QCOMPARE(line.count(across), 1);
     const QString text = u"<P>prima</P>\r\n" + line + u"\r\n<P>dopo</P>";
     editor()->setText(text);

@@ -14,10 +14,17 @@ private Q_SLOTS:
     void initTestCase();
     void matches_data();
     void matches();
+    void untouchedPartsAreLeftOut_data();
+    void untouchedPartsAreLeftOut();
     void largeDocumentStaysExact();
+    void changeTestAfterCompressionIsExact_data();
+    void changeTestAfterCompressionIsExact();
     void firstChangeTakesTheCopy_data();
     void firstChangeTakesTheCopy();
     void saveHandsTheCopyBackToTheEditor();
+    void typingWhileLoadingKeepsTheChangeTestExact();
+    void cutLinePastedAfterAnEdit();
+    void editsFarApartGoToACompressedCopy();
 
 private:
     std::unique_ptr<QTemporaryDir> config;
@@ -33,6 +40,22 @@ QByteArray text(qsizetype size)
         bytes[i] = line[i % (sizeof line - 1)];
     return bytes;
 }
+
+// A main window with page opened from a file into slot 2, as Open does.
+struct OpenedPage
+{
+    explicit OpenedPage(const QByteArray &page)
+    {
+        const QString path = folder.filePath(QStringLiteral("grande.htm"));
+        TestSupport::writeBytes(path, page);
+        opened = window.fileCommands()->openPath(path);
+    }
+    QTemporaryDir folder;
+    MainWindow window;
+    bool opened = false;
+    Workspace *workspace = window.workspace();
+    DocumentEditor *editor = workspace->codice(2);
+};
 
 void compactFully(SavedCopy &copy)
 {
@@ -85,8 +108,42 @@ void SavedCopyTest::matches()
     QVERIFY(!copy.needsCompacting());
     QCOMPARE(copy.matches(current), same);
     QCOMPARE(copy.matches(saved), true);
-    QCOMPARE(copy.text(), saved);
+    QCOMPARE(copy.copiedText(), saved);
     QCOMPARE(copy.size(), size);
+}
+
+void SavedCopyTest::untouchedPartsAreLeftOut_data()
+{
+    // A byte changed at changeAt; head and tail are said to be untouched. Only a change
+    // between them can be seen, and is.
+    QTest::addColumn<qsizetype>("changeAt");
+    QTest::addColumn<qsizetype>("head");
+    QTest::addColumn<qsizetype>("tail");
+    QTest::addColumn<bool>("same");
+    constexpr qsizetype piece = SavedCopy::pieceSize;
+    QTest::newRow("nothing changed, nothing said") << qsizetype(-1) << qsizetype(0) << qsizetype(0) << true;
+    QTest::newRow("change in the middle") << 3 * piece + 5 << 3 * piece << piece << false;
+    QTest::newRow("change at the first byte compared") << 3 * piece << 3 * piece << piece << false;
+    QTest::newRow("change at the last byte compared") << 5 * piece - piece / 2 - 1 << qsizetype(10) << piece / 2 << false;
+    QTest::newRow("no change between them") << qsizetype(-1) << piece + 3 << piece << true;
+    QTest::newRow("head and tail meet") << qsizetype(-1) << 3 * piece << 3 * piece << true;
+}
+
+void SavedCopyTest::untouchedPartsAreLeftOut()
+{
+    QFETCH(qsizetype, changeAt);
+    QFETCH(qsizetype, head);
+    QFETCH(qsizetype, tail);
+    QFETCH(bool, same);
+    const QByteArray saved = text(5 * SavedCopy::pieceSize);
+    QByteArray current = saved;
+    if (changeAt >= 0)
+        current[changeAt] = 'Z';
+    SavedCopy copy(saved);
+    QCOMPARE(copy.matches(current, head, tail), same);
+    compactFully(copy);
+    QCOMPARE(copy.matches(current, head, tail), same);
+    QCOMPARE(copy.matches(current), same);
 }
 
 void SavedCopyTest::largeDocumentStaysExact()
@@ -101,13 +158,13 @@ void SavedCopyTest::largeDocumentStaysExact()
     QVERIFY(window.fileCommands()->openPath(path));
     Workspace *workspace = window.workspace();
     // Nothing is copied while the page is as it was opened.
-    QVERIFY(workspace->savedCopyOf(2).isHeldByEditor());
+    QVERIFY(workspace->savedCopyOf(2).isEditorsTextAtSavePoint());
     QVERIFY(!workspace->isChanged(2));
     QCOMPARE(workspace->savedCopy(2), page);
     DocumentEditor *editor = workspace->codice(2);
     editor->setSelStart(1000);
     editor->setSelText(QStringLiteral("x"));
-    QVERIFY(!workspace->savedCopyOf(2).isHeldByEditor());
+    QVERIFY(!workspace->savedCopyOf(2).isEditorsTextAtSavePoint());
     QVERIFY(workspace->isChanged(2));
     QTRY_VERIFY(!workspace->savedCopyOf(2).needsCompacting());
     QVERIFY(workspace->isChanged(2));
@@ -116,6 +173,71 @@ void SavedCopyTest::largeDocumentStaysExact()
     editor->setSelText(QString());
     QVERIFY(!editor->isAtSavePoint());
     QVERIFY(!workspace->isChanged(2));   // the same text again
+    QCOMPARE(workspace->savedCopy(2), page);
+}
+
+void SavedCopyTest::changeTestAfterCompressionIsExact_data()
+{
+    // Edits in the middle of a large page, once its copy is compressed: whether the text is
+    // the stored one again.
+    QTest::addColumn<QString>("edits");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("a letter typed and deleted") << "type, backspace" << false;
+    QTest::newRow("a letter typed") << "type" << true;
+    QTest::newRow("a letter typed and undone") << "type, undo" << false;
+    QTest::newRow("undone and redone") << "type, undo, redo" << true;
+    QTest::newRow("a byte replaced by another") << "replace" << true;
+    QTest::newRow("a byte replaced by itself") << "replace same" << false;
+    QTest::newRow("edits at both ends, undone by hand") << "ends" << false;
+}
+
+void SavedCopyTest::changeTestAfterCompressionIsExact()
+{
+    QFETCH(QString, edits);
+    QFETCH(bool, changed);
+    const QByteArray page = text(SavedCopy::compactFrom * 2 + 11);
+    OpenedPage opened(page);
+    QVERIFY(opened.opened);
+    Workspace *workspace = opened.workspace;
+    DocumentEditor *editor = opened.editor;
+    QCOMPARE(editor->utf8().size(), page.size());
+    // The bytes read wait, compressed, to become the copy at the first change.
+    QTRY_VERIFY(!workspace->savedCopyOf(2).needsCompacting());
+    QVERIFY(workspace->savedCopyOf(2).isEditorsTextAtSavePoint());
+    QWidget *view = editor->focusProxy();
+    const int middle = int(QString::fromUtf8(page.first(page.size() / 2)).size());
+    editor->setSelStart(middle);
+    const auto replaceOne = [&](int at, const QString &with) {
+        editor->setSelStart(at);
+        editor->setSelLength(1);
+        editor->setSelText(with);
+    };
+    if (edits.startsWith(QLatin1String("type")))
+        QTest::keyClick(view, Qt::Key_X);
+    if (edits.contains(QLatin1String("backspace")))
+        QTest::keyClick(view, Qt::Key_Backspace);
+    // Undo and redo as the menu's "Annulla" and "Ripeti" do them.
+    if (edits.contains(QLatin1String("undo")))
+        editor->undo();
+    if (edits.contains(QLatin1String("redo")))
+        editor->redo();
+    if (edits == QLatin1String("replace"))
+        replaceOne(middle, QStringLiteral("Q"));
+    if (edits == QLatin1String("replace same"))
+        replaceOne(middle, editor->text().mid(middle, 1));
+    if (edits == QLatin1String("ends")) {
+        const QString first = editor->text().left(1);
+        const int last = int(editor->text().size()) - 1;
+        const QString lastCharacter = editor->text().right(1);
+        replaceOne(0, QStringLiteral("Q"));
+        replaceOne(last, QStringLiteral("Q"));
+        replaceOne(0, first);
+        replaceOne(last, lastCharacter);
+    }
+    QVERIFY(!workspace->savedCopyOf(2).isEditorsTextAtSavePoint());
+    QTRY_VERIFY(!workspace->savedCopyOf(2).needsCompacting());
+    QCOMPARE(editor->utf8().toByteArray() != page, changed);
+    QCOMPARE(workspace->isChanged(2), changed);
     QCOMPARE(workspace->savedCopy(2), page);
 }
 
@@ -145,7 +267,7 @@ void SavedCopyTest::firstChangeTakesTheCopy()
     QVERIFY(window.fileCommands()->openPath(path));
     Workspace *workspace = window.workspace();
     DocumentEditor *editor = workspace->codice(2);
-    QVERIFY(workspace->savedCopyOf(2).isHeldByEditor());
+    QVERIFY(workspace->savedCopyOf(2).isEditorsTextAtSavePoint());
     if (change == QLatin1String("replace")) {
         editor->setText(QStringLiteral("<P>altro</P>"));
     } else {
@@ -154,7 +276,7 @@ void SavedCopyTest::firstChangeTakesTheCopy()
             QTest::keyClick(editor->focusProxy(), Qt::Key_Home);
         QTest::keyClick(editor->focusProxy(), change == QLatin1String("key") ? Qt::Key_Z : Qt::Key_Backspace);
     }
-    QVERIFY(!workspace->savedCopyOf(2).isHeldByEditor());
+    QVERIFY(!workspace->savedCopyOf(2).isEditorsTextAtSavePoint());
     QCOMPARE(workspace->savedCopy(2), page);
     // Deleting a line feed that is only shown changes the editor, not the text.
     const bool differs = change != QLatin1String("line feed shown");
@@ -178,13 +300,93 @@ void SavedCopyTest::saveHandsTheCopyBackToTheEditor()
     window.fileCommands()->save();
     const QByteArray saved = TestSupport::readBytes(path);
     QCOMPARE(saved, editor->text().toUtf8());
-    QVERIFY(workspace->savedCopyOf(2).isHeldByEditor());
+    QVERIFY(workspace->savedCopyOf(2).isEditorsTextAtSavePoint());
     QVERIFY(!workspace->isChanged(2));
     editor->setSelStart(10);
     editor->setSelLength(3);
     editor->setSelText(QString());
     QCOMPARE(workspace->savedCopy(2), saved);
     QVERIFY(workspace->isChanged(2));
+}
+
+void SavedCopyTest::typingWhileLoadingKeepsTheChangeTestExact()
+{
+    const QByteArray page = text(SavedCopy::compactFrom * 2);
+    OpenedPage opened(page);
+    QVERIFY(opened.opened);
+    Workspace *workspace = opened.workspace;
+    DocumentEditor *editor = opened.editor;
+    QVERIFY(editor->isLoading());
+    QTest::keyClick(editor->focusProxy(), Qt::Key_X);
+    QVERIFY(editor->isLoading());   // the key went in without the rest
+    QVERIFY(!workspace->savedCopyOf(2).isEditorsTextAtSavePoint());
+    QVERIFY(workspace->isChanged(2));
+    QCOMPARE(workspace->savedCopy(2), page);
+    QTest::keyClick(editor->focusProxy(), Qt::Key_Backspace);
+    QCOMPARE(editor->utf8().toByteArray(), page);
+    QVERIFY(!workspace->isChanged(2));
+    QTest::keyClick(editor->focusProxy(), Qt::Key_Y);
+    QVERIFY(workspace->isChanged(2));
+}
+
+void SavedCopyTest::cutLinePastedAfterAnEdit()
+{
+    // The editor keeps the saved text until a line too long to show whole goes in: then the
+    // saved text goes to a copy of its own, still exact.
+    const QByteArray page = text(SavedCopy::compactFrom + 100);
+    OpenedPage opened(page);
+    QVERIFY(opened.opened);
+    Workspace *workspace = opened.workspace;
+    DocumentEditor *editor = opened.editor;
+    QCOMPARE(editor->utf8().size(), page.size());
+    editor->setSelStart(3000);
+    editor->setSelText(QStringLiteral("<I>"));
+    QVERIFY(workspace->savedCopyOf(2).isKeptByEditor());
+    QString line;
+    while (line.size() < 40000)
+        line += QStringLiteral("<TD>cella</TD>");
+    editor->setSelStart(6000);
+    editor->setSelText(line);
+    QVERIFY(editor->hasDisplayBreaks());
+    QVERIFY(!workspace->savedCopyOf(2).isKeptByEditor());
+    QVERIFY(workspace->isChanged(2));
+    QCOMPARE(workspace->savedCopy(2), page);
+    editor->setSelStart(6000);
+    editor->setSelLength(int(line.size()));
+    editor->setSelText(QString());
+    editor->setSelStart(3000);
+    editor->setSelLength(3);
+    editor->setSelText(QString());
+    QCOMPARE(editor->utf8().toByteArray(), page);
+    QVERIFY(!workspace->isChanged(2));
+}
+
+void SavedCopyTest::editsFarApartGoToACompressedCopy()
+{
+    const QByteArray page = text(SavedCopy::compactFrom * 3);
+    OpenedPage opened(page);
+    QVERIFY(opened.opened);
+    Workspace *workspace = opened.workspace;
+    DocumentEditor *editor = opened.editor;
+    const int characters = int(editor->text().size());
+    editor->setSelStart(10);
+    editor->setSelText(QStringLiteral("<I>"));
+    QVERIFY(workspace->savedCopyOf(2).isKeptByEditor());
+    editor->setSelStart(characters - 10);
+    editor->setSelText(QStringLiteral("<B>"));
+    // All that lies between the two edits would be kept: a copy of its own, compressed.
+    QVERIFY(!workspace->savedCopyOf(2).isKeptByEditor());
+    QCOMPARE(workspace->savedCopy(2), page);
+    QTRY_VERIFY(!workspace->savedCopyOf(2).needsCompacting());
+    QVERIFY(workspace->isChanged(2));
+    editor->setSelStart(characters - 10);
+    editor->setSelLength(3);
+    editor->setSelText(QString());
+    editor->setSelStart(10);
+    editor->setSelLength(3);
+    editor->setSelText(QString());
+    QCOMPARE(editor->utf8().toByteArray(), page);
+    QVERIFY(!workspace->isChanged(2));
 }
 
 QTEST_MAIN(SavedCopyTest)

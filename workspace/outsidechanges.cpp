@@ -84,8 +84,10 @@ bool OutsideChanges::changedOnDisk(int slot, Look look) const
     if (!read.content)
         return true;
     const SavedCopy &copy = workspace.savedCopyOf(slot);
-    const bool same = copy.isHeldByEditor() ? editor->utf8() == QByteArrayView(read.content->utf8)
-                                            : copy.matches(read.content->utf8);
+    // A copy the editor holds or keeps has no bytes of its own: the workspace gives its text.
+    const bool same = copy.isEditorsTextAtSavePoint() || copy.isKeptByEditor()
+                          ? workspace.savedCopy(slot) == read.content->utf8
+                          : copy.matches(read.content->utf8);
     if (same)
         then = now;
     return !same;

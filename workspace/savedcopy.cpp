@@ -1,5 +1,6 @@
 #include "savedcopy.h"
 
+#include <algorithm>
 #include <cstring>
 
 SavedCopy::SavedCopy(QByteArray text)
@@ -13,28 +14,50 @@ SavedCopy SavedCopy::heldByEditor(qsizetype size)
 {
     SavedCopy copy;
     copy.size_ = size;
-    copy.heldByEditor_ = true;
+    copy.holder = Holder::EditorAtSavePoint;
     return copy;
 }
 
-bool SavedCopy::matches(QByteArrayView text) const
+SavedCopy SavedCopy::keptByEditor(qsizetype size)
 {
-    if (heldByEditor_ || text.size() != size_)
-        return false;
-    if (!raw.isNull())
-        return size_ == 0 || std::memcmp(raw.constData(), text.data(), size_) == 0;
-    qsizetype offset = 0;
-    for (const QByteArray &piece : pieces) {
-        const QByteArray plain = qUncompress(piece);
-        const qsizetype length = std::min(pieceSize, size_ - offset);
-        if (plain.size() != length || std::memcmp(plain.constData(), text.data() + offset, length) != 0)
-            return false;
-        offset += length;
-    }
-    return offset == size_;
+    SavedCopy copy;
+    copy.size_ = size;
+    copy.holder = Holder::Editor;
+    return copy;
 }
 
-QByteArray SavedCopy::text() const
+bool SavedCopy::matches(QByteArrayView text, qsizetype head, qsizetype tail) const
+{
+    if (holder != Holder::Copy || text.size() != size_)
+        return false;
+    // What lies between the untouched start and the untouched end is compared.
+    const qsizetype from = std::clamp<qsizetype>(head, 0, size_);
+    const qsizetype to = std::max(from, size_ - std::clamp<qsizetype>(tail, 0, size_));
+    if (from == to)
+        return true;
+    if (!raw.isNull())
+        return std::memcmp(raw.constData() + from, text.data() + from, to - from) == 0;
+    return piecesMatch(text, from, to);
+}
+
+bool SavedCopy::piecesMatch(QByteArrayView text, qsizetype from, qsizetype to) const
+{
+    if (qsizetype(pieces.size()) != pieceCount())
+        return false;
+    for (qsizetype index = from / pieceSize; index * pieceSize < to; ++index) {
+        const qsizetype offset = index * pieceSize;
+        const qsizetype length = std::min(pieceSize, size_ - offset);
+        const QByteArray plain = qUncompress(pieces[index]);
+        if (plain.size() != length)
+            return false;
+        const qsizetype start = std::max(from, offset), end = std::min(to, offset + length);
+        if (std::memcmp(plain.constData() + (start - offset), text.data() + start, end - start) != 0)
+            return false;
+    }
+    return true;
+}
+
+QByteArray SavedCopy::copiedText() const
 {
     if (!raw.isNull())
         return raw;
@@ -45,13 +68,27 @@ QByteArray SavedCopy::text() const
     return whole;
 }
 
+QByteArray SavedCopy::compressed(const QByteArray &plain, qsizetype offset)
+{
+    const qsizetype length = std::min(pieceSize, plain.size() - offset);
+    return qCompress(reinterpret_cast<const uchar *>(plain.constData() + offset), length, 1);
+}
+
 void SavedCopy::compactStep()
 {
     if (!needsCompacting())
         return;
     const qsizetype offset = qsizetype(pieces.size()) * pieceSize;
-    const qsizetype length = std::min(pieceSize, size_ - offset);
-    pieces.push_back(qCompress(reinterpret_cast<const uchar *>(raw.constData() + offset), length, 1));
+    pieces.push_back(compressed(raw, offset));
     if (offset + pieceSize >= size_)
         raw = QByteArray();
+}
+
+void SavedCopy::adoptPieces(const QByteArray &plain, std::vector<QByteArray> compressedPieces)
+{
+    if (raw.isNull() || raw.constData() != plain.constData() || raw.size() != plain.size()
+        || qsizetype(compressedPieces.size()) != pieceCount())
+        return;
+    pieces = std::move(compressedPieces);
+    raw = QByteArray();
 }

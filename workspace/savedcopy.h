@@ -6,8 +6,9 @@
 #include <vector>
 
 // The text of a document as last loaded or saved, against which the change test compares the
-// editor's text exactly. A large copy is compressed in pieces once the program is idle
-// (compactStep), so that it costs a fraction of the document's size while it waits.
+// editor's text exactly. A large copy is compressed in pieces once it is taken (compressed()
+// makes the pieces, away from the user interface), so that it costs a fraction of the
+// document's size while it waits.
 class SavedCopy
 {
 public:
@@ -17,25 +18,43 @@ public:
     // editor is about to change it. A large document that is opened and never edited then
     // costs no copy at all.
     static SavedCopy heldByEditor(qsizetype size);
-    bool isHeldByEditor() const { return heldByEditor_; }
+    bool isEditorsTextAtSavePoint() const { return holder == Holder::EditorAtSavePoint; }
+    // The copy taken as a large document first changes: the editor keeps the saved text
+    // itself, as what its changes have not touched and the saved bytes of what they have.
+    static SavedCopy keptByEditor(qsizetype size);
+    bool isKeptByEditor() const { return holder == Holder::Editor; }
 
-    // Whether text equals the saved text, byte for byte. A piece that cannot be read back
-    // counts as a difference, so the user is asked rather than a text lost; so does a copy
-    // still held by the editor, which only an editor at its save point may have.
-    bool matches(QByteArrayView text) const;
-    QByteArray text() const;
+    // Whether text equals the saved text, byte for byte. head and tail: bytes at its start and
+    // at its end known to be the saved ones (no change has touched them), which need no
+    // comparing. A piece that cannot be read back counts as a difference, so the user is
+    // asked rather than a text lost; so does a copy still held by the editor, which only an
+    // editor at its save point may have, and one the editor keeps (the editor compares that).
+    bool matches(QByteArrayView text, qsizetype head = 0, qsizetype tail = 0) const;
+    // The text of a copy proper; a copy the editor holds or keeps has none (ask the workspace).
+    QByteArray copiedText() const;
     qsizetype size() const { return size_; }
 
     bool needsCompacting() const { return !raw.isNull() && size_ >= compactFrom; }
     // Compresses the next piece; the plain text is let go once every piece is compressed.
     void compactStep();
+    // The plain text waiting to be compressed, and the piece of it at offset compressed: pure,
+    // for worker threads.
+    QByteArray plainText() const { return raw; }
+    static QByteArray compressed(const QByteArray &plain, qsizetype offset);
+    // Takes the compressed pieces of plain, if plain is still this copy's text waiting.
+    void adoptPieces(const QByteArray &plain, std::vector<QByteArray> compressedPieces);
+    qsizetype pieceCount() const { return (size_ + pieceSize - 1) / pieceSize; }
 
     static constexpr qsizetype compactFrom = 4 * 1024 * 1024;
-    static constexpr qsizetype pieceSize = 1024 * 1024;
+    // Small enough that the change test reads back little more than the part an edit touched.
+    static constexpr qsizetype pieceSize = 256 * 1024;
 
 private:
+    bool piecesMatch(QByteArrayView text, qsizetype from, qsizetype to) const;
+
     QByteArray raw;                  // the plain text, until every piece is compressed
     std::vector<QByteArray> pieces;  // the text in compressed pieces of pieceSize bytes
     qsizetype size_ = 0;
-    bool heldByEditor_ = false;
+    enum class Holder { Copy, EditorAtSavePoint, Editor };
+    Holder holder = Holder::Copy;
 };

@@ -3,6 +3,7 @@
 #include "documenteditor.h"
 
 #include <QFrame>
+#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QIcon>
 #include <QPainter>
@@ -10,8 +11,8 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTabBar>
-#include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentMap>
 
 namespace {
 
@@ -61,6 +62,11 @@ Workspace::Workspace(QWidget *parent)
         // Editors move between slots when a document is closed.
         connect(editor, &DocumentEditor::aboutToChange, this, [this, editor] { takeSavedCopy(slotOf(editor)); });
         connect(editor, &DocumentEditor::savePointChanged, this, &Workspace::refreshChangedMarks);
+        connect(editor, &DocumentEditor::storedTextLetGo, this, [this, editor](const QByteArray &text) {
+            const int at = slotOf(editor);
+            savedCopies[at - 1] = SavedCopy(text);
+            compactInBackground(at);
+        });
     }
 
     auto *layout = new QVBoxLayout(this);
@@ -71,19 +77,6 @@ Workspace::Workspace(QWidget *parent)
 
     TabStrip1->addTab(QString());
     setCaption(1, newDocumentCaption);
-
-    // Large saved copies are compressed a piece at a time while the program is idle.
-    compactTimer = new QTimer(this);
-    compactTimer->setInterval(0);
-    connect(compactTimer, &QTimer::timeout, this, [this] {
-        for (SavedCopy &copy : savedCopies) {
-            if (copy.needsCompacting()) {
-                copy.compactStep();
-                return;
-            }
-        }
-        compactTimer->stop();
-    });
 
     connect(TabStrip1, &QTabBar::currentChanged, this, &Workspace::tabSwitch);
     // A click on the tab that is already selected changes no index but is a selection all the
@@ -170,7 +163,9 @@ void Workspace::tabSwitch()
 QByteArray Workspace::savedCopy(int slot) const
 {
     const SavedCopy &copy = savedCopies.at(slot - 1);
-    return copy.isHeldByEditor() ? codice(slot)->utf8().toByteArray() : copy.text();
+    if (copy.isKeptByEditor())
+        return codice(slot)->storedText();
+    return copy.isEditorsTextAtSavePoint() ? codice(slot)->utf8().toByteArray() : copy.copiedText();
 }
 
 void Workspace::setSavedCopy(int slot, const QByteArray &text)
@@ -192,8 +187,7 @@ void Workspace::setDifferingSavedCopy(int slot, const QByteArray &text)
 {
     savedCopies[slot - 1] = SavedCopy(text);
     codice(slot)->forgetSavePoint();
-    if (savedCopies[slot - 1].needsCompacting())
-        compactTimer->start();
+    compactInBackground(slot);
     Q_EMIT savedCopyChanged(slot);
 }
 
@@ -219,6 +213,7 @@ void Workspace::closeSlot(int slot)
     }
     std::rotate(editors.begin() + slot - 1, editors.begin() + slot, editors.end());
     std::rotate(savedCopies.begin() + slot - 1, savedCopies.begin() + slot, savedCopies.end());
+    std::rotate(compacting.begin() + slot - 1, compacting.begin() + slot, compacting.end());
     savedCopies.back() = SavedCopy();
     for (int k = slot; k <= slotCount; ++k)
         codice(k)->setObjectName(QStringLiteral("codice(%1)").arg(k));
@@ -239,6 +234,7 @@ bool Workspace::holdInEditor(int slot, qsizetype size)
     if (size < SavedCopy::compactFrom)
         return false;
     savedCopies[slot - 1] = SavedCopy::heldByEditor(size);
+    editor->keepStoredText();
     editor->reportFirstChange();
     return true;
 }
@@ -246,11 +242,42 @@ bool Workspace::holdInEditor(int slot, qsizetype size)
 void Workspace::takeSavedCopy(int slot)
 {
     // The editor is still at its save point: its text is the saved one.
-    if (!savedCopies[slot - 1].isHeldByEditor())
+    SavedCopy &copy = savedCopies[slot - 1];
+    if (!copy.isEditorsTextAtSavePoint())
         return;
-    savedCopies[slot - 1] = SavedCopy(codice(slot)->utf8().toByteArray());
-    if (savedCopies[slot - 1].needsCompacting())
-        compactTimer->start();
+    if (codice(slot)->keepsStoredText()) {
+        copy = SavedCopy::keptByEditor(copy.size());
+        return;
+    }
+    copy = SavedCopy(codice(slot)->utf8().toByteArray());
+    compactInBackground(slot);
+}
+
+void Workspace::compactInBackground(int slot)
+{
+    // The pieces are compressed on worker threads from a shared, unchanging text; they are
+    // taken only if that text is still the copy waiting for them.
+    const SavedCopy &copy = savedCopies[slot - 1];
+    if (!copy.needsCompacting() || compacting[slot - 1])
+        return;
+    const QByteArray plain = copy.plainText();
+    QList<qsizetype> offsets;
+    for (qsizetype offset = 0; offset < plain.size(); offset += SavedCopy::pieceSize)
+        offsets << offset;
+    auto *watcher = new QFutureWatcher<QByteArray>(this);
+    // The document may have moved to another slot meanwhile, when one before it was closed.
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, editor = codice(slot), watcher, plain] {
+        const QList<QByteArray> pieces = watcher->future().results();
+        const int at = slotOf(editor);
+        savedCopies[at - 1].adoptPieces(plain, std::vector<QByteArray>(pieces.cbegin(), pieces.cend()));
+        watcher->deleteLater();
+        compacting[at - 1] = false;
+        compactInBackground(at);   // a copy taken meanwhile
+    });
+    compacting[slot - 1] = true;
+    watcher->setFuture(QtConcurrent::mapped(offsets, [plain](qsizetype offset) {
+        return SavedCopy::compressed(plain, offset);
+    }));
 }
 
 bool Workspace::isChanged(int slot) const
@@ -258,7 +285,13 @@ bool Workspace::isChanged(int slot) const
     const DocumentEditor *editor = codice(slot);
     // At the save point the text is the saved one; otherwise compare, since an edit may have
     // been undone by hand.
-    return !editor->isAtSavePoint() && !savedCopies.at(slot - 1).matches(editor->utf8());
+    if (editor->isAtSavePoint())
+        return false;
+    if (savedCopies.at(slot - 1).isKeptByEditor())
+        return !editor->matchesStoredText();
+    const QByteArrayView text = editor->utf8();
+    const DocumentEditor::Untouched untouched = editor->untouchedSinceSavePoint();
+    return !savedCopies.at(slot - 1).matches(text, untouched.head, untouched.tail);
 }
 
 bool Workspace::anyChanged() const

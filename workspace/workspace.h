@@ -14,7 +14,6 @@
 
 class DocumentEditor;
 class QTabBar;
-class QTimer;
 
 // The fourteen document slots: the editors codice(1..14), their saved copies and the tab strip.
 // Slots 1..docCount are in use, each with its tab; closing one moves the later ones down.
@@ -54,8 +53,8 @@ public:
     // text differs from it.
     QByteArray savedCopy(int slot) const;
     const SavedCopy &savedCopyOf(int slot) const { return savedCopies.at(slot - 1); }
-    // The editor holds text right now. A large text is copied only once the editor is about
-    // to change it.
+    // The editor holds text right now. A large text is not copied: the editor keeps the saved
+    // bytes its changes overwrite.
     void setSavedCopy(int slot, const QByteArray &text);
     void refreshSavedCopy(int slot);                       // saved copy := the editor's text
     // The stored text differs from the editor's: the document counts as changed.
@@ -90,16 +89,18 @@ Q_SIGNALS:
     void tabSwitched();
 
 private:
-    // Puts the editor at its save point; a large text stays the editor's until it changes.
+    // Puts the editor at its save point; a large text stays the editor's, which keeps what
+    // its changes overwrite.
     bool holdInEditor(int slot, qsizetype size);
     void takeSavedCopy(int slot);
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void compactInBackground(int slot);
 
     QTabBar *TabStrip1;
     QIcon changedIcon;
     std::array<DocumentEditor *, slotCount> editors{};
     std::array<SavedCopy, slotCount> savedCopies;
-    QTimer *compactTimer;
+    std::array<bool, slotCount> compacting{};
     int docCount_ = 1;
     int activeDoc_ = 1;
 };

@@ -1,0 +1,69 @@
+#include "storedtext.h"
+
+#include <algorithm>
+
+void StoredText::mark(qsizetype length, bool keepBytes)
+{
+    size = length;
+    head_ = tail_ = whole;
+    middle = QByteArray();
+    keep = keepBytes;
+    changed = false;
+}
+
+void StoredText::appended(qsizetype length)
+{
+    size += length;
+    if (changed)
+        tail_ += length;
+}
+
+void StoredText::forget()
+{
+    keep = false;
+    middle = QByteArray();
+    head_ = tail_ = 0;
+    changed = true;
+}
+
+void StoredText::beforeChange(qsizetype length, qsizetype position, qsizetype removed,
+                              const Reader &read)
+{
+    const qsizetype newHead = std::min(changed ? head_ : length, position);
+    const qsizetype newTail = std::min(changed ? tail_ : length, length - position - removed);
+    if (keep) {
+        if (!changed) {
+            // Until now the editor's text was the stored one: the stretch the change reaches,
+            // still as stored, is all that is needed (what it removes).
+            middle = read(newHead, length - newTail).toByteArray();
+        } else {
+            // The bytes that leave the untouched start and end are still the stored ones.
+            middle.prepend(read(newHead, head_));
+            middle.append(read(length - tail_, length - newTail));
+        }
+    }
+    head_ = newHead;
+    tail_ = newTail;
+    changed = true;
+}
+
+bool StoredText::matches(qsizetype length, const Reader &read) const
+{
+    if (!changed)
+        return length == size;
+    if (!keep || length != size)
+        return false;
+    return read(head_, length - tail_) == QByteArrayView(middle);
+}
+
+QByteArray StoredText::text(qsizetype length, const Reader &read) const
+{
+    if (!changed)
+        return read(0, length).toByteArray();
+    QByteArray stored;
+    stored.reserve(size);
+    stored += read(0, head_);
+    stored += middle;
+    stored += read(length - tail_, length);
+    return stored;
+}
