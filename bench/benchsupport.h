@@ -28,8 +28,6 @@ inline double ms(double seconds) { return seconds * 1000; }
 
 double median(std::vector<double> values);
 
-inline double ms(double seconds) { return seconds * 1000; }
-
 // The component inside a document editor, to look at what it has styled and drawn.
 QsciScintillaBase *viewOf(DocumentEditor *editor);
 
