@@ -75,13 +75,13 @@ QString LivePreview::unsavedNote()
 QWebEngineView *LivePreview::ensureView()
 {
     if (!view) {
-        if (const auto problem = PreviewPage::engineProblem()) {
-            Q_EMIT unavailable(*problem);
+        QString problem;
+        view = PreviewPage::createView(this, problem);
+        if (!view) {
+            Q_EMIT unavailable(problem);
             return nullptr;
         }
-        view = new QWebEngineView(this);
-        auto *page = new PreviewPage(view);
-        view->setPage(page);
+        auto *page = static_cast<PreviewPage *>(view->page());
         layout()->addWidget(view);
         connect(page, &PreviewPage::pageProcessEnded, this, [this](const QString &reason) {
             shown = Shown::Nothing;

@@ -20,16 +20,16 @@ PreviewBrowser::PreviewBrowser(QWidget *parent)
 QWebEngineView *PreviewBrowser::ensureView()
 {
     if (!view) {
-        if (const auto problem = PreviewPage::engineProblem()) {
-            Q_EMIT unavailable(*problem);
+        QString problem;
+        view = PreviewPage::createView(this, problem);
+        if (!view) {
+            Q_EMIT unavailable(problem);
             return nullptr;
         }
-        view = new QWebEngineView(this);
-        auto *page = new PreviewPage(view);
-        view->setPage(page);
         layout->addWidget(view);
         connect(view, &QWebEngineView::loadFinished, this, &PreviewBrowser::loadFinished);
-        connect(page, &PreviewPage::pageProcessEnded, this, &PreviewBrowser::unavailable);
+        connect(static_cast<PreviewPage *>(view->page()), &PreviewPage::pageProcessEnded, this,
+                &PreviewBrowser::unavailable);
     }
     return view;
 }

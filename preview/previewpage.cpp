@@ -1,5 +1,7 @@
 #include "previewpage.h"
 
+#include <QWebEngineView>
+
 #include "fileaccessguard.h"
 #include "localpagescheme.h"
 
@@ -22,6 +24,17 @@ PreviewPage::PreviewPage(QObject *parent)
             [this](RenderProcessTerminationStatus status, int exitCode) {
                 Q_EMIT pageProcessEnded(terminationReason(status, exitCode));
             });
+}
+
+QWebEngineView *PreviewPage::createView(QWidget *parent, QString &problem)
+{
+    if (const auto why = engineProblem()) {
+        problem = *why;
+        return nullptr;
+    }
+    auto *view = new QWebEngineView(parent);
+    view->setPage(new PreviewPage(view));
+    return view;
 }
 
 std::optional<QString> PreviewPage::engineProblem()
