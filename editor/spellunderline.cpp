@@ -22,11 +22,19 @@ SpellUnderline::SpellUnderline(ScintillaView &view, QObject *parent)
 {
     view.send(Sci::SCI_INDICSETSTYLE, indicator, Sci::INDIC_SQUIGGLE);
     view.send(Sci::SCI_INDICSETFORE, indicator, 0x0000E0);   // BGR: red
+    timer->setObjectName(QStringLiteral("spellCheckTimer"));
     timer->setSingleShot(true);
     timer->setInterval(delayMs);
     connect(timer, &QTimer::timeout, this, &SpellUnderline::checkNow);
+    // A new screen, or a change to the text, asks for a check. Not any change of content the
+    // component reports: the underlines themselves are one, and would have the check run
+    // again and again for as long as a misspelt word is on screen.
     connect(&view, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
-        if (updated & (Sci::SC_UPDATE_CONTENT | Sci::SC_UPDATE_V_SCROLL))
+        if (updated & (Sci::SC_UPDATE_V_SCROLL | Sci::SC_UPDATE_H_SCROLL))
+            schedule();
+    });
+    connect(&view, &QsciScintillaBase::SCN_MODIFIED, this, [this](int, int type, const char *, int) {
+        if (type & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE))
             schedule();
     });
     view.menuExtensions.push_back([this](QMenu &menu, const QPoint &point) { addMenuItems(menu, point); });

@@ -1,4 +1,5 @@
 #include "documenteditor.h"
+#include "spellunderline.h"
 #include "testsupport.h"
 
 #include <QMenu>
@@ -43,6 +44,7 @@ private Q_SLOTS:
     void tagMatchingAcrossDisplayCut();
     void spelling();
     void spellingMenu();
+    void spellingRestsOnceChecked();
 
 private:
     // The editor's text with the caret shown as "|".
@@ -316,6 +318,29 @@ void WritingAidsTest::spelling()
         QVERIFY2(!wrong(QString::fromLatin1(word)), word);
     editor->setSpellCheck(false);
     QVERIFY(!wrong(QStringLiteral("sedja"), body));
+}
+
+void WritingAidsTest::spellingRestsOnceChecked()
+{
+    // With a misspelt word on screen, its underline must not make the check run again: the
+    // program would never be idle.
+    editor->setSpellCheck(true);
+    editor->setText(QStringLiteral("<P>Il gatto dorme sulla sedja.</P>"));
+    const int sedja = int(editor->text().indexOf(u"sedja"));
+    QTRY_VERIFY(marked(spellIndicator, sedja));
+    auto *timer = editor->findChild<QTimer *>(QStringLiteral("spellCheckTimer"));
+    QVERIFY(timer);
+    for (int round = 0; round < 4; ++round) {
+        editor->repaint();
+        QTest::qWait(2 * SpellUnderline::delayMs);
+        QVERIFY2(!timer->isActive(), qPrintable(QStringLiteral("round %1").arg(round)));
+    }
+    // A change to the text does ask again.
+    editor->setSelStart(sedja + 5);
+    editor->setSelText(QStringLiteral(" sbagliatta"));
+    QVERIFY(timer->isActive());
+    QTRY_VERIFY(marked(spellIndicator, int(editor->text().indexOf(u"sbagliatta"))));
+    editor->setSpellCheck(false);
 }
 
 void WritingAidsTest::spellingMenu()
