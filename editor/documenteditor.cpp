@@ -334,54 +334,6 @@ void DocumentEditor::reportEdits()
         Q_EMIT edited(insertion.documentPosition, 0, mirror->stripped(inserted, insertion.position));
 }
 
-void DocumentEditor::noteTouched(int position, int type, int length)
-{
-    // Positions count the component's bytes, which are the text's own while nothing is cut.
-    if (hasDisplayBreaks()) {
-        stored.forget();
-        return;
-    }
-    const bool deleting = type & Sci::SC_MOD_BEFOREDELETE;
-    stored.beforeChange(view->length(), position, deleting ? length : 0, reader());
-}
-
-StoredText::Reader DocumentEditor::reader() const
-{
-    return [this](qsizetype start, qsizetype end) { return view->bytes(long(start), long(end)); };
-}
-
-DocumentEditor::Untouched DocumentEditor::untouchedSinceSavePoint() const
-{
-    if (hasDisplayBreaks())
-        return {};
-    return {stored.head(), stored.tail()};
-}
-
-bool DocumentEditor::keepStoredText()
-{
-    if (hasDisplayBreaks() || stored.isChanged())
-        return false;
-    stored.mark(view->length(), true);
-    return true;
-}
-
-bool DocumentEditor::keepsStoredText() const
-{
-    return stored.isKept();
-}
-
-bool DocumentEditor::matchesStoredText() const
-{
-    ensureLoaded();
-    return stored.matches(view->length(), reader());
-}
-
-QByteArray DocumentEditor::storedText() const
-{
-    ensureLoaded();
-    return stored.text(view->length(), reader());
-}
-
 QString DocumentEditor::displayBreaksNote()
 {
     return QStringLiteral("Righe molto lunghe: sono mostrate a capo dopo i tag (segno » nel margine). "
@@ -479,66 +431,6 @@ void DocumentEditor::loaded(std::vector<qsizetype> cuts, bool atSavePoint)
     Q_EMIT savePointChanged();
 }
 
-bool DocumentEditor::eventFilter(QObject *watched, QEvent *event)
-{
-    // A click, a scroll or a key that moves or commands acts on the whole text; typing goes
-    // into what is there while the rest goes in.
-    if (isLoading()) {
-        if (event->type() == QEvent::KeyPress && typesInPlace(*static_cast<QKeyEvent *>(event))) {
-            // Told now, outside the component's change reports, so that whoever is told may
-            // read the text (which finishes the load).
-            if (firstChangeAwaited)
-                reportChangeNow();
-        } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress
-                   || event->type() == QEvent::Wheel || event->type() == QEvent::InputMethod) {
-            loader->finish();
-        }
-    }
-    // The component's paste keys, for a clipboard that holds a long line.
-    if (watched == view && event->type() == QEvent::KeyPress) {
-        const QKeyCombination key = static_cast<QKeyEvent *>(event)->keyCombination();
-        if ((key == QKeyCombination(Qt::ControlModifier, Qt::Key_V)
-             || key == QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert))
-            && pasteCut())
-            return true;
-        // Commands on whole lines, or that rewrite the selection, where cuts are among them.
-        if (lineCommands->handleKey(key))
-            return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-bool DocumentEditor::typesInPlace(const QKeyEvent &key) const
-{
-    // Keys that change the text at the caret and nowhere else; the caret is in the text that
-    // is there, since only keys like these and calls that finish the load have moved it.
-    if (view->isReadOnly() || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-        return false;
-    switch (key.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Tab:
-        return true;
-    default:
-        return !key.text().isEmpty() && key.text().front().isPrint();
-    }
-}
-
-bool DocumentEditor::pasteCut()
-{
-    if (view->isReadOnly())
-        return false;
-    bool rectangular = false;
-    const QByteArray text = view->clipboardText(rectangular);
-    if (rectangular || DisplayBreaks::place(text).empty())
-        return false;
-    setSelText(QString::fromUtf8(text));
-    view->send(Sci::SCI_SCROLLCARET);
-    return true;
-}
-
 void DocumentEditor::ensureLoaded() const
 {
     // Loading changes nothing the caller can see but how soon the text is all there.
@@ -583,37 +475,4 @@ bool DocumentEditor::isAtSavePoint() const
 void DocumentEditor::reserveShortcuts(std::span<const QKeyCombination> keys)
 {
     view->releaseKeys(keys);
-}
-
-void DocumentEditor::setAutoClose(bool on) { autoClose->setEnabled(on); }
-void DocumentEditor::setCompletion(bool on) { completion->setEnabled(on); }
-void DocumentEditor::setTagMatching(bool on) { tagHighlight->setEnabled(on); }
-void DocumentEditor::setSpellCheck(bool on) { spelling->setEnabled(on); }
-
-void DocumentEditor::checkSpellingNow()
-{
-    ensureLoaded();
-    spelling->checkNow();
-}
-
-void DocumentEditor::setCheckMarks(const std::vector<HtmlFinding> &findings)
-{
-    // Margin 2, beside the line numbers and the marks of the cuts.
-    constexpr int margin = 2;
-    constexpr int marker = 1;
-    ensureLoaded();
-    view->send(Sci::SCI_MARKERDEFINE, marker, Sci::SC_MARK_CIRCLE);
-    view->send(Sci::SCI_MARKERSETBACK, marker, 0x2020E0);   // BGR: red
-    view->send(Sci::SCI_SETMARGINTYPEN, margin, Sci::SC_MARGIN_SYMBOL);
-    view->send(Sci::SCI_SETMARGINMASKN, margin, 1 << marker);
-    view->send(Sci::SCI_MARKERDELETEALL, marker);
-    // Without cuts the document's lines are the component's: no character offset need be
-    // converted (the first conversion in a big page builds an index of its lines).
-    const bool cut = hasDisplayBreaks();
-    for (const HtmlFinding &finding : findings)
-        view->send(Sci::SCI_MARKERADD,
-                   cut ? view->send(Sci::SCI_LINEFROMPOSITION, mirror->positionOf(finding.offset))
-                       : finding.line - 1,
-                   marker);
-    view->send(Sci::SCI_SETMARGINWIDTHN, margin, findings.empty() ? 0 : view->fontMetrics().height());
 }

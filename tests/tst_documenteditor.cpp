@@ -1,3 +1,7 @@
+// The document editor through its public operations: text, selection, files, fonts, keys,
+// the accessible, loading by pieces and column selections. The editor's parts have their own
+// tests (tst_editorparts and others); this is the façade as the program uses it.
+
 #include "documenteditor.h"
 #include "testsupport.h"
 

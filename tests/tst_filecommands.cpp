@@ -1,3 +1,7 @@
+// New, Open, Save, Save As and the save walk through the real main window: every answer of
+// every question, the failures a disk can give (unreadable, too large, binary, full) and the
+// encodings. Long because each of these is a scenario of its own.
+
 #include "documenteditor.h"
 #include "documentfile.h"
 #include "filecommands.h"

@@ -1,3 +1,8 @@
+// Form1 composes every part of the program: the workspace, the menus built from their tables,
+// the toolbars, the palette, the file pane, the previews and the settings dialogs. Its length is
+// the table of menu commands, which names the class behind every item, and the preview mode,
+// which reaches every part of the window; the commands themselves live in their own classes.
+
 #include "mainwindow.h"
 
 #include "aboutdialog.h"

@@ -1,0 +1,53 @@
+// DocumentEditor: the text as last stored, followed through the changes without a copy.
+
+#include "documenteditor.h"
+
+#include "scintillaview.h"
+
+void DocumentEditor::noteTouched(int position, int type, int length)
+{
+    // Positions count the component's bytes, which are the text's own while nothing is cut.
+    if (hasDisplayBreaks()) {
+        stored.forget();
+        return;
+    }
+    const bool deleting = type & Sci::SC_MOD_BEFOREDELETE;
+    stored.beforeChange(view->length(), position, deleting ? length : 0, reader());
+}
+
+StoredText::Reader DocumentEditor::reader() const
+{
+    return [this](qsizetype start, qsizetype end) { return view->bytes(long(start), long(end)); };
+}
+
+DocumentEditor::Untouched DocumentEditor::untouchedSinceSavePoint() const
+{
+    if (hasDisplayBreaks())
+        return {};
+    return {stored.head(), stored.tail()};
+}
+
+bool DocumentEditor::keepStoredText()
+{
+    if (hasDisplayBreaks() || stored.isChanged())
+        return false;
+    stored.mark(view->length(), true);
+    return true;
+}
+
+bool DocumentEditor::keepsStoredText() const
+{
+    return stored.isKept();
+}
+
+bool DocumentEditor::matchesStoredText() const
+{
+    ensureLoaded();
+    return stored.matches(view->length(), reader());
+}
+
+QByteArray DocumentEditor::storedText() const
+{
+    ensureLoaded();
+    return stored.text(view->length(), reader());
+}
