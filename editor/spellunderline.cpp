@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <memory>
 
 Speller &SpellUnderline::speller()
@@ -33,8 +35,17 @@ SpellUnderline::SpellUnderline(ScintillaView &view, QObject *parent)
         if (updated & (Sci::SC_UPDATE_V_SCROLL | Sci::SC_UPDATE_H_SCROLL))
             schedule();
     });
-    connect(&view, &QsciScintillaBase::SCN_MODIFIED, this, [this](int, int type, const char *, int) {
-        if (type & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE))
+    connect(&view, &QsciScintillaBase::SCN_MODIFIED, this, [this](int position, int type, const char *, int length) {
+        if (!(type & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE)))
+            return;
+        // A key changes its line (and the next, for a line break); anything larger, the screen.
+        const long line = this->view.send(Sci::SCI_LINEFROMPOSITION, position);
+        const long after = type & Sci::SC_MOD_BEFOREDELETE
+                               ? this->view.send(Sci::SCI_LINEFROMPOSITION, position + length)
+                               : line + 1;
+        if (length <= 4 && after - line <= 1)
+            scheduleLines(line, line + 1);
+        else
             schedule();
     });
     view.menuExtensions.push_back([this](QMenu &menu, const QPoint &point) { addMenuItems(menu, point); });
@@ -59,6 +70,21 @@ void SpellUnderline::setEnabled(bool on)
 
 void SpellUnderline::schedule()
 {
+    wholeScreen = true;
+    if (enabled)
+        timer->start();
+}
+
+void SpellUnderline::scheduleLines(long first, long last)
+{
+    if (!timer->isActive()) {   // nothing waiting: these lines alone
+        wholeScreen = false;
+        dirtyFirst = first;
+        dirtyLast = last;
+    } else if (!wholeScreen) {
+        dirtyFirst = std::min(dirtyFirst, first);
+        dirtyLast = std::max(dirtyLast, last);
+    }
     if (enabled)
         timer->start();
 }
@@ -66,16 +92,35 @@ void SpellUnderline::schedule()
 void SpellUnderline::checkNow()
 {
     timer->stop();
+    const bool lines = !wholeScreen && dirtyFirst >= 0;
+    const long first = dirtyFirst, last = dirtyLast;
+    wholeScreen = true;
+    dirtyFirst = dirtyLast = -1;
     if (!enabled || !speller().isAvailable())
         return;
     const auto [from, to] = view.screenRange();
     view.send(Sci::SCI_SETINDICATORCURRENT, indicator);
+    if (lines && checkedFrom == from) {
+        // Only the lines a key changed, on the screen already checked.
+        const long lineCount = view.send(Sci::SCI_GETLINECOUNT);
+        const long start = std::max(from, long(view.send(Sci::SCI_POSITIONFROMLINE, std::min(first, lineCount - 1))));
+        const long end = std::min(to, long(view.send(Sci::SCI_GETLINEENDPOSITION, std::min(last, lineCount - 1))));
+        checkedTo = to;
+        if (end > start)
+            underline(start, end);
+        return;
+    }
     // What was underlined before, on the screen then, goes first.
     if (checkedFrom >= 0 && checkedFrom < view.length())
         view.send(Sci::SCI_INDICATORCLEARRANGE, checkedFrom, std::min(checkedTo, view.length()) - checkedFrom);
-    view.send(Sci::SCI_INDICATORCLEARRANGE, from, to - from);
     checkedFrom = from;
     checkedTo = to;
+    underline(from, to);
+}
+
+void SpellUnderline::underline(long from, long to)
+{
+    view.send(Sci::SCI_INDICATORCLEARRANGE, from, to - from);
     for (const TextWord &word : TextWords::in(view.bytes(from, to))) {
         const long start = from + long(word.start);
         // The highlighter knows where comments, scripts and style blocks opened above the

@@ -30,6 +30,10 @@ public:
 
 private:
     void schedule();
+    // A change to the text on these lines of the component: only they are checked again,
+    // unless the screen changes meanwhile.
+    void scheduleLines(long first, long last);
+    void underline(long from, long to);
     void addMenuItems(QMenu &menu, const QPoint &point);
 
     ScintillaView &view;
@@ -38,4 +42,8 @@ private:
     // The screen last checked: a key or a scroll checks again only what changed.
     long checkedFrom = -1;
     long checkedTo = -1;
+    // The lines changed since the last check, when only lines changed.
+    long dirtyFirst = -1;
+    long dirtyLast = -1;
+    bool wholeScreen = true;
 };

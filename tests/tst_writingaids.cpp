@@ -45,6 +45,7 @@ private Q_SLOTS:
     void spelling();
     void spellingMenu();
     void spellingRestsOnceChecked();
+    void keyChecksItsLineAgain();
 
 private:
     // The editor's text with the caret shown as "|".
@@ -340,6 +341,28 @@ void WritingAidsTest::spellingRestsOnceChecked()
     editor->setSelText(QStringLiteral(" sbagliatta"));
     QVERIFY(timer->isActive());
     QTRY_VERIFY(marked(spellIndicator, int(editor->text().indexOf(u"sbagliatta"))));
+    editor->setSpellCheck(false);
+}
+
+void WritingAidsTest::keyChecksItsLineAgain()
+{
+    // A key checks its own line again; the underlines of the other lines stay as they are.
+    editor->setSpellCheck(true);
+    editor->setText(QStringLiteral("<P>Una sedja rotta.</P>\r\n<P>Un tavolo stancho.</P>"));
+    const auto at = [&](const char *word) { return int(editor->text().indexOf(QString::fromUtf8(word))); };
+    QTRY_VERIFY(marked(spellIndicator, at("sedja")));
+    QVERIFY(marked(spellIndicator, at("stancho")));
+    editor->setSelStart(at("sedja") + 3);
+    editor->setSelLength(1);
+    QTest::keyClick(editor->focusProxy(), Qt::Key_I);
+    QCOMPARE(editor->text().left(16), QStringLiteral("<P>Una sedia rot"));
+    QTRY_VERIFY(!marked(spellIndicator, at("sedia")));
+    QVERIFY(marked(spellIndicator, at("stancho")));
+    // And a word a key makes wrong is underlined.
+    editor->setSelStart(at("rotta") + 5);
+    QTest::keyClick(editor->focusProxy(), Qt::Key_X);
+    QTRY_VERIFY(marked(spellIndicator, at("rottax")));
+    QVERIFY(marked(spellIndicator, at("stancho")));
     editor->setSpellCheck(false);
 }
 
