@@ -119,6 +119,7 @@ public:
     bool keepsStoredText() const;
     bool matchesStoredText() const;
     QByteArray storedText() const;
+    bool storedTextEquals(QByteArrayView bytes) const;
     // Asks for aboutToChange() once, just before the text next changes.
     void reportFirstChange();
 

@@ -51,3 +51,9 @@ QByteArray DocumentEditor::storedText() const
     ensureLoaded();
     return stored.text(view->length(), reader());
 }
+
+bool DocumentEditor::storedTextEquals(QByteArrayView bytes) const
+{
+    ensureLoaded();
+    return stored.equals(view->length(), reader(), bytes);
+}

@@ -67,3 +67,15 @@ QByteArray StoredText::text(qsizetype length, const Reader &read) const
     stored += read(length - tail_, length);
     return stored;
 }
+
+bool StoredText::equals(qsizetype length, const Reader &read, QByteArrayView bytes) const
+{
+    if (!changed)
+        return read(0, length) == bytes;
+    if (!keep || bytes.size() != size)
+        return false;
+    const qsizetype tailStart = size - tail_;
+    return read(0, head_) == bytes.first(head_)
+           && QByteArrayView(middle) == bytes.sliced(head_, tailStart - head_)
+           && read(length - tail_, length) == bytes.sliced(tailStart);
+}

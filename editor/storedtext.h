@@ -38,6 +38,8 @@ public:
     // Whether the editor's text, of this length, is the stored one; and the stored text itself.
     bool matches(qsizetype length, const Reader &read) const;
     QByteArray text(qsizetype length, const Reader &read) const;
+    // Whether bytes are the stored text, without putting the stored text together.
+    bool equals(qsizetype length, const Reader &read, QByteArrayView bytes) const;
 
 private:
     static constexpr qsizetype whole = std::numeric_limits<qsizetype>::max();

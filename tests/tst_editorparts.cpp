@@ -204,6 +204,12 @@ void EditorPartsTest::storedTextFollowsEdits()
         current.replace(at, removed, with);
         QCOMPARE(stored.text(current.size(), read), original);
         QCOMPARE(stored.matches(current.size(), read), current == original);
+        // Compared where it lies, as the check for outside changes does: the stored text
+        // only, not the text as it is now, nor one byte off it.
+        QVERIFY(stored.equals(current.size(), read, original));
+        QByteArray other = original;
+        other[(i * 37) % other.size()] ^= 1;
+        QVERIFY(!stored.equals(current.size(), read, other));
     }
     QVERIFY(stored.isChanged());
     // Back to the stored text by hand: it matches again.

@@ -83,11 +83,7 @@ bool OutsideChanges::changedOnDisk(int slot, Look look) const
     const DocumentFile::ReadResult read = DocumentFile::read(then.path);
     if (!read.content)
         return true;
-    const SavedCopy &copy = workspace.savedCopyOf(slot);
-    // A copy the editor holds or keeps has no bytes of its own: the workspace gives its text.
-    const bool same = copy.isEditorsTextAtSavePoint() || copy.isKeptByEditor()
-                          ? workspace.savedCopy(slot) == read.content->utf8
-                          : copy.matches(read.content->utf8);
+    const bool same = workspace.savedCopyEquals(slot, read.content->utf8);
     if (same)
         then = now;
     return !same;

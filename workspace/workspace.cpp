@@ -168,6 +168,16 @@ QByteArray Workspace::savedCopy(int slot) const
     return copy.isEditorsTextAtSavePoint() ? codice(slot)->utf8().toByteArray() : copy.copiedText();
 }
 
+bool Workspace::savedCopyEquals(int slot, QByteArrayView bytes) const
+{
+    const SavedCopy &copy = savedCopies.at(slot - 1);
+    if (copy.isKeptByEditor())
+        return codice(slot)->storedTextEquals(bytes);
+    if (copy.isEditorsTextAtSavePoint())
+        return codice(slot)->utf8() == bytes;
+    return copy.matches(bytes);
+}
+
 void Workspace::setSavedCopy(int slot, const QByteArray &text)
 {
     if (!holdInEditor(slot, text.size()))

@@ -52,6 +52,8 @@ public:
     // The saved copy is the text as last loaded or saved; a slot is changed when its editor's
     // text differs from it.
     QByteArray savedCopy(int slot) const;
+    // Whether bytes are the saved text, compared where it lies, without a copy of it.
+    bool savedCopyEquals(int slot, QByteArrayView bytes) const;
     const SavedCopy &savedCopyOf(int slot) const { return savedCopies.at(slot - 1); }
     // The editor holds text right now. A large text is not copied: the editor keeps the saved
     // bytes its changes overwrite.
