@@ -6,6 +6,7 @@
 #include "workspace.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <utility>
@@ -65,6 +66,24 @@ void OutsideChanges::watchOpenFiles()
             watcher.addPath(path);
 }
 
+bool OutsideChanges::contentIsSaved(int slot, const QString &path) const
+{
+    // A plain UTF-8 document's file holds the saved text byte for byte: it is compared where
+    // it lies, mapped, with nothing read into memory. Other encodings are decoded first.
+    if (workspace.codice(slot)->encoding() == TextCodec::Encoding::Utf8) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            const qint64 size = file.size();
+            if (size == 0)
+                return workspace.savedCopyEquals(slot, {});
+            if (const uchar *mapped = file.map(0, size))
+                return workspace.savedCopyEquals(slot, QByteArrayView(reinterpret_cast<const char *>(mapped), size));
+        }
+    }
+    const DocumentFile::ReadResult read = DocumentFile::read(path);
+    return read.content && workspace.savedCopyEquals(slot, read.content->utf8);
+}
+
 bool OutsideChanges::changedOnDisk(int slot, Look look) const
 {
     const DocumentEditor *editor = workspace.codice(slot);
@@ -80,10 +99,7 @@ bool OutsideChanges::changedOnDisk(int slot, Look look) const
         return false;
     // The content decides, against the text last read or saved: a file touched or written
     // back unchanged is no change.
-    const DocumentFile::ReadResult read = DocumentFile::read(then.path);
-    if (!read.content)
-        return true;
-    const bool same = workspace.savedCopyEquals(slot, read.content->utf8);
+    const bool same = contentIsSaved(slot, then.path);
     if (same)
         then = now;
     return !same;

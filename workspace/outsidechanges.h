@@ -47,6 +47,8 @@ private:
     void remember(int slot);
     // Whether the file differs from the stamp; the content is compared only when asked.
     enum class Look { Quick, Thorough };
+    // Whether the file at path holds the slot's saved text.
+    bool contentIsSaved(int slot, const QString &path) const;
     bool changedOnDisk(int slot, Look look) const;
     void check(int slot, Look look);
     void reload(int slot);
