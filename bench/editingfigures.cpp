@@ -16,8 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
-#include <unistd.h>
 #include <QTabBar>
 
 #define signals Q_SIGNALS
@@ -27,6 +25,8 @@
 #undef slots
 
 #include <cstring>
+
+#include <unistd.h>
 
 using namespace Bench;
 using Fixtures::files;
