@@ -27,15 +27,16 @@ LivePreviewCommand::LivePreviewCommand(Workspace &workspace, QSplitter *splitter
     splitter->addWidget(livePane);
     splitter->setChildrenCollapsible(false);
 
+    // The pane follows the typing in the active document; editors move between slots when a
+    // document is closed, so the editor is compared, not its slot.
     for (int slot = 1; slot <= Workspace::slotCount; ++slot) {
         DocumentEditor *editor = workspace.codice(slot);
-        connect(editor, &DocumentEditor::aboutToChange, this, [this, editor, slot] {
-            if (!isOn())
-                return;
-            editor->reportFirstChange();   // and the change after this one
-            if (slot == this->workspace.activeDoc())
+        const auto edited = [this, editor] {
+            if (isOn() && editor == this->workspace.activeEditor())
                 livePane->textEdited();
-        });
+        };
+        connect(editor, &DocumentEditor::edited, this, edited);
+        connect(editor, &DocumentEditor::replaced, this, edited);
     }
     connect(&workspace, &Workspace::tabSwitched, livePane, &LivePreview::refresh);
     // Queued: the message waits until the web engine has finished reporting.
@@ -77,9 +78,6 @@ void LivePreviewCommand::setOn(bool on)
         livePane->hide();
         return;
     }
-    // Every change then says it is coming, so the pane can follow the typing.
-    for (int slot = 1; slot <= Workspace::slotCount; ++slot)
-        workspace.codice(slot)->reportFirstChange();
     const int half = splitter->width() / 2;
     livePane->show();
     splitter->setSizes({half, splitter->width() - half});
