@@ -57,10 +57,16 @@ struct OpenedPage
     DocumentEditor *editor = workspace->codice(2);
 };
 
+// Compresses a copy as the workspace's worker threads do, piece by piece.
 void compactFully(SavedCopy &copy)
 {
-    while (copy.needsCompacting())
-        copy.compactStep();
+    if (!copy.needsCompacting())
+        return;
+    const QByteArray plain = copy.plainText();
+    std::vector<QByteArray> pieces;
+    for (qsizetype offset = 0; offset < plain.size(); offset += SavedCopy::pieceSize)
+        pieces.push_back(SavedCopy::compressed(plain, offset));
+    copy.adoptPieces(plain, std::move(pieces));
 }
 } // namespace
 

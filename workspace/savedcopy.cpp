@@ -74,16 +74,6 @@ QByteArray SavedCopy::compressed(const QByteArray &plain, qsizetype offset)
     return qCompress(reinterpret_cast<const uchar *>(plain.constData() + offset), length, 1);
 }
 
-void SavedCopy::compactStep()
-{
-    if (!needsCompacting())
-        return;
-    const qsizetype offset = qsizetype(pieces.size()) * pieceSize;
-    pieces.push_back(compressed(raw, offset));
-    if (offset + pieceSize >= size_)
-        raw = QByteArray();
-}
-
 void SavedCopy::adoptPieces(const QByteArray &plain, std::vector<QByteArray> compressedPieces)
 {
     if (raw.isNull() || raw.constData() != plain.constData() || raw.size() != plain.size()

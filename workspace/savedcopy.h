@@ -35,8 +35,6 @@ public:
     qsizetype size() const { return size_; }
 
     bool needsCompacting() const { return !raw.isNull() && size_ >= compactFrom; }
-    // Compresses the next piece; the plain text is let go once every piece is compressed.
-    void compactStep();
     // The plain text waiting to be compressed, and the piece of it at offset compressed: pure,
     // for worker threads.
     QByteArray plainText() const { return raw; }
