@@ -190,7 +190,7 @@ QString DocumentEditor::selText() const
     mirror->checkBeforeReading();
     // A column's rows are joined with the document's line break.
     QByteArray text;
-    const QByteArray eol = form.withLineBreaks(QStringLiteral("\n"));
+    const QByteArrayView eol = TextCodec::lineBreakBytes(form.lineBreak());
     bool first = true;
     for (const auto &[start, end] : selectedRanges()) {
         if (!std::exchange(first, false))

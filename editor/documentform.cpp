@@ -11,9 +11,7 @@ void DocumentForm::adopt(const TextCodec::Decoded &content, const QString &path)
 
 QByteArray DocumentForm::withLineBreaks(const QString &text) const
 {
-    const QByteArray eol = lineBreak_ == TextCodec::LineBreak::CrLf ? QByteArrayLiteral("\r\n")
-                         : lineBreak_ == TextCodec::LineBreak::Lf   ? QByteArrayLiteral("\n")
-                                                                    : QByteArrayLiteral("\r");
+    const QByteArrayView eol = TextCodec::lineBreakBytes(lineBreak_);
     const QByteArray utf8 = text.toUtf8();
     if (!utf8.contains('\n') && !utf8.contains('\r'))
         return utf8;

@@ -74,6 +74,19 @@ std::optional<char> windows1252Byte(char32_t c)
 
 } // namespace
 
+QByteArrayView lineBreakBytes(LineBreak lineBreak)
+{
+    switch (lineBreak) {
+    case LineBreak::CrLf:
+        return "\r\n";
+    case LineBreak::Cr:
+        return "\r";
+    case LineBreak::Lf:
+        break;
+    }
+    return "\n";
+}
+
 LineBreak detectLineBreak(QByteArrayView text)
 {
     const char *data = text.data();

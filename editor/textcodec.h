@@ -35,6 +35,9 @@ bool looksBinary(const Decoded &decoded);
 // cannot write (only possible for Windows-1252). Byte order marks are written as read.
 std::optional<QByteArray> encode(const QByteArray &utf8, Encoding encoding);
 
+// The bytes of a line break in this style.
+QByteArrayView lineBreakBytes(LineBreak lineBreak);
+
 // The style of the first line break in the text; CR LF when there is none.
 LineBreak detectLineBreak(QByteArrayView text);
 

@@ -152,7 +152,7 @@ void CloseDocumentTest::closeMovesTheLaterSlotsDown()
         QCOMPARE(editor->objectName(), QStringLiteral("codice(%1)").arg(i));
         QCOMPARE(window->findChild<DocumentEditor *>(QStringLiteral("codice(%1)").arg(i)), editor);
         QCOMPARE(editor->utf8().toByteArray(), texts[i - 1]);
-        QCOMPARE(workspace()->isChanged(i), texts[i - 1].startsWith('x') || i == 1 && closed != 1);
+        QCOMPARE(workspace()->isChanged(i), texts[i - 1].startsWith('x') || (i == 1 && closed != 1));
         if (captions[i - 1] != QLatin1String("Nuovo documento"))
             QCOMPARE(workspace()->savedCopy(i), readBytes(captions[i - 1]));
         QCOMPARE(editor->isVisibleTo(window.get()), i == workspace()->activeDoc());

@@ -12,18 +12,6 @@ bool sameOptions(const DocumentSearch::Options &a, const DocumentSearch::Options
         && a.regularExpression == b.regularExpression;
 }
 
-QByteArrayView lineBreakOf(const DocumentEditor &editor)
-{
-    switch (editor.lineBreak()) {
-    case TextCodec::LineBreak::CrLf:
-        return "\r\n";
-    case TextCodec::LineBreak::Cr:
-        return "\r";
-    default:
-        return "\n";
-    }
-}
-
 using Match = DocumentSearch::Match;
 
 // The first match that starts at or after at.
@@ -98,7 +86,7 @@ FindReplace::Result FindReplace::replace(DocumentEditor &editor, const Query &qu
     if (selected != all.end()) {
         // The replacement is worked out where the match is, as a regular expression sees it there.
         const DocumentSearch search(query.pattern, query.options);
-        const DocumentSearch::Found found = search.findAll(editor.utf8(), &query.replacement, lineBreakOf(editor));
+        const DocumentSearch::Found found = search.findAll(editor.utf8(), &query.replacement, TextCodec::lineBreakBytes(editor.lineBreak()));
         const auto at = std::find(found.matches.begin(), found.matches.end(), *selected);
         if (at != found.matches.end()) {
             const QByteArray &replacement = found.replacements[size_t(at - found.matches.begin())];
@@ -113,7 +101,7 @@ FindReplace::Result FindReplace::replaceAll(DocumentEditor &editor, const Query 
     Result result;
     const DocumentSearch search(query.pattern, query.options);
     result.error = search.errorMessage();
-    const DocumentSearch::Found found = search.findAll(editor.utf8(), &query.replacement, lineBreakOf(editor));
+    const DocumentSearch::Found found = search.findAll(editor.utf8(), &query.replacement, TextCodec::lineBreakBytes(editor.lineBreak()));
     editor.replaceBytes(found.matches, found.replacements);
     result.replaced = int(found.matches.size());
     return result;
