@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 #include "missingwebengine.h"
 #include "testsupport.h"
+#include "windowfixture.h"
 #include "workspace.h"
 
 #include <QAction>
@@ -34,7 +35,7 @@ QByteArray page(const QByteArray &body)
 
 } // namespace
 
-class LivePreviewTest : public QObject
+class LivePreviewTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -52,17 +53,12 @@ private Q_SLOTS:
     void engineMissingClosesThePane();
 
 private:
-    void trigger(const char *name) { window->findChild<QAction *>(QString::fromLatin1(name))->trigger(); }
-    Workspace *workspace() const { return window->workspace(); }
     QWebEngineView *view() const { return window->livePreview()->findChild<QWebEngineView *>(); }
-    QString openFixture(const QString &name, const QByteArray &bytes);
     QString shownText();
     QVariant evaluate(const QString &script);
     void type(const QString &keys);
 
     std::unique_ptr<QTemporaryDir> config;
-    std::unique_ptr<QTemporaryDir> files;
-    std::unique_ptr<MainWindow> window;
 };
 
 void LivePreviewTest::initTestCase()
@@ -72,30 +68,13 @@ void LivePreviewTest::initTestCase()
 
 void LivePreviewTest::init()
 {
-    files = std::make_unique<QTemporaryDir>();
-    window = std::make_unique<MainWindow>();
+    openWindow();
     window->resize(1000, 700);
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
 }
 
 void LivePreviewTest::cleanup()
 {
-    window.reset();   // the web view goes before the application
-    files.reset();
-}
-
-QString LivePreviewTest::openFixture(const QString &name, const QByteArray &bytes)
-{
-    const QString path = files->filePath(name);
-    writeBytes(path, bytes);
-    ModalAnswers answers;
-    answers.chooseFile(path);
-    trigger("open");
-    QTabBar *tabs = workspace()->tabStrip();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(workspace()->docCount() - 1).center());
-    return path;
+    closeWindow();   // the web view goes before the application
 }
 
 // The text of the page in the pane; empty when there is none yet.
@@ -136,7 +115,7 @@ void LivePreviewTest::noEngineUntilShown()
     QVERIFY(!item->isChecked());
     QVERIFY(!window->livePreview()->isVisible());
     QVERIFY(!window->findChild<QWebEngineView *>());
-    openFixture(QStringLiteral("a.htm"), page("<P>prima</P>"));
+    openAndSelect(QStringLiteral("a.htm"), page("<P>prima</P>"));
     type(QStringLiteral("x"));
     QVERIFY(!window->findChild<QWebEngineView *>());   // typing alone starts nothing
 
@@ -155,7 +134,7 @@ void LivePreviewTest::noEngineUntilShown()
 
 void LivePreviewTest::followsUnsavedTyping()
 {
-    const QString path = openFixture(QStringLiteral("b.htm"), page("<P>salvato</P>"));
+    const QString path = openAndSelect(QStringLiteral("b.htm"), page("<P>salvato</P>"));
     trigger("livepreview");
     QTRY_COMPARE_WITH_TIMEOUT(shownText(), QStringLiteral("salvato"), engineTimeout);
     workspace()->activeEditor()->setSelStart(int(workspace()->activeEditor()->text().indexOf(u"</P>")));
@@ -179,7 +158,7 @@ void LivePreviewTest::picturesFromTheDocumentsFolder()
     QVERIFY(QDir().mkpath(files->filePath(QStringLiteral("sito"))));
     QVERIFY(picture.save(files->filePath(QStringLiteral("sito/logo.png"))));
     writeBytes(files->filePath(QStringLiteral("sito/stile.css")), "p { color: rgb(7, 8, 9); }");
-    openFixture(QStringLiteral("sito/indice.htm"),
+    openAndSelect(QStringLiteral("sito/indice.htm"),
                 "<HTML><HEAD><LINK rel=\"stylesheet\" href=\"stile.css\"></HEAD>"
                 "<BODY><P id=\"p\">testo</P><IMG id=\"logo\" src=\"logo.png\"></BODY></HTML>");
     trigger("livepreview");
@@ -194,7 +173,7 @@ void LivePreviewTest::keepsItsPlaceAcrossRefreshes()
     QByteArray body;
     for (int i = 0; i < 300; ++i)
         body += "<P>riga " + QByteArray::number(i) + "</P>\r\n";
-    openFixture(QStringLiteral("lunga.htm"), page(body));
+    openAndSelect(QStringLiteral("lunga.htm"), page(body));
     trigger("livepreview");
     QTRY_VERIFY_WITH_TIMEOUT(shownText().contains(QStringLiteral("riga 299")), engineTimeout);
     evaluate(QStringLiteral("window.scrollTo(0, 1500)"));
@@ -210,8 +189,8 @@ void LivePreviewTest::keepsItsPlaceAcrossRefreshes()
 
 void LivePreviewTest::switchesWithTheTab()
 {
-    openFixture(QStringLiteral("uno.htm"), page("<P>uno</P>"));
-    openFixture(QStringLiteral("due.htm"), page("<P>due</P>"));
+    openAndSelect(QStringLiteral("uno.htm"), page("<P>uno</P>"));
+    openAndSelect(QStringLiteral("due.htm"), page("<P>due</P>"));
     trigger("livepreview");
     QTRY_COMPARE_WITH_TIMEOUT(shownText(), QStringLiteral("due"), engineTimeout);
     QTabBar *tabs = workspace()->tabStrip();
@@ -228,7 +207,7 @@ void LivePreviewTest::largePageShowsTheSavedFile()
     QByteArray body = "<P>grande</P>";
     while (body.size() <= LivePreview::liveLimit)
         body += "<!-- riempimento riempimento riempimento riempimento riempimento -->\r\n";
-    const QString path = openFixture(QStringLiteral("grande.htm"), page(body));
+    const QString path = openAndSelect(QStringLiteral("grande.htm"), page(body));
     trigger("livepreview");
     QTRY_COMPARE_WITH_TIMEOUT(shownText(), QStringLiteral("grande"), engineTimeout);
     QCOMPARE(window->livePreview()->note(), LivePreview::savedFileNote());
@@ -253,7 +232,7 @@ void LivePreviewTest::largePageShowsTheSavedFile()
 
 void LivePreviewTest::pageProcessKilledClosesThePane()
 {
-    openFixture(QStringLiteral("c.htm"), page("<P>c</P>"));
+    openAndSelect(QStringLiteral("c.htm"), page("<P>c</P>"));
     type(QStringLiteral("<B>non salvato</B>"));
     const QString text = workspace()->activeEditor()->text();
     trigger("livepreview");
@@ -282,7 +261,7 @@ void LivePreviewTest::engineMissingClosesThePane()
 {
     const MissingWebEngine engine(files->path());
     const QString &missing = engine.path;
-    openFixture(QStringLiteral("d.htm"), page("<P>d</P>"));
+    openAndSelect(QStringLiteral("d.htm"), page("<P>d</P>"));
     ModalAnswers answers;
     answers.press(QMessageBox::Ok);
     trigger("livepreview");

@@ -5,6 +5,7 @@
 #include "previewbrowser.h"
 #include "missingwebengine.h"
 #include "testsupport.h"
+#include "windowfixture.h"
 #include "urlrecorder.h"
 #include "workspace.h"
 
@@ -24,7 +25,7 @@ using TestSupport::ModalAnswers;
 using TestSupport::readBytes;
 using TestSupport::writeBytes;
 
-class PreviewModeTest : public QObject
+class PreviewModeTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -46,9 +47,6 @@ private Q_SLOTS:
     void engineMissingSaysSo();
 
 private:
-    void trigger(const char *name) { window->findChild<QAction *>(QString::fromLatin1(name))->trigger(); }
-    Workspace *workspace() const { return window->workspace(); }
-    QString openFixture(const QString &name, const QByteArray &bytes);
     void waitForShownText(QString &text);
     void checkEditingStates(bool previewing);
     QPushButton *resumeButton() const
@@ -57,8 +55,6 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> config;
-    std::unique_ptr<QTemporaryDir> files;
-    std::unique_ptr<MainWindow> window;
 };
 
 void PreviewModeTest::initTestCase()
@@ -68,29 +64,12 @@ void PreviewModeTest::initTestCase()
 
 void PreviewModeTest::init()
 {
-    files = std::make_unique<QTemporaryDir>();
-    window = std::make_unique<MainWindow>();
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    openWindow();
 }
 
 void PreviewModeTest::cleanup()
 {
-    window.reset();   // the web view goes before the application
-    files.reset();
-}
-
-QString PreviewModeTest::openFixture(const QString &name, const QByteArray &bytes)
-{
-    const QString path = files->filePath(name);
-    writeBytes(path, bytes);
-    ModalAnswers answers;
-    answers.chooseFile(path);
-    trigger("open");
-    QTabBar *tabs = workspace()->tabStrip();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(workspace()->docCount() - 1).center());
-    return path;
+    closeWindow();   // the web view goes before the application
 }
 
 void PreviewModeTest::waitForShownText(QString &text)
@@ -123,7 +102,7 @@ void PreviewModeTest::checkEditingStates(bool previewing)
 
 void PreviewModeTest::previewShowsTheFileAndEditingComesBack()
 {
-    const QString path = openFixture(QStringLiteral("pagina.htm"), "<HTML><BODY><P>Salvato sul disco</P></BODY></HTML>\r\n");
+    const QString path = openAndSelect(QStringLiteral("pagina.htm"), "<HTML><BODY><P>Salvato sul disco</P></BODY></HTML>\r\n");
     DocumentEditor *editor = workspace()->codice(2);
     editor->setSelStart(12);
     editor->setSelText(QStringLiteral("<H1>Non salvato</H1>"));
@@ -209,7 +188,7 @@ void PreviewModeTest::newDocumentSaved()
 
 void PreviewModeTest::paletteStillInserts()
 {
-    openFixture(QStringLiteral("c.htm"), "<P>x</P>");
+    openAndSelect(QStringLiteral("c.htm"), "<P>x</P>");
     DocumentEditor *editor = workspace()->codice(2);
     editor->setSelStart(2);
     trigger("browse");
@@ -220,7 +199,7 @@ void PreviewModeTest::paletteStillInserts()
 
 void PreviewModeTest::menuShortcutsAreOutOfReach()
 {
-    openFixture(QStringLiteral("d.htm"), "<P>y</P>");
+    openAndSelect(QStringLiteral("d.htm"), "<P>y</P>");
     trigger("browse");
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -247,7 +226,7 @@ void PreviewModeTest::externalPreviewWithoutPathUsesTheDesktopBrowser()
         window->browserPathsDialog()->setExplorerPath(unused);
     else
         window->browserPathsDialog()->setNavigatorPath(unused);
-    const QString path = openFixture(QStringLiteral("h.htm"), "<P>salvato</P>");
+    const QString path = openAndSelect(QStringLiteral("h.htm"), "<P>salvato</P>");
     workspace()->codice(2)->setSelStart(0);
     workspace()->codice(2)->setSelText(QStringLiteral("<H1>corrente</H1>"));
 
@@ -269,7 +248,7 @@ void PreviewModeTest::externalPreviewWithoutPathUsesTheDesktopBrowser()
 
 void PreviewModeTest::externalPreviewShowsTheCurrentText()
 {
-    const QString path = openFixture(QStringLiteral("e.htm"), "caff\xE8\r\n");
+    const QString path = openAndSelect(QStringLiteral("e.htm"), "caff\xE8\r\n");
     workspace()->codice(2)->setSelStart(0);
     workspace()->codice(2)->setSelText(QStringLiteral("<P>"));
     const QString record = files->filePath(QStringLiteral("argomenti.txt"));
@@ -299,7 +278,7 @@ void PreviewModeTest::noteOnCutLinesGivesWayToThePreview()
     QByteArray page = "<HTML><BODY><TABLE>";
     while (page.size() < 100000)
         page += "<TR><TD>cella</TD></TR>";
-    openFixture(QStringLiteral("minimizzata.htm"), page + "</TABLE></BODY></HTML>");
+    openAndSelect(QStringLiteral("minimizzata.htm"), page + "</TABLE></BODY></HTML>");
     auto *note = window->findChild<QStatusBar *>(QStringLiteral("displayBreaksNote"));
     QVERIFY(note->isVisible());
     trigger("browse");
@@ -312,7 +291,7 @@ void PreviewModeTest::noteOnCutLinesGivesWayToThePreview()
 
 void PreviewModeTest::pageProcessKilledGoesBackToEditing()
 {
-    openFixture(QStringLiteral("f.htm"), "<P>salvato</P>");
+    openAndSelect(QStringLiteral("f.htm"), "<P>salvato</P>");
     DocumentEditor *editor = workspace()->codice(2);
     editor->setSelStart(0);
     editor->setSelText(QStringLiteral("<H1>non salvato</H1>"));
@@ -353,7 +332,7 @@ void PreviewModeTest::engineMissingSaysSo()
 {
     const MissingWebEngine engine(files->path());
     const QString &missing = engine.path;
-    openFixture(QStringLiteral("g.htm"), "<P>g</P>");
+    openAndSelect(QStringLiteral("g.htm"), "<P>g</P>");
     ModalAnswers answers;
     answers.press(QMessageBox::Ok);
     trigger("browse");

@@ -9,6 +9,7 @@
 #include "workspace.h"
 
 #include <QAction>
+#include <QTabBar>
 
 #include <memory>
 
@@ -43,6 +44,18 @@ public:
     {
         const QString path = files->filePath(name);
         TestSupport::writeBytes(path, bytes);
+        return path;
+    }
+    // Writes a file in the folder, opens it through "Apri documento HTML" and selects its tab,
+    // as the user would; its path.
+    QString openAndSelect(const QString &name, const QByteArray &bytes) const
+    {
+        const QString path = fixture(name, bytes);
+        TestSupport::ModalAnswers answers;
+        answers.chooseFile(path);
+        trigger("open");
+        QTabBar *tabs = workspace()->tabStrip();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(workspace()->docCount() - 1).center());
         return path;
     }
     void trigger(const char *name) const { window->findChild<QAction *>(QString::fromLatin1(name))->trigger(); }
