@@ -96,7 +96,7 @@ void SpellUnderline::checkNow()
     const long first = dirtyFirst, last = dirtyLast;
     wholeScreen = true;
     dirtyFirst = dirtyLast = -1;
-    if (!enabled || !speller().isAvailable())
+    if (!enabled)
         return;
     const auto [from, to] = view.screenRange();
     view.send(Sci::SCI_SETINDICATORCURRENT, indicator);
@@ -121,7 +121,12 @@ void SpellUnderline::checkNow()
 void SpellUnderline::underline(long from, long to)
 {
     view.send(Sci::SCI_INDICATORCLEARRANGE, from, to - from);
-    for (const TextWord &word : TextWords::in(view.bytes(from, to))) {
+    const std::vector<TextWord> words = TextWords::in(view.bytes(from, to));
+    // The dictionary is loaded only once there are words to look up: an empty page at
+    // start-up needs none.
+    if (words.empty() || !speller().isAvailable())
+        return;
+    for (const TextWord &word : words) {
         const long start = from + long(word.start);
         // The highlighter knows where comments, scripts and style blocks opened above the
         // screen go on; its text style is the page text.
