@@ -98,21 +98,26 @@ bool BreakMirror::isCut(long position) const
     return std::binary_search(cuts.begin(), cuts.end(), qsizetype(position));
 }
 
-long BreakMirror::positionOfByte(qsizetype offset, AtCut at) const
+template <typename Place> qsizetype BreakMirror::cutsBefore(Place placeOf, qsizetype offset) const
 {
-    // The cuts before the offset: those whose position, less the cuts before them, is below it
-    // (or at it, for the position after a cut there).
+    // The cuts whose place in the text without cuts (their place with cuts, less the cuts
+    // before them) is below offset; the cuts are sorted, so a binary search finds them.
     const std::vector<qsizetype> &cuts = breaks_.positions();
     size_t low = 0, high = cuts.size();
     while (low < high) {
         const size_t middle = (low + high) / 2;
-        const qsizetype before = cuts[middle] - qsizetype(middle);
-        if (at == AtCut::After ? before <= offset : before < offset)
+        if (placeOf(cuts[middle]) - qsizetype(middle) < offset)
             low = middle + 1;
         else
             high = middle;
     }
-    return long(offset + qsizetype(low));
+    return qsizetype(low);
+}
+
+long BreakMirror::positionOfByte(qsizetype offset, AtCut at) const
+{
+    // The position after a cut at the offset counts that cut too.
+    return long(offset + cutsBefore([](qsizetype cut) { return cut; }, at == AtCut::After ? offset + 1 : offset));
 }
 
 int BreakMirror::offsetOf(long position) const
@@ -122,18 +127,9 @@ int BreakMirror::offsetOf(long position) const
 
 long BreakMirror::positionOf(int offset) const
 {
-    // The cuts before the offset: those whose own offset, less the cuts before them, is
-    // below it. An offset at a cut is the end of the line before it.
-    const std::vector<qsizetype> &cuts = breaks_.positions();
-    size_t low = 0, high = cuts.size();
-    while (low < high) {
-        const size_t middle = (low + high) / 2;
-        if (view.offsetAt(long(cuts[middle])) - qsizetype(middle) < offset)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    return view.positionAt(offset + int(low));
+    // An offset at a cut is the end of the line before it.
+    return view.positionAt(offset + int(cutsBefore([this](qsizetype cut) { return qsizetype(view.offsetAt(long(cut))); },
+                                                   offset)));
 }
 
 int BreakMirror::characterCount() const

@@ -72,6 +72,10 @@ public:
     std::function<bool()> marginWanted;
 
 private:
+    // How many cuts lie before offset of the text without cuts, with placeOf giving a cut's
+    // place in the component's text in the unit offset counts.
+    template <typename Place> qsizetype cutsBefore(Place placeOf, qsizetype offset) const;
+
     ScintillaView &view;
     DisplayBreaks breaks_;
     struct ExpectedCuts
