@@ -1,7 +1,6 @@
 #include "application.h"
 
 #include "artwork.h"
-#include "localpagescheme.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -24,8 +23,6 @@ void configureApplication(QApplication &app)
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     QApplication::setWindowIcon(Artwork::programIcon());
-    // Before any page: the web engine takes no new schemes once it runs.
-    LocalPageScheme::registerScheme();
 }
 
 } // namespace Quillora

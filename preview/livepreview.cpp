@@ -1,16 +1,13 @@
 #include "livepreview.h"
 
-#include "localpagescheme.h"
-#include "previewpage.h"
+#include "webenginemodule.h"
+#include "webview.h"
 
-#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QLabel>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWebEngineScript>
-#include <QWebEngineView>
 
 LivePreview::LivePreview(std::function<Source()> source, QWidget *parent)
     : QWidget(parent),
@@ -72,30 +69,27 @@ QString LivePreview::unsavedNote()
     return QStringLiteral("Pagina troppo grande per l'anteprima dal vivo: salvarla per vederla.");
 }
 
-QWebEngineView *LivePreview::ensureView()
+WebView *LivePreview::ensureView()
 {
     if (!view) {
         QString problem;
-        view = PreviewPage::createView(this, problem);
+        view = WebEngineModule::createView(this, problem);
         if (!view) {
             Q_EMIT unavailable(problem);
             return nullptr;
         }
-        auto *page = static_cast<PreviewPage *>(view->page());
-        layout()->addWidget(view);
-        connect(page, &PreviewPage::pageProcessEnded, this, [this](const QString &reason) {
-            shown = Shown::Nothing;
-            Q_EMIT unavailable(reason);
-        });
-        connect(view, &QWebEngineView::loadFinished, this, [this] {
-            if (restoreScroll) {
-                // In a world of its own, out of reach of the page's scripts.
-                view->page()->runJavaScript(QStringLiteral("window.scrollTo(%1, %2)").arg(scroll.x()).arg(scroll.y()),
-                                            QWebEngineScript::ApplicationWorld);
-                restoreScroll = false;
-            }
-            Q_EMIT refreshed();
-        });
+        layout()->addWidget(view->widget());
+        view->setReports({[this](bool) {
+                              if (restoreScroll) {
+                                  view->scrollTo(scroll);
+                                  restoreScroll = false;
+                              }
+                              Q_EMIT refreshed();
+                          },
+                          [this](const QString &reason) {
+                              shown = Shown::Nothing;
+                              Q_EMIT unavailable(reason);
+                          }});
     }
     return view;
 }
@@ -108,14 +102,14 @@ void LivePreview::display(bool again)
         // Typing changes nothing on screen here: the file is shown again when it is saved.
         if (!again && sameDocument && shown == Shown::SavedFile && document.fileName == shownFile)
             return;
-        QWebEngineView *target = ensureView();
+        WebView *target = ensureView();
         if (!target)
             return;
         shownDocument = document.document;
         if (document.fileName.isEmpty()) {
             setNote(unsavedNote());
             shown = Shown::Nothing;
-            target->setHtml(QString());
+            target->showText(QByteArray(), QString());
             return;
         }
         setNote(savedFileNote());
@@ -123,38 +117,31 @@ void LivePreview::display(bool again)
         return;
     }
 
-    QWebEngineView *target = ensureView();
+    WebView *target = ensureView();
     if (!target)
         return;
     if (!watcher->files().isEmpty())
         watcher->removePaths(watcher->files());
     setNote(QString());
     restoreScroll = sameDocument;
-    scroll = target->page()->scrollPosition();
+    scroll = target->scrollPosition();
     shown = Shown::Text;
     shownDocument = document.document;
     shownFile = document.fileName;
-    // Relative addresses in the page lead into its folder, from a page of an origin of its own;
-    // a document never saved has no folder.
-    if (document.fileName.isEmpty()) {
-        target->setHtml(QString::fromUtf8(document.utf8));
-        return;
-    }
-    target->setHtml(QString::fromUtf8(document.utf8),
-                    LocalPageScheme::baseUrl(QUrl::fromLocalFile(QFileInfo(document.fileName).absoluteFilePath())));
+    target->showText(document.utf8, document.fileName);
 }
 
 void LivePreview::showSavedFile(const QString &path)
 {
     restoreScroll = shown == Shown::SavedFile && path == shownFile;
-    scroll = view->page()->scrollPosition();
+    scroll = view->scrollPosition();
     shown = Shown::SavedFile;
     shownFile = path;
     // Watched anew each time: a save puts a new file in the old one's place.
     if (!watcher->files().isEmpty())
         watcher->removePaths(watcher->files());
     watcher->addPath(path);
-    view->load(LocalPageScheme::pageUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())));
+    view->showFile(path);
 }
 
 void LivePreview::setNote(const QString &text)

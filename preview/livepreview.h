@@ -10,7 +10,7 @@
 class QFileSystemWatcher;
 class QLabel;
 class QTimer;
-class QWebEngineView;
+class WebView;
 
 // "Anteprima dal vivo": a pane that shows the active document's current text, saved or not,
 // with the document's folder as the base of its pictures and style sheets. It refreshes a
@@ -61,7 +61,7 @@ protected:
 private:
     enum class Shown { Nothing, Text, SavedFile };
     void display(bool again);
-    QWebEngineView *ensureView();
+    WebView *ensureView();
     void showSavedFile(const QString &path);
     void setNote(const QString &text);
 
@@ -69,7 +69,7 @@ private:
     QTimer *pauseTimer;
     QLabel *noteLabel;
     QFileSystemWatcher *watcher;
-    QWebEngineView *view = nullptr;
+    WebView *view = nullptr;   // a child widget, once made
     Shown shown = Shown::Nothing;
     int shownDocument = 0;
     QString shownFile;

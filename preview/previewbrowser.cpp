@@ -1,13 +1,10 @@
 #include "previewbrowser.h"
 
-#include "localpagescheme.h"
-#include "previewpage.h"
+#include "webenginemodule.h"
+#include "webview.h"
 
 #include <QFileInfo>
 #include <QVBoxLayout>
-#include <QWebEngineHistory>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 PreviewBrowser::PreviewBrowser(QWidget *parent)
     : QWidget(parent),
@@ -17,19 +14,18 @@ PreviewBrowser::PreviewBrowser(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
 }
 
-QWebEngineView *PreviewBrowser::ensureView()
+WebView *PreviewBrowser::ensureView()
 {
     if (!view) {
         QString problem;
-        view = PreviewPage::createView(this, problem);
+        view = WebEngineModule::createView(this, problem);
         if (!view) {
             Q_EMIT unavailable(problem);
             return nullptr;
         }
-        layout->addWidget(view);
-        connect(view, &QWebEngineView::loadFinished, this, &PreviewBrowser::loadFinished);
-        connect(static_cast<PreviewPage *>(view->page()), &PreviewPage::pageProcessEnded, this,
-                &PreviewBrowser::unavailable);
+        layout->addWidget(view->widget());
+        view->setReports({[this](bool ok) { Q_EMIT loadFinished(ok); },
+                          [this](const QString &reason) { Q_EMIT unavailable(reason); }});
     }
     return view;
 }
@@ -37,8 +33,8 @@ QWebEngineView *PreviewBrowser::ensureView()
 void PreviewBrowser::navigate(const QString &filePath)
 {
     homePage = QUrl::fromLocalFile(QFileInfo(filePath).absoluteFilePath());
-    if (QWebEngineView *shown = ensureView())
-        shown->load(LocalPageScheme::pageUrl(homePage));
+    if (WebView *shown = ensureView())
+        shown->showFile(homePage.toLocalFile());
 }
 
 void PreviewBrowser::back()
@@ -68,22 +64,20 @@ void PreviewBrowser::refresh()
 void PreviewBrowser::home()
 {
     if (view && homePage.isValid())
-        view->load(LocalPageScheme::pageUrl(homePage));
+        view->showFile(homePage.toLocalFile());
 }
 
 void PreviewBrowser::search()
 {
-    if (QWebEngineView *shown = ensureView())
-        shown->load(QUrl(QString(searchPage)));
+    if (WebView *shown = ensureView())
+        shown->showAddress(QUrl(QString(searchPage)));
 }
 
 QUrl PreviewBrowser::url() const
 {
     if (!view)
         return QUrl();
-    // A local page is shown under its own scheme; it is still that file.
-    const QUrl shown = view->url();
-    return LocalPageScheme::isPageUrl(shown) ? LocalPageScheme::fileUrl(shown) : shown;
+    return view->url();
 }
 
 void PreviewBrowser::pageText(std::function<void(const QString &)> receiver) const
@@ -92,5 +86,5 @@ void PreviewBrowser::pageText(std::function<void(const QString &)> receiver) con
         receiver(QString());
         return;
     }
-    view->page()->toPlainText(std::move(receiver));
+    view->plainText(std::move(receiver));
 }

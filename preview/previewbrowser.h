@@ -7,7 +7,7 @@
 #include <functional>
 
 class QVBoxLayout;
-class QWebEngineView;
+class WebView;
 
 // WebBrowser1: the browser view of the preview, showing PreviewPage pages. The web view, and with it the web engine's
 // helper processes, comes into being only at the first page shown, so an editing session that
@@ -49,9 +49,9 @@ Q_SIGNALS:
     void unavailable(const QString &reason);
 
 private:
-    QWebEngineView *ensureView();
+    WebView *ensureView();
 
     QVBoxLayout *layout;
-    QWebEngineView *view = nullptr;
+    WebView *view = nullptr;   // a child widget, once made
     QUrl homePage;
 };

@@ -2,7 +2,6 @@
 
 #include "documenteditor.h"
 #include "livepreview.h"
-#include "localpagescheme.h"
 #include "mainwindow.h"
 #include "missingwebengine.h"
 #include "testsupport.h"
@@ -212,7 +211,9 @@ void LivePreviewTest::largePageShowsTheSavedFile()
     QTRY_COMPARE_WITH_TIMEOUT(shownText(), QStringLiteral("grande"), engineTimeout);
     QCOMPARE(window->livePreview()->note(), LivePreview::savedFileNote());
     QVERIFY(window->livePreview()->findChild<QLabel *>(QStringLiteral("livePreviewNote"))->isVisible());
-    QCOMPARE(LocalPageScheme::fileUrl(view()->url()), QUrl::fromLocalFile(path));
+    // The saved file itself, under an address of the previews' own.
+    QCOMPARE(view()->url().scheme(), QStringLiteral("quillora-page"));
+    QCOMPARE(view()->url().path(), QUrl::fromLocalFile(path).path());
 
     // Typing is not followed; a save is.
     workspace()->activeEditor()->setSelStart(int(workspace()->activeEditor()->text().indexOf(u"</BODY>")));

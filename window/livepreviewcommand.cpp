@@ -4,7 +4,7 @@
 #include "filecommands.h"
 #include "livepreview.h"
 #include "messages.h"
-#include "previewpage.h"
+#include "webenginemodule.h"
 #include "workspace.h"
 
 #include <QAction>
@@ -42,7 +42,7 @@ LivePreviewCommand::LivePreviewCommand(Workspace &workspace, QSplitter *splitter
     // Queued: the message waits until the web engine has finished reporting.
     connect(livePane, &LivePreview::unavailable, this, [this](const QString &reason) {
         setOn(false);
-        Messages::error(this->window, PreviewPage::unavailableMessage(reason));
+        Messages::error(this->window, WebEngineModule::unavailableMessage(reason));
     }, Qt::QueuedConnection);
 }
 

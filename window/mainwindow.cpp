@@ -29,7 +29,7 @@
 #include "optionsdialog.h"
 #include "writingaidsdialog.h"
 #include "outsidefiles.h"
-#include "previewpage.h"
+#include "webenginemodule.h"
 #include "panesplitter.h"
 #include "previewbrowser.h"
 #include "printcommands.h"
@@ -434,7 +434,7 @@ void MainWindow::previewUnavailable(const QString &reason)
     if (!isPreviewing())
         return;
     setPreviewMode(false);
-    Messages::error(this, PreviewPage::unavailableMessage(reason));
+    Messages::error(this, WebEngineModule::unavailableMessage(reason));
 }
 
 void MainWindow::setLivePreview(bool on)

@@ -1,13 +1,8 @@
 #include "previewpage.h"
 
-#include <QWebEngineView>
-
 #include "fileaccessguard.h"
 #include "localpagescheme.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QLibraryInfo>
 #include <QWebEngineSettings>
 
 PreviewPage::PreviewPage(QObject *parent)
@@ -24,39 +19,6 @@ PreviewPage::PreviewPage(QObject *parent)
             [this](RenderProcessTerminationStatus status, int exitCode) {
                 Q_EMIT pageProcessEnded(terminationReason(status, exitCode));
             });
-}
-
-QWebEngineView *PreviewPage::createView(QWidget *parent, QString &problem)
-{
-    if (const auto why = engineProblem()) {
-        problem = *why;
-        return nullptr;
-    }
-    auto *view = new QWebEngineView(parent);
-    view->setPage(new PreviewPage(view));
-    return view;
-}
-
-std::optional<QString> PreviewPage::engineProblem()
-{
-    // Where the web engine looks for its helper program, in its order.
-    const QString helper = QStringLiteral("QtWebEngineProcess");
-    const QString named = qEnvironmentVariable("QTWEBENGINEPROCESS_PATH");
-    const QStringList candidates =
-        named.isEmpty() ? QStringList{QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + u'/' + helper,
-                                      QCoreApplication::applicationDirPath() + u'/' + helper}
-                        : QStringList{named};
-    for (const QString &path : candidates) {
-        const QFileInfo info(path);
-        if (info.isFile() && info.isExecutable())
-            return std::nullopt;
-    }
-    return QStringLiteral("il programma %1 del motore web non è installato (%2).").arg(helper, candidates.first());
-}
-
-QString PreviewPage::unavailableMessage(const QString &reason)
-{
-    return u"Anteprima non disponibile:\n" + reason;
 }
 
 QString PreviewPage::terminationReason(RenderProcessTerminationStatus status, int exitCode)
