@@ -44,13 +44,4 @@ template <typename Draw> QPixmap render(int side, Draw &&draw)
     return result;
 }
 
-// An icon at side and at twice side (for high-density screens), from pixmapAt(side).
-template <typename PixmapAt> QIcon atTwoSizes(int side, PixmapAt &&pixmapAt)
-{
-    QIcon result;
-    result.addPixmap(pixmapAt(side));
-    result.addPixmap(pixmapAt(2 * side));
-    return result;
-}
-
 } // namespace IconPalette

@@ -1,5 +1,6 @@
 #include "navigationicons.h"
 
+#include "drawniconengine.h"
 #include "iconpalette.h"
 
 #include <QLinearGradient>
@@ -132,7 +133,7 @@ QPixmap pixmap(Picture picture, int side)
 
 QIcon icon(Picture picture)
 {
-    return IconPalette::atTwoSizes(iconSide, [picture](int side) { return pixmap(picture, side); });
+    return DrawnIconEngine::icon(iconSide, [picture](int side) { return pixmap(picture, side); });
 }
 
 } // namespace NavigationIcons

@@ -1,3 +1,4 @@
+#include "drawniconengine.h"
 #include "mainbar.h"
 #include "testsupport.h"
 #include "toolbaricons.h"
@@ -51,6 +52,7 @@ private Q_SLOTS:
 
     void layout();
     void iconsDistinct();
+    void iconsDrawnWhenShown();
     void click_data();
     void click();
     void unknownKey_data();
@@ -144,6 +146,39 @@ void MainBarTest::iconsDistinct()
             QVERIFY2(twin < 0, qPrintable(names.value(twin) + u" looks like " + QString::fromLatin1(button.key)));
         }
     }
+}
+
+// The icons of hidden toolbars are never drawn, and a shown one at the sizes it is shown at.
+void MainBarTest::iconsDrawnWhenShown()
+{
+    QList<int> drawn;
+    const auto drawnIcon = [&drawn] {
+        return DrawnIconEngine::icon(24, [&drawn](int side) {
+            drawn << side;
+            QPixmap square(side, side);
+            square.fill(Qt::darkBlue);
+            return square;
+        });
+    };
+    const QIcon icon = drawnIcon();
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.actualSize(QSize(24, 24)), QSize(24, 24));
+    QVERIFY(drawn.isEmpty());
+
+    QCOMPARE(icon.pixmap(QSize(24, 24)).size(), QSize(24, 24));
+    QCOMPARE(icon.pixmap(QSize(24, 24)).toImage().pixelColor(5, 5), QColor(Qt::darkBlue));
+    const QImage disabled = icon.pixmap(QSize(24, 24), QIcon::Disabled).toImage();
+    QVERIFY(disabled.pixelColor(5, 5) != QColor(Qt::darkBlue));   // greyed, from the same drawing
+    QCOMPARE(drawn, QList<int>{24});
+    QCOMPARE(icon.pixmap(QSize(48, 48)).size(), QSize(48, 48));
+    QCOMPARE(drawn, (QList<int>{24, 48}));
+
+    // A toolbar button that is never shown draws nothing.
+    drawn.clear();
+    QToolButton hidden;
+    hidden.setIcon(drawnIcon());
+    QCoreApplication::processEvents();
+    QVERIFY(drawn.isEmpty());
 }
 
 void MainBarTest::click_data()

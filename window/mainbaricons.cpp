@@ -1,5 +1,6 @@
 #include "mainbaricons.h"
 
+#include "drawniconengine.h"
 #include "iconpalette.h"
 
 #include <QFont>
@@ -251,7 +252,7 @@ QPixmap pixmap(MainIcon icon, int side)
 
 QIcon icon(MainIcon icon)
 {
-    return IconPalette::atTwoSizes(iconSide, [&](int side) { return pixmap(icon, side); });
+    return DrawnIconEngine::icon(iconSide, [icon](int side) { return pixmap(icon, side); });
 }
 
 } // namespace MainBarIcons

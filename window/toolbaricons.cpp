@@ -4,6 +4,7 @@
 
 #include "toolbaricons.h"
 
+#include "drawniconengine.h"
 #include "iconpalette.h"
 
 #include <QFont>
@@ -533,7 +534,7 @@ QPixmap pixmap(const ButtonIcon &icon, int side)
 
 QIcon icon(const ButtonIcon &icon)
 {
-    return IconPalette::atTwoSizes(iconSide, [&](int side) { return pixmap(icon, side); });
+    return DrawnIconEngine::icon(iconSide, [icon](int side) { return pixmap(icon, side); });
 }
 
 } // namespace ToolbarIcons
