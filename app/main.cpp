@@ -1,3 +1,5 @@
+// bench/startupprobe.cpp copies main() up to the first paint: a line added before it goes there too.
+
 #include "application.h"
 #include "commandline.h"
 #include "mainwindow.h"

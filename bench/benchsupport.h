@@ -26,6 +26,12 @@ inline double secondsSince(Clock::time_point start)
 
 inline double ms(double seconds) { return seconds * 1000; }
 
+// The offscreen platform says, for every window shown, which window calls it ignores.
+inline bool isOffscreenChatter(QStringView message)
+{
+    return message.startsWith(QLatin1String("This plugin does not support"));
+}
+
 double median(std::vector<double> values);
 
 // The component inside a document editor, to look at what it has styled and drawn.

@@ -16,10 +16,9 @@ namespace {
 
 QtMessageHandler standardMessages = nullptr;
 
-// The offscreen platform says, for every window shown, which window calls it ignores.
 void quietMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (!message.startsWith(QLatin1String("This plugin does not support")))
+    if (!Bench::isOffscreenChatter(message))
         standardMessages(type, context, message);
 }
 

@@ -5,15 +5,10 @@
 #include "application.h"
 #include "documenteditor.h"
 #include "mainwindow.h"
-#include "startupwindow.h"
 #include "workspace.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
-#include <QMainWindow>
 
 #define signals Q_SIGNALS
 #define slots Q_SLOTS
@@ -37,64 +32,7 @@ void say(const QString &words)
     std::fflush(stdout);
 }
 
-// Children of this process that are the web engine's helpers.
-int webEngineChildren()
-{
-    int count = 0;
-    const QString self = QString::number(getpid());
-    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile stat(QStringLiteral("/proc/") + pid + QStringLiteral("/stat"));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        // pid (comm) state ppid ...: comm may hold spaces, so read after the last ')'.
-        const qsizetype close = line.lastIndexOf(')');
-        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
-        const QByteArray comm = line.mid(line.indexOf('(') + 1, close - line.indexOf('(') - 1);
-        if (rest.size() > 1 && rest[1] == self.toLatin1() && comm.startsWith("QtWebEngine"))
-            ++count;
-    }
-    return count;
-}
-
 double msSince(Clock::time_point start) { return secondsSince(start) * 1000; }
-
-// What main() does, up to the first paint of the main window after the splash has closed.
-int startupProbe(int &argc, char **argv)
-{
-    auto mark = Clock::now();
-    QApplication app(argc, argv);
-    Quillora::configureApplication(app);
-    const double application = msSince(mark);
-    mark = Clock::now();
-    MainWindow mainWindow;
-    const double window = msSince(mark);
-    mark = Clock::now();
-    {
-        StartupWindow startup;
-        startup.run(mainWindow);
-    }
-    const double splash = msSince(mark);
-    mark = Clock::now();
-    mainWindow.repaint();
-    const double paint = msSince(mark);
-    say(QStringLiteral("ready"));
-    say(QStringLiteral("application=%1 mainwindow=%2 splash=%3 paint=%4 webengine=%5")
-            .arg(application).arg(window).arg(splash).arg(paint).arg(webEngineChildren()));
-    return 0;
-}
-
-int startupBaselineProbe(int &argc, char **argv)
-{
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Quillora"));
-    window.showMaximized();
-    QCoreApplication::processEvents();
-    window.repaint();
-    say(QStringLiteral("ready"));
-    return 0;
-}
 
 // The resident size of the program with its window shown and painted, before any page.
 qint64 residentOnceShown(Window &window)
@@ -196,10 +134,6 @@ std::optional<int> runIfAsked(int &argc, char **argv)
     for (int i = 2; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     int qtArgc = 1;   // the probe's own arguments are not Qt's
-    if (mode == startup)
-        return startupProbe(qtArgc, argv);
-    if (mode == startupBaseline)
-        return startupBaselineProbe(qtArgc, argv);
     if (mode == memoryLarge && arguments.size() == 1)
         return memoryLargeProbe(qtArgc, argv, arguments.first());
     if (mode == openToIdle && arguments.size() == 1)

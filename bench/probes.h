@@ -8,8 +8,6 @@
 // "ready" when its figure is reached, then words "name=value".
 namespace Probes {
 
-inline constexpr QLatin1StringView startup{"startup"};
-inline constexpr QLatin1StringView startupBaseline{"startup-baseline"};
 inline constexpr QLatin1StringView memoryLarge{"memory-large"};
 inline constexpr QLatin1StringView memoryFourteen{"memory-fourteen"};
 inline constexpr QLatin1StringView openToIdle{"open-to-idle"};

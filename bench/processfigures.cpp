@@ -1,6 +1,8 @@
 // Figures 7 and 8 need a process of their own each time: start-up is timed from the launch of
 // a fresh process, and memory is counted where nothing else has been allocated and freed.
-// The benchmark program starts itself with --probe=... for that (see probes.cpp).
+// For memory the benchmark program starts itself with --probe=... (see probes.cpp); start-up
+// launches two programs of their own built beside it, so that each loads only what it names:
+// a copy of main() linked like the program, and a bare Qt Widgets window.
 
 #include "benchsupport.h"
 #include "fixtures.h"
@@ -23,17 +25,14 @@ struct ProbeRun
     QMap<QString, double> values;   // the "name=value" words the probe printed
 };
 
-// Starts this program as the given probe and waits for it to end; the time runs from the
-// launch to the probe's "ready" line.
-ProbeRun runProbe(const QString &mode, const QStringList &arguments = {},
-                  const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+// Starts program and waits for it to end; the time runs from the launch to its "ready" line.
+ProbeRun runProgram(const QString &program, const QStringList &arguments,
+                    const QProcessEnvironment &environment)
 {
     QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.setProcessEnvironment(environment);
     const auto start = Clock::now();
-    process.start(QCoreApplication::applicationFilePath(),
-                  QStringList{QStringLiteral("--probe=") + mode} + arguments);
+    process.start(program, arguments);
     ProbeRun run;
     QByteArray output;
     while (process.waitForReadyRead(120000) || process.state() == QProcess::Running) {
@@ -48,8 +47,16 @@ ProbeRun runProbe(const QString &mode, const QStringList &arguments = {},
     }
     process.waitForFinished(120000);
     output += process.readAll();
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        qFatal("the probe %s failed:\n%s", qPrintable(mode), output.constData());
+    // Its standard error goes on to ours, less what the offscreen platform says of every window.
+    QByteArray errors;
+    for (const QByteArray &line : process.readAllStandardError().split('\n'))
+        if (!line.isEmpty() && !isOffscreenChatter(QString::fromLocal8Bit(line)))
+            errors += line + '\n';
+    std::fputs(errors.constData(), stderr);
+    // One that could not start (not built, say) ends "normally" too, but never got ready.
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || run.secondsToReady == 0)
+        qFatal("%s %s failed (%s):\n%s", qPrintable(program), qPrintable(arguments.join(u' ')),
+               qPrintable(process.errorString()), output.constData());
     for (const QByteArray &word : output.simplified().split(' ')) {
         const qsizetype equals = word.indexOf('=');
         if (equals > 0)
@@ -58,46 +65,70 @@ ProbeRun runProbe(const QString &mode, const QStringList &arguments = {},
     return run;
 }
 
+// Starts this program as the given probe.
+ProbeRun runProbe(const QString &mode, const QStringList &arguments)
+{
+    return runProgram(QCoreApplication::applicationFilePath(),
+                      QStringList{QStringLiteral("--probe=") + mode} + arguments,
+                      QProcessEnvironment::systemEnvironment());
+}
+
+// Starts one of the start-up programs built next to this one.
+ProbeRun runBeside(const char *name, const QProcessEnvironment &environment)
+{
+    return runProgram(QCoreApplication::applicationDirPath() + u'/' + QLatin1String(name), {}, environment);
+}
+
 double megabytes(double bytes) { return bytes / 1e6; }
 
 struct Startup
 {
     double program = 0, bare = 0;   // medians, ms
     double webEngineProcesses = 0;
-    QString steps;                  // the steps inside main(), medians
+    QString steps;                  // before main() and the steps inside it, medians
 };
 
 // Launches the program and a bare Qt main window in turn, each iteration, in environment.
 Startup timeStartup(benchmark::State &state, const QProcessEnvironment &environment)
 {
-    std::vector<double> program, bare;
+    // The steps the start-up probe times inside main(), in their order.
+    static constexpr const char *insideMain[] = {"application", "instance", "mainwindow", "splash", "paint"};
+    std::vector<double> program, bare, beforeMain;
     QMap<QString, std::vector<double>> steps;
     Startup startup;
     for (auto _ : state) {
-        bare.push_back(runProbe(Probes::startupBaseline, {}, environment).secondsToReady);
-        const ProbeRun run = runProbe(Probes::startup, {}, environment);
+        bare.push_back(runBeside("quillora_bare_window", environment).secondsToReady);
+        const ProbeRun run = runBeside("quillora_startup_probe", environment);
         program.push_back(run.secondsToReady);
-        for (auto it = run.values.cbegin(); it != run.values.cend(); ++it)
-            steps[it.key()].push_back(it.value());
+        // What is left of the time to "ready" went before main(): the launch, loading the
+        // libraries, their static constructors.
+        double inside = 0;
+        for (const char *step : insideMain) {
+            const double value = run.values.value(QLatin1String(step));
+            steps[QLatin1String(step)].push_back(value);
+            inside += value;
+        }
+        beforeMain.push_back(ms(run.secondsToReady) - inside);
         startup.webEngineProcesses = std::max(startup.webEngineProcesses, run.values.value(QStringLiteral("webengine")));
         state.SetIterationTime(program.back());
     }
     startup.program = ms(median(program));
     startup.bare = ms(median(bare));
-    startup.steps = QStringLiteral("inside main():");
-    for (const char *step : {"application", "mainwindow", "splash", "paint"})
+    startup.steps = QStringLiteral("before main(): %1 ms; inside main():").arg(median(beforeMain), 0, 'f', 1);
+    for (const char *step : insideMain)
         startup.steps += QStringLiteral(" %1 %2 ms").arg(QLatin1String(step))
                              .arg(median(steps.value(QLatin1String(step))), 0, 'f', 1);
     return startup;
 }
 
-// 7. Start-up to a usable main window: from launching the program to the first paint of the
-// main window after the splash closed, against a bare Qt main window's process.
+// 7. Start-up to a usable main window: from launching a copy of main() linked like the program
+// to the first paint of the main window after the splash closed, against a bare Qt main
+// window in a program that links only Qt Widgets.
 void startup(benchmark::State &state)
 {
     const Startup s = timeStartup(state, QProcessEnvironment::systemEnvironment());
     report(state, {"7", "Start-up to a usable main window (first paint after the splash)", s.program,
-                   s.bare, "ms", "a bare Qt main window process to its first paint",
+                   s.bare, "ms", "a bare Qt main window, a program of its own that links only Qt Widgets, to its first paint",
                    "<= 300 ms, no web engine", s.program <= 300 && s.webEngineProcesses == 0,
                    QStringLiteral("web engine processes after start-up: %1; ").arg(s.webEngineProcesses) + s.steps});
 }
@@ -116,7 +147,7 @@ void startupXcb(benchmark::State &state)
     }
     const Startup s = timeStartup(state, screen.environment());
     report(state, {"7b", "Start-up on xcb under Xvfb, to the first paint after the splash", s.program,
-                   s.bare, "ms", "a bare Qt main window process on the same server", "<= 1.5x",
+                   s.bare, "ms", "the same bare Qt Widgets program on the same server", "<= 1.5x",
                    s.program <= 1.5 * s.bare, s.steps});
 }
 BENCHMARK(startupXcb)->Name("7b_startup_xcb")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
