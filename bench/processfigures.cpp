@@ -10,10 +10,14 @@
 #include "virtualscreen.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <cstdio>
+
+#include <unistd.h>
 
 using namespace Bench;
 
@@ -73,10 +77,10 @@ ProbeRun runProbe(const QString &mode, const QStringList &arguments)
                       QProcessEnvironment::systemEnvironment());
 }
 
-// Starts one of the start-up programs built next to this one.
-ProbeRun runBeside(const char *name, const QProcessEnvironment &environment)
+// Starts one of the programs built next to this one.
+ProbeRun runBeside(const char *name, const QProcessEnvironment &environment, const QStringList &arguments = {})
 {
-    return runProgram(QCoreApplication::applicationDirPath() + u'/' + QLatin1String(name), {}, environment);
+    return runProgram(QCoreApplication::applicationDirPath() + u'/' + QLatin1String(name), arguments, environment);
 }
 
 double megabytes(double bytes) { return bytes / 1e6; }
@@ -151,6 +155,42 @@ void startupXcb(benchmark::State &state)
                    s.program <= 1.5 * s.bare, s.steps});
 }
 BENCHMARK(startupXcb)->Name("7b_startup_xcb")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// 14b. The first preview of a session, on xcb under Xvfb: the web engine is loaded then, as a
+// module, with the OpenGL context it shares its pictures through; against the first page of a
+// bare web view in a program that links the engine and so set all that up at its start.
+void firstPreview(benchmark::State &state)
+{
+    VirtualScreen screen;
+    if (!screen.started()) {
+        state.SkipWithError("Xvfb did not start");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    QProcessEnvironment environment = screen.environment();
+    // As in the tests: the engine's sandbox cannot run as root, and the bare view does not
+    // turn it off by itself as the program does.
+    if (geteuid() == 0)
+        environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    const QString page = QDir(Fixtures::Files::instance().folder()).filePath(QStringLiteral("prima-anteprima.htm"));
+    QFile file(page);
+    if (!file.open(QIODevice::WriteOnly) || file.write(Fixtures::page(20 * 1000, 10)) < 0)
+        qFatal("cannot write %s", qPrintable(page));
+    file.close();
+    std::vector<double> program, bare;
+    for (auto _ : state) {
+        bare.push_back(runBeside("quillora_bare_webview", environment, {page}).values.value(QStringLiteral("firstpreview")));
+        program.push_back(runBeside("quillora_firstpreview_probe", environment, {page}).values.value(QStringLiteral("firstpreview")));
+        state.SetIterationTime(program.back() / 1000);
+    }
+    const double value = median(program), baseline = median(bare);
+    report(state, {"14b", "First preview of a session on xcb, \"Anteprima\" to the page loaded", value,
+                   baseline, "ms", "the first page of a bare QWebEngineView, the engine set up at start",
+                   "<= 500 ms", value <= 500,
+                   QStringLiteral("loading the engine and its OpenGL context is part of the figure")});
+}
+BENCHMARK(firstPreview)->Name("14b_first_preview_xcb")->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // 1b, 1c and 8c. Open to idle as seen from outside (the process's CPU time still for 300 ms),
 // in a fresh process: the 50 MB page, and the 200 MB page with the memory it keeps.
