@@ -2,6 +2,8 @@
 // program that links the web engine as usual (it is set up while the application starts,
 // before the timing). Prints "ready" once the page has loaded and "firstpreview=..." (ms).
 
+#include "firstpage.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -28,15 +30,5 @@ int main(int argc, char **argv)
     QObject::connect(view, &QWebEngineView::loadFinished, [&loaded](bool ok) { loaded = ok; });
     window.setCentralWidget(view);
     view->load(QUrl::fromLocalFile(QString::fromLocal8Bit(argv[1])));
-    while (!loaded) {
-        if (clock.elapsed() > 60000) {
-            std::fprintf(stderr, "the page never loaded\n");
-            return 1;
-        }
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    const double elapsed = clock.nsecsElapsed() / 1e6;
-    std::printf("ready\nfirstpreview=%f\n", elapsed);
-    std::fflush(stdout);
-    return 0;
+    return FirstPage::waitAndReport(loaded, clock);
 }

@@ -10,6 +10,8 @@
 #include "workspace.h"
 
 #include <QAction>
+#include "firstpage.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTabBar>
@@ -38,15 +40,5 @@ int main(int argc, char *argv[])
     QElapsedTimer clock;
     clock.start();
     window.findChild<QAction *>(QStringLiteral("browse"))->trigger();
-    while (!loaded) {
-        if (clock.elapsed() > 60000) {
-            std::fprintf(stderr, "the page never loaded\n");
-            return 1;
-        }
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    const double elapsed = clock.nsecsElapsed() / 1e6;
-    std::printf("ready\nfirstpreview=%f\n", elapsed);
-    std::fflush(stdout);
-    return 0;
+    return FirstPage::waitAndReport(loaded, clock);
 }
