@@ -3,6 +3,8 @@
 #include "scintillaview.h"
 #include "tagmatch.h"
 
+#include <QTimer>
+
 #include <cstring>
 
 TagHighlight::TagHighlight(ScintillaView &view, QObject *parent) : QObject(parent), view(view)
@@ -16,8 +18,20 @@ TagHighlight::TagHighlight(ScintillaView &view, QObject *parent) : QObject(paren
     view.send(Sci::SCI_STYLESETFORE, Sci::STYLE_BRACELIGHT, 0x000000);
     view.send(Sci::SCI_STYLESETBACK, Sci::STYLE_BRACEBAD, 0xC0C0FF);
     connect(&view, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
-        if (updated & (Sci::SC_UPDATE_SELECTION | Sci::SC_UPDATE_CONTENT))
-            update();
+        if (!(updated & (Sci::SC_UPDATE_SELECTION | Sci::SC_UPDATE_CONTENT)))
+            return;
+        // The brackets as the screen is painted: set afterwards, the component would paint
+        // the whole screen again for them.
+        updateBraces();
+        // The tags after the repaint: looking for them in a long page takes a while, and their
+        // marks repaint only the lines they change.
+        if (!pending) {
+            pending = true;
+            QTimer::singleShot(0, this, [this] {
+                pending = false;
+                updateTags();
+            });
+        }
     });
 }
 
@@ -31,18 +45,31 @@ void TagHighlight::setEnabled(bool on)
     lastCaret = -1;
 }
 
-void TagHighlight::clearTags()
+std::vector<TagHighlight::Run> TagHighlight::markedRuns() const
 {
-    view.send(Sci::SCI_SETINDICATORCURRENT, indicator);
+    // The marks are two stretches at most: a few steps from stretch to stretch.
+    std::vector<Run> runs;
     const long length = view.length();
-    for (int i = 0; i < 4; i += 2) {
-        if (marked[i] >= 0 && marked[i] < length)
-            view.send(Sci::SCI_INDICATORCLEARRANGE, marked[i], std::min(marked[i + 1], length) - marked[i]);
-        marked[i] = marked[i + 1] = -1;
+    for (long at = 0; at < length;) {
+        const long end = view.send(Sci::SCI_INDICATOREND, indicator, at);
+        if (end <= at)
+            break;
+        if (view.send(Sci::SCI_INDICATORVALUEAT, indicator, at))
+            runs.emplace_back(at, end);
+        at = end;
     }
+    return runs;
 }
 
-void TagHighlight::update()
+void TagHighlight::clearTags()
+{
+    // Each stretch alone: clearing from the first to the last would repaint all between.
+    view.send(Sci::SCI_SETINDICATORCURRENT, indicator);
+    for (const Run &run : markedRuns())
+        view.send(Sci::SCI_INDICATORCLEARRANGE, run.first, run.second - run.first);
+}
+
+void TagHighlight::updateTags()
 {
     if (!enabled)
         return;
@@ -57,17 +84,30 @@ void TagHighlight::update()
     const long to = std::min(length, caret + long(TagMatch::window));
     const QByteArrayView near = view.bytes(from, to);
 
-    clearTags();
+    std::vector<Run> wanted;
     if (const auto pair = TagMatch::around(near, caret - from)) {
-        const long spans[4] = {from + long(pair->openStart), from + long(pair->openEnd),
-                               from + long(pair->closeStart), from + long(pair->closeEnd)};
-        view.send(Sci::SCI_SETINDICATORCURRENT, indicator);
-        for (int i = 0; i < 4; i += 2) {
-            view.send(Sci::SCI_INDICATORFILLRANGE, spans[i], spans[i + 1] - spans[i]);
-            marked[i] = spans[i];
-            marked[i + 1] = spans[i + 1];
-        }
+        wanted.emplace_back(from + long(pair->openStart), from + long(pair->openEnd));
+        wanted.emplace_back(from + long(pair->closeStart), from + long(pair->closeEnd));
     }
+    // The marks move with the text: typing between the same two tags leaves them right, and
+    // marking them again would repaint every line between them.
+    if (markedRuns() != wanted) {
+        clearTags();
+        view.send(Sci::SCI_SETINDICATORCURRENT, indicator);
+        for (const Run &run : wanted)
+            view.send(Sci::SCI_INDICATORFILLRANGE, run.first, run.second - run.first);
+    }
+}
+
+void TagHighlight::updateBraces()
+{
+    if (!enabled)
+        return;
+    const long caret = view.send(Sci::SCI_GETCURRENTPOS);
+    const long length = view.length();
+    const long from = std::max(0L, caret - long(TagMatch::window));
+    const long to = std::min(length, caret + long(TagMatch::window));
+    const QByteArrayView near = view.bytes(from, to);
 
     // The bracket or quote after the caret, else the one before it.
     long brace = -1, partner = -1;

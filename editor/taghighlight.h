@@ -2,6 +2,9 @@
 
 #include <QObject>
 
+#include <utility>
+#include <vector>
+
 class ScintillaView;
 
 // Marks the start and end tag of the element under the caret with an indicator, and the
@@ -16,13 +19,16 @@ public:
     void setEnabled(bool on);
 
 private:
-    void update();
+    using Run = std::pair<long, long>;   // a marked stretch: its start and its end
+    void updateTags();
+    void updateBraces();
     void clearTags();
+    // The stretches marked now, as the component has kept them through the edits since.
+    std::vector<Run> markedRuns() const;
 
     ScintillaView &view;
     bool enabled = true;
+    bool pending = false;   // an update waits for the next turn of the event loop
     long lastCaret = -1;
     long lastLength = -1;
-    // The two tags marked now, to be cleared alone rather than in the whole text.
-    long marked[4] = {-1, -1, -1, -1};
 };

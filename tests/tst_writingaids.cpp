@@ -42,6 +42,7 @@ private Q_SLOTS:
     void tagMatching_data();
     void tagMatching();
     void tagMatchingAcrossDisplayCut();
+    void tagMarksFollowTyping();
     void spelling();
     void spellingMenu();
     void spellingRestsOnceChecked();
@@ -99,6 +100,8 @@ void WritingAidsTest::setTextWithCaret(const QString &text)
     const qsizetype caret = text.indexOf(u'|');
     editor->setText(QString(text).remove(caret, 1));
     editor->setSelStart(int(caret));
+    // The marks of the tags and brackets follow the caret once the screen is painted.
+    QCoreApplication::processEvents();
 }
 
 void WritingAidsTest::type(const QString &text)
@@ -279,6 +282,31 @@ void WritingAidsTest::tagMatching()
     QCOMPARE(offset, plain.size());
 }
 
+// Typing between the two tags leaves exactly the tags marked, moved with the text; typing into
+// a tag moves the marks to the new pair.
+void WritingAidsTest::tagMarksFollowTyping()
+{
+    const auto marks = [this] {
+        QString shown;
+        const QString text = editor->text();
+        for (int offset = 0; offset < text.size(); ++offset)
+            shown += marked(tagIndicator, offset) ? text.at(offset).toUpper() : text.at(offset);
+        return shown;
+    };
+    setTextWithCaret(QStringLiteral("<ul><li>uno|</li></ul>"));
+    QCOMPARE(marks(), QStringLiteral("<ul><LI>uno</LI></ul>"));
+    type(QStringLiteral(" e due"));
+    QCoreApplication::processEvents();
+    QCOMPARE(marks(), QStringLiteral("<ul><LI>uno e due</LI></ul>"));
+    editor->setSelStart(3);
+    QCoreApplication::processEvents();
+    QCOMPARE(marks(), QStringLiteral("<UL><li>uno e due</li></UL>"));
+    editor->setSelStart(2);
+    type(QStringLiteral("l"));
+    QCoreApplication::processEvents();
+    QCOMPARE(marks(), QStringLiteral("<ull><li>uno e due</li></ul>"));
+}
+
 void WritingAidsTest::tagMatchingAcrossDisplayCut()
 {
     const QString filler = QStringLiteral("<b>riempitivo</b> ").repeated(2500);
@@ -286,6 +314,7 @@ void WritingAidsTest::tagMatchingAcrossDisplayCut()
     editor->setText(line);
     QVERIFY(editor->hasDisplayBreaks());
     editor->setSelStart(int(line.indexOf(u"x</DIV>")));
+    QCoreApplication::processEvents();
     QVERIFY(marked(tagIndicator, 0));
     QVERIFY(marked(tagIndicator, 4));
     QVERIFY(!marked(tagIndicator, 5));
