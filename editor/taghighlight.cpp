@@ -61,6 +61,14 @@ std::vector<TagHighlight::Run> TagHighlight::markedRuns() const
     return runs;
 }
 
+TagHighlight::Near TagHighlight::nearCaret() const
+{
+    const long caret = view.send(Sci::SCI_GETCURRENTPOS);
+    const long from = std::max(0L, caret - long(TagMatch::window));
+    const long to = std::min(view.length(), caret + long(TagMatch::window));
+    return {caret, from, view.bytes(from, to)};
+}
+
 void TagHighlight::clearTags()
 {
     // Each stretch alone: clearing from the first to the last would repaint all between.
@@ -73,16 +81,13 @@ void TagHighlight::updateTags()
 {
     if (!enabled)
         return;
-    const long caret = view.send(Sci::SCI_GETCURRENTPOS);
-    const long length = view.length();
-    if (caret == lastCaret && length == lastLength)
+    const Near around = nearCaret();
+    if (around.caret == lastCaret && view.length() == lastLength)
         return;
-    lastCaret = caret;
-    lastLength = length;
-
-    const long from = std::max(0L, caret - long(TagMatch::window));
-    const long to = std::min(length, caret + long(TagMatch::window));
-    const QByteArrayView near = view.bytes(from, to);
+    lastCaret = around.caret;
+    lastLength = view.length();
+    const long caret = around.caret, from = around.from;
+    const QByteArrayView near = around.text;
 
     std::vector<Run> wanted;
     if (const auto pair = TagMatch::around(near, caret - from)) {
@@ -103,11 +108,9 @@ void TagHighlight::updateBraces()
 {
     if (!enabled)
         return;
-    const long caret = view.send(Sci::SCI_GETCURRENTPOS);
-    const long length = view.length();
-    const long from = std::max(0L, caret - long(TagMatch::window));
-    const long to = std::min(length, caret + long(TagMatch::window));
-    const QByteArrayView near = view.bytes(from, to);
+    const Near around = nearCaret();
+    const long caret = around.caret, from = around.from, to = from + long(around.text.size());
+    const QByteArrayView near = around.text;
 
     // The bracket or quote after the caret, else the one before it.
     long brace = -1, partner = -1;

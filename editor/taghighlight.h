@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QObject>
 
 #include <utility>
@@ -20,6 +21,13 @@ public:
 
 private:
     using Run = std::pair<long, long>;   // a marked stretch: its start and its end
+    // The text read around the caret: as far as the two tags are looked for on each side.
+    struct Near
+    {
+        long caret, from;
+        QByteArrayView text;
+    };
+    Near nearCaret() const;
     void updateTags();
     void updateBraces();
     void clearTags();
