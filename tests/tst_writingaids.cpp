@@ -305,6 +305,17 @@ void WritingAidsTest::tagMarksFollowTyping()
     type(QStringLiteral("l"));
     QCoreApplication::processEvents();
     QCOMPARE(marks(), QStringLiteral("<ull><li>uno e due</li></ul>"));
+
+    // A tag typed between the two marked ones changes the pair around the caret.
+    setTextWithCaret(QStringLiteral("<ul><li>uno|</li></ul>"));
+    type(QStringLiteral("</li>"));
+    QCoreApplication::processEvents();
+    QCOMPARE(marks(), QStringLiteral("<UL><li>uno</li></li></UL>"));
+    // So does text typed right after the start tag, whose mark must not take it in.
+    setTextWithCaret(QStringLiteral("<ul><li>|uno</li></ul>"));
+    type(QStringLiteral("due "));
+    QCoreApplication::processEvents();
+    QCOMPARE(marks(), QStringLiteral("<ul><LI>due uno</LI></ul>"));
 }
 
 void WritingAidsTest::tagMatchingAcrossDisplayCut()
