@@ -32,9 +32,10 @@ WebView *PreviewBrowser::ensureView()
 
 void PreviewBrowser::navigate(const QString &filePath)
 {
-    homePage = QUrl::fromLocalFile(QFileInfo(filePath).absoluteFilePath());
+    // Absolute now: home() shows the same file whatever the current folder is by then.
+    homeFile = QFileInfo(filePath).absoluteFilePath();
     if (WebView *shown = ensureView())
-        shown->showFile(homePage.toLocalFile());
+        shown->showFile(homeFile);
 }
 
 void PreviewBrowser::back()
@@ -63,8 +64,8 @@ void PreviewBrowser::refresh()
 
 void PreviewBrowser::home()
 {
-    if (view && homePage.isValid())
-        view->showFile(homePage.toLocalFile());
+    if (view && !homeFile.isEmpty())
+        view->showFile(homeFile);
 }
 
 void PreviewBrowser::search()

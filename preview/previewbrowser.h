@@ -53,5 +53,5 @@ private:
 
     QVBoxLayout *layout;
     WebView *view = nullptr;   // a child widget, once made
-    QUrl homePage;
+    QString homeFile;   // the file of the last navigate()
 };
