@@ -85,6 +85,17 @@ ProbeRun runBeside(const char *name, const QProcessEnvironment &environment, con
 
 double megabytes(double bytes) { return bytes / 1e6; }
 
+// Whether the figure's X server runs; if not, the figure is skipped with the reason.
+bool startedOrSkipped(benchmark::State &state, const VirtualScreen &screen)
+{
+    if (screen.started())
+        return true;
+    state.SkipWithError("Xvfb did not start");
+    for (auto _ : state) {
+    }
+    return false;
+}
+
 struct Startup
 {
     double program = 0, bare = 0;   // medians, ms
@@ -143,12 +154,8 @@ BENCHMARK(startup)->Name("7_startup")->UseManualTime()->Iterations(10)->Unit(ben
 void startupXcb(benchmark::State &state)
 {
     VirtualScreen screen;
-    if (!screen.started()) {
-        state.SkipWithError("Xvfb did not start");
-        for (auto _ : state) {
-        }
+    if (!startedOrSkipped(state, screen))
         return;
-    }
     const Startup s = timeStartup(state, screen.environment());
     report(state, {"7b", "Start-up on xcb under Xvfb, to the first paint after the splash", s.program,
                    s.bare, "ms", "the same bare Qt Widgets program on the same server", "<= 1.5x",
@@ -162,12 +169,8 @@ BENCHMARK(startupXcb)->Name("7b_startup_xcb")->UseManualTime()->Iterations(10)->
 void firstPreview(benchmark::State &state)
 {
     VirtualScreen screen;
-    if (!screen.started()) {
-        state.SkipWithError("Xvfb did not start");
-        for (auto _ : state) {
-        }
+    if (!startedOrSkipped(state, screen))
         return;
-    }
     QProcessEnvironment environment = screen.environment();
     // As in the tests: the engine's sandbox cannot run as root, and the bare view does not
     // turn it off by itself as the program does.
