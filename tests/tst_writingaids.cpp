@@ -43,6 +43,7 @@ private Q_SLOTS:
     void tagMatching();
     void tagMatchingAcrossDisplayCut();
     void tagMarksFollowTyping();
+    void tagMarksInALongPageTypedAtItsTop();
     void spelling();
     void spellingMenu();
     void spellingRestsOnceChecked();
@@ -316,6 +317,31 @@ void WritingAidsTest::tagMarksFollowTyping()
     type(QStringLiteral("due "));
     QCoreApplication::processEvents();
     QCOMPARE(marks(), QStringLiteral("<ul><LI>due uno</LI></ul>"));
+}
+
+// A page far longer than the stretch the tags are looked for in, typed into at its top and then
+// near its end: the marks are on the tags around the caret each time, and only there.
+void WritingAidsTest::tagMarksInALongPageTypedAtItsTop()
+{
+    const QString row = QStringLiteral("<TR><TD>cella</TD></TR>\n");
+    const QString page = u"<HTML><BODY><P>uno</P>\n" + row.repeated(40000) + u"</BODY></HTML>\n";
+    setTextWithCaret(QString(page).insert(18, u'|'));   // after "uno"
+    type(QStringLiteral("xy"));
+    QCoreApplication::processEvents();
+    for (const int at : {12, 14, 20, 23})
+        QVERIFY2(marked(tagIndicator, at), qPrintable(QString::number(at)));
+    for (const int at : {11, 15, 19, 24})
+        QVERIFY2(!marked(tagIndicator, at), qPrintable(QString::number(at)));
+
+    // Near the end, inside the last cell: its two tags, and the paragraph's marks are gone.
+    const int cell = int(editor->text().lastIndexOf(u"cella")) + 2;
+    editor->setSelStart(cell);
+    type(QStringLiteral("z"));
+    QCoreApplication::processEvents();
+    QVERIFY(marked(tagIndicator, cell - 6) && marked(tagIndicator, cell - 3));   // <TD>
+    QVERIFY(marked(tagIndicator, cell + 4) && marked(tagIndicator, cell + 8));   // </TD>
+    QVERIFY(!marked(tagIndicator, cell - 7) && !marked(tagIndicator, cell + 9));
+    QVERIFY(!marked(tagIndicator, 12) && !marked(tagIndicator, 20));
 }
 
 void WritingAidsTest::tagMatchingAcrossDisplayCut()
