@@ -1,6 +1,7 @@
 // Figure 3h: keys as the user feels them, measured from outside the program. The page is shown
 // by a probe process on an X server of the benchmark's own; XTest types into it and XDamage
-// says when its window was redrawn; the probe's CPU time is read from /proc.
+// says when its window was redrawn; the probe's CPU time is read from /proc: in ticks to tell
+// when it is idle, as the kernel counts it per thread in nanoseconds for the cost of a key.
 
 #include "benchsupport.h"
 #include "fixtures.h"
@@ -9,6 +10,7 @@
 #include "virtualscreen.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
@@ -31,6 +33,21 @@ double processCpu(qint64 pid)
     if (fields.size() < 13)
         return 0;
     return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
+}
+
+// CPU time of every thread of a process, in seconds, as the scheduler counts it (nanoseconds):
+// the first field of each thread's schedstat. A thread that ends takes its time with it, which
+// a key's few milliseconds do not see, since the pool keeps its threads for half a minute.
+double processCpuPrecise(qint64 pid)
+{
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    qint64 nanoseconds = 0;
+    for (const QString &thread : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile schedstat(tasks + QLatin1Char('/') + thread + QStringLiteral("/schedstat"));
+        if (schedstat.open(QIODevice::ReadOnly))
+            nanoseconds += schedstat.readAll().split(' ').value(0).toLongLong();
+    }
+    return double(nanoseconds) / 1e9;
 }
 
 // Waits until the process's CPU time has not moved for 300 ms, two minutes at most.
@@ -82,13 +99,13 @@ Served typeFromOutside(const VirtualScreen &screen, const QString &path, int cou
         KeyProbe keys(screen.name(), window);
         waitIdle(pid);
         for (int i = 0; i < count && keys.isReady(); ++i) {
-            const double before = processCpu(pid);
+            const double before = processCpuPrecise(pid);
             const std::optional<double> typed = keys.type(0x61);   // XK_a
             waitIdle(pid);
             served.typed = served.typed && typed;
             if (typed) {
                 served.keys.push_back(*typed);
-                served.cpu.push_back(processCpu(pid) - before);
+                served.cpu.push_back(processCpuPrecise(pid) - before);
             }
             keys.type(0xff08);   // XK_BackSpace
             waitIdle(pid);
@@ -116,14 +133,14 @@ void keyFromOutside(benchmark::State &state)
     if (!screen.started() || !large.typed || !small.typed || large.keys.empty())
         state.SkipWithError("the keys typed from outside did not all redraw the window");
     const double value = ms(median(large.keys)), p90 = ms(percentile(large.keys, 0.9));
-    const double cpu = ms(median(large.cpu));
+    const double cpu = ms(median(large.cpu)), smallCpu = ms(median(small.cpu));
     report(state, {"3h", "A key at the start of the 50 MB page, from outside (XTest to XDamage)",
                    value, ms(median(small.keys)), "ms", "the same in the 1 KB page",
                    "median <= 3, p90 <= 5, CPU <= 5 ms", value <= 3 && p90 <= 5 && cpu <= 5,
-                   QStringLiteral("p90 %1 ms; the probe's CPU per key until idle, in 10 ms ticks: "
-                                  "median %2 ms, p90 %3 ms")
-                       .arg(p90, 0, 'f', 2).arg(cpu, 0, 'f', 0)
-                       .arg(ms(percentile(large.cpu, 0.9)), 0, 'f', 0)});
+                   QStringLiteral("p90 %1 ms; the probe's CPU per key until idle: median %2 ms, "
+                                  "p90 %3 ms (1 KB page: %4 ms)")
+                       .arg(p90, 0, 'f', 2).arg(cpu, 0, 'f', 2)
+                       .arg(ms(percentile(large.cpu, 0.9)), 0, 'f', 2).arg(smallCpu, 0, 'f', 2)});
 }
 BENCHMARK(keyFromOutside)->Name("3h_key_from_outside_xcb")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
