@@ -58,13 +58,27 @@ bool StoredText::matches(qsizetype length, const Reader &read) const
 
 QByteArray StoredText::text(qsizetype length, const Reader &read) const
 {
+    return piece(length, read, 0, changed ? size : length);
+}
+
+QByteArray StoredText::piece(qsizetype length, const Reader &read, qsizetype from, qsizetype count) const
+{
     if (!changed)
-        return read(0, length).toByteArray();
+        return read(from, std::min(length, from + count)).toByteArray();
+    if (!keep)
+        return {};
+    // Stored bytes from tailStart on are the editor's from length - tail_ on.
+    const qsizetype tailStart = size - tail_, to = std::min(size, from + count);
     QByteArray stored;
-    stored.reserve(size);
-    stored += read(0, head_);
-    stored += middle;
-    stored += read(length - tail_, length);
+    stored.reserve(std::max<qsizetype>(0, to - from));
+    if (from < head_)
+        stored += read(from, std::min(to, head_));
+    const qsizetype middleFrom = std::max(from, head_), middleTo = std::min(to, tailStart);
+    if (middleFrom < middleTo)
+        stored += QByteArrayView(middle).sliced(middleFrom - head_, middleTo - middleFrom);
+    const qsizetype tailFrom = std::max(from, tailStart);
+    if (tailFrom < to)
+        stored += read(tailFrom - tailStart + length - tail_, to - tailStart + length - tail_);
     return stored;
 }
 

@@ -38,6 +38,10 @@ public:
     // Whether the editor's text, of this length, is the stored one; and the stored text itself.
     bool matches(qsizetype length, const Reader &read) const;
     QByteArray text(qsizetype length, const Reader &read) const;
+    // count bytes of the stored text from offset from (fewer at its end), read without moving
+    // the editor's text about: a long stored text can be copied a piece at a time between
+    // changes. Empty when the stored text is not followed.
+    QByteArray piece(qsizetype length, const Reader &read, qsizetype from, qsizetype count) const;
     // Whether bytes are the stored text, without putting the stored text together.
     bool equals(qsizetype length, const Reader &read, QByteArrayView bytes) const;
 

@@ -203,6 +203,13 @@ void EditorPartsTest::storedTextFollowsEdits()
         stored.beforeChange(current.size(), at, removed, read);
         current.replace(at, removed, with);
         QCOMPARE(stored.text(current.size(), read), original);
+        // Copied a piece at a time, pieces across the head, the kept bytes and the tail.
+        for (const qsizetype count : {qsizetype(7), qsizetype(64)}) {
+            QByteArray pieces;
+            for (qsizetype from = 0; from < original.size(); from += count)
+                pieces += stored.piece(current.size(), read, from, count);
+            QCOMPARE(pieces, original);
+        }
         QCOMPARE(stored.matches(current.size(), read), current == original);
         // Compared where it lies, as the check for outside changes does: the stored text
         // only, not the text as it is now, nor one byte off it.
