@@ -293,6 +293,7 @@ void DocumentEditor::followChange(int position, int type, int length)
         if (firstChangeAwaited)
             reportChangeNow();
         noteTouched(position, type, length);
+        loader->holdOff();
     }
     ++revision_;
     scheduleUndoState();
@@ -432,6 +433,7 @@ void DocumentEditor::loaded(std::vector<qsizetype> cuts, bool atSavePoint)
     updateMarginWidth();
     reportUndoState();
     Q_EMIT savePointChanged();
+    Q_EMIT loadFinished();
 }
 
 void DocumentEditor::ensureLoaded() const

@@ -78,6 +78,8 @@ public:
     // whole text first puts the rest in.
     void load(const TextCodec::Decoded &content, const QString &path);
     bool isLoading() const;
+    // Puts the rest of such a text in now.
+    void finishLoading() { ensureLoaded(); }
 
     using SaveStatus = DocumentForm::SaveStatus;
     using SaveOutcome = DocumentForm::SaveOutcome;
@@ -119,6 +121,12 @@ public:
     bool keepsStoredText() const;
     bool matchesStoredText() const;
     QByteArray storedText() const;
+    // A piece of it, as StoredText::piece(), as far as it is loaded yet: empty when the stored
+    // text is not kept, or when the piece is not loaded yet.
+    QByteArray storedTextPiece(qsizetype from, qsizetype count) const;
+    // While the stored text is still being loaded, the whole of it, its bytes shared with the
+    // load: no copy. Null otherwise.
+    QByteArray storedTextBeingLoaded() const;
     bool storedTextEquals(QByteArrayView bytes) const;
     // Asks for aboutToChange() once, just before the text next changes.
     void reportFirstChange();
@@ -185,6 +193,8 @@ Q_SIGNALS:
     // Receivers must neither read nor change the editor while it reports.
     void edited(qsizetype position, qsizetype removed, QByteArrayView inserted);
     void replaced();
+    // A text loaded in pieces is all in.
+    void loadFinished();
     // The stored text the editor kept, which it can keep no longer.
     void storedTextLetGo(const QByteArray &text);
 

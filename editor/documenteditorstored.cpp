@@ -2,6 +2,7 @@
 
 #include "documenteditor.h"
 
+#include "pieceloader.h"
 #include "scintillaview.h"
 
 void DocumentEditor::noteTouched(int position, int type, int length)
@@ -50,6 +51,20 @@ QByteArray DocumentEditor::storedText() const
 {
     ensureLoaded();
     return stored.text(view->length(), reader());
+}
+
+QByteArray DocumentEditor::storedTextPiece(qsizetype from, qsizetype count) const
+{
+    // Of the text loaded so far: a copy that goes on while the rest loads does not hurry it.
+    return stored.piece(view->length(), reader(), from, count);
+}
+
+QByteArray DocumentEditor::storedTextBeingLoaded() const
+{
+    // Without cuts the text loaded is the file's own; with them no stored text is kept.
+    if (!isLoading() || !loader->savePointWhenLoaded() || !loader->pendingCuts().empty() || !stored.isKept())
+        return {};
+    return loader->text();
 }
 
 bool DocumentEditor::storedTextEquals(QByteArrayView bytes) const

@@ -10,7 +10,16 @@
 PieceLoader::PieceLoader(ScintillaView &view, QObject *parent)
     : QObject(parent), view(view), loadTimer(new QTimer(this))
 {
-    connect(loadTimer, &QTimer::timeout, this, [this] { appendPending(piece); });
+    connect(loadTimer, &QTimer::timeout, this, [this] {
+        loadTimer->setInterval(0);   // after a pause in the typing, the rest goes in at once
+        appendPending(piece);
+    });
+}
+
+void PieceLoader::holdOff()
+{
+    if (isLoading())
+        loadTimer->start(typingPause);
 }
 
 qsizetype PieceLoader::firstPieceEnd(const QByteArray &text)

@@ -38,9 +38,16 @@ public:
     // A piece is going in now: the component's changes are the load's, not the user's.
     bool isAppending() const { return appending; }
     void finish() { appendPending(pendingText.size()); }
+    // The user changes the text: the pieces wait until the typing pauses. A piece going in
+    // at the end while the user types near the start moves the whole text in memory twice,
+    // once for the piece and once for the next key.
+    void holdOff();
+    static constexpr int typingPause = 500;   // milliseconds
     // Drops a load under way: the component's text is being replaced.
     void cancel();
 
+    // The whole text being loaded (its bytes shared, not copied).
+    const QByteArray &text() const { return pendingText; }
     // The display cuts of the text being loaded.
     const std::vector<qsizetype> &pendingCuts() const { return pendingBreaks; }
     // The text being loaded is the stored one: the component gets its save point at the end.

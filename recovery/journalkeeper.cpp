@@ -11,6 +11,9 @@
 #include <QDir>
 #include <QTimer>
 
+#include <algorithm>
+#include <utility>
+
 JournalKeeper::JournalKeeper(Workspace &workspace, QWidget &window)
     : QObject(&window), workspace(workspace), window(window), folder(JournalFolder::createOwn())
 {
@@ -26,6 +29,10 @@ JournalKeeper::JournalKeeper(Workspace &workspace, QWidget &window)
                 [this, editor](qsizetype position, qsizetype removed, QByteArrayView inserted) {
                     edited(editor, position, removed, inserted);
                 });
+        connect(editor, &DocumentEditor::loadFinished, this, [this] {
+            if (isCopying())
+                queueCopy();
+        });
         connect(editor, &DocumentEditor::replaced, this, [this, editor] {
             drop(editor);
             atStoredText.erase(editor);
@@ -117,26 +124,99 @@ void JournalKeeper::flush()
             it = journals.erase(it);
             continue;
         }
-        if (journal.needsText) {
-            journal.path = folder->path() + QStringLiteral("/%1.journal").arg(++started, 6, 10, QLatin1Char('0'));
-            const JournalFormat::Document document{editor->fileName(), editor->encoding(), editor->lineBreak()};
-            const SavedCopy &stored = workspace.savedCopyOf(workspace.slotOf(editor));
-            if (journal.fromStored && !stored.isEditorsTextAtSavePoint() && !stored.isKeptByEditor()) {
-                // No copy here: the saved copy's bytes are shared, and unpacked if need be by
-                // the writer's thread. A saved text the editor keeps has no bytes of its own:
-                // the journal then starts from the text as it is now.
-                writer->start(journal.path, document, [stored] { return stored.copiedText(); });
-            } else {
-                writer->start(journal.path, document, [text = editor->utf8().toByteArray()] { return text; });
-                journal.pending.clear();
-            }
-            journal.needsText = false;
+        if (journal.needsText && !journal.copying)
+            startJournal(editor, journal);
+        if (journal.needsText) {   // its text is still being copied: the records wait
+            ++it;
+            continue;
         }
         if (!journal.pending.isEmpty()) {
             writer->append(journal.path, std::exchange(journal.pending, QByteArray()));
         }
         ++it;
     }
+}
+
+void JournalKeeper::startJournal(DocumentEditor *editor, Journal &journal)
+{
+    if (journal.path.isEmpty())
+        journal.path = folder->path() + QStringLiteral("/%1.journal").arg(++started, 6, 10, QLatin1Char('0'));
+    const JournalFormat::Document document{editor->fileName(), editor->encoding(), editor->lineBreak()};
+    const SavedCopy &stored = workspace.savedCopyOf(workspace.slotOf(editor));
+    journal.base = QByteArray();
+    journal.copying = false;
+    const QByteArray beingLoaded = journal.fromStored && stored.isKeptByEditor()
+        ? editor->storedTextBeingLoaded() : QByteArray();
+    if (!beingLoaded.isNull()) {
+        writer->start(journal.path, document, [beingLoaded] { return beingLoaded; });
+        journal.needsText = false;
+        return;
+    }
+    if (journal.fromStored && stored.isKeptByEditor() && editor->keepsStoredText()) {
+        // Its edits since the stored text wait for the copy, which the editor's changes meanwhile
+        // do not disturb: the stored text is what it keeps.
+        journal.base.reserve(stored.size());
+        journal.copying = true;
+        queueCopy();
+        return;
+    }
+    if (journal.fromStored && !stored.isEditorsTextAtSavePoint() && !stored.isKeptByEditor()) {
+        // No copy here: the saved copy's bytes are shared, and unpacked if need be by the
+        // writer's thread.
+        writer->start(journal.path, document, [stored] { return stored.copiedText(); });
+    } else {
+        writer->start(journal.path, document, [text = editor->utf8().toByteArray()] { return text; });
+        journal.pending.clear();
+    }
+    journal.needsText = false;
+}
+
+void JournalKeeper::queueCopy()
+{
+    if (copyQueued)
+        return;
+    copyQueued = true;
+    QTimer::singleShot(0, this, &JournalKeeper::copyPieces);
+}
+
+void JournalKeeper::copyPieces()
+{
+    copyQueued = false;
+    bool more = false;
+    for (auto &[editor, journal] : journals) {
+        if (!journal.copying)
+            continue;
+        const SavedCopy &stored = workspace.savedCopyOf(workspace.slotOf(editor));
+        const bool kept = stored.isKeptByEditor() && editor->keepsStoredText();
+        const QByteArray piece = kept ? editor->storedTextPiece(journal.base.size(), copyPiece) : QByteArray();
+        if (piece.isEmpty() && kept && editor->isLoading())
+            continue;   // the rest of the page is still coming in: the copy goes on once it is all in
+        if (piece.isEmpty()) {
+            // The editor let the stored text go meanwhile (to a saved copy of its own): the
+            // journal starts again from where it now is.
+            startJournal(editor, journal);
+        } else {
+            journal.base += piece;
+            if (journal.base.size() < stored.size()) {
+                more = true;
+                continue;
+            }
+            const JournalFormat::Document document{editor->fileName(), editor->encoding(), editor->lineBreak()};
+            writer->start(journal.path, document, [text = std::exchange(journal.base, QByteArray())] { return text; });
+            journal.copying = false;
+            journal.needsText = false;
+        }
+        if (!journal.needsText && !journal.pending.isEmpty())
+            writer->append(journal.path, std::exchange(journal.pending, QByteArray()));
+        more = more || journal.copying;
+    }
+    if (more)
+        queueCopy();
+}
+
+bool JournalKeeper::isCopying() const
+{
+    return std::any_of(journals.begin(), journals.end(), [](const auto &entry) { return entry.second.copying; });
 }
 
 void JournalKeeper::waitUntilWritten()
@@ -146,6 +226,11 @@ void JournalKeeper::waitUntilWritten()
     for (int slot = 1; slot <= Workspace::slotCount; ++slot)
         workspace.codice(slot)->reportEdits();
     flush();
+    for (const auto &[editor, journal] : journals)
+        if (journal.copying)
+            editor->finishLoading();
+    while (isCopying())
+        copyPieces();
     writer->waitUntilWritten();
 }
 

@@ -23,6 +23,9 @@ class JournalKeeper : public QObject
 {
     Q_OBJECT
 public:
+    // How much of a stored text the editor keeps is copied into its journal per turn.
+    static constexpr qsizetype copyPiece = 1024 * 1024;
+
     // Says over window, once, when a journal cannot be written.
     JournalKeeper(Workspace &workspace, QWidget &window);
     ~JournalKeeper() override;
@@ -32,6 +35,8 @@ public:
     // The journal of a slot's document, or an empty string when it has none.
     QString journalOf(int slot) const;
     QString folderPath() const;
+    // Whether a journal's text is still being copied, before its edits can follow.
+    bool isCopying() const;
     bool isEnabled() const { return folder != nullptr; }
 
 private:
@@ -43,12 +48,19 @@ private:
         // every edit after it. Otherwise the editor's text is copied once the group ends.
         bool fromStored = false;
         QByteArray pending;    // edit records not handed over yet
+        // The stored text as far as copied: a long text the editor keeps is copied a piece
+        // per turn of the event loop, so that the first key in a large page holds nothing up.
+        QByteArray base;
+        bool copying = false;
     };
     void edited(DocumentEditor *editor, qsizetype position, qsizetype removed, QByteArrayView inserted);
     void storedTextChanged(int slot);
     void drop(DocumentEditor *editor);
     void queueFlush();
     void flush();
+    void startJournal(DocumentEditor *editor, Journal &journal);
+    void queueCopy();
+    void copyPieces();
     void tellFailure();
 
     Workspace &workspace;
@@ -59,5 +71,6 @@ private:
     std::set<const DocumentEditor *> atStoredText;   // their text is their saved copy
     int started = 0;
     bool flushQueued = false;
+    bool copyQueued = false;
     bool failureTold = false;
 };

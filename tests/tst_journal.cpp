@@ -78,6 +78,8 @@ private Q_SLOTS:
     void journalFollowsTheDocument_data();
     void journalFollowsTheDocument();
     void largeJournalStartsFromTheCompressedCopy();
+    void largeJournalCopiedBetweenKeys_data();
+    void largeJournalCopiedBetweenKeys();
     void normalEndRemovesTheFolder();
     void unwritableJournalIsToldOnce();
 
@@ -330,6 +332,85 @@ void JournalTest::largeJournalStartsFromTheCompressedCopy()
     QVERIFY(replayed->complete);
     QVERIFY(replayed->text == workspace->codice(2)->utf8());
     QVERIFY(replayed->text == "<B>" + page + "fine");
+}
+
+void JournalTest::largeJournalCopiedBetweenKeys_data()
+{
+    QTest::addColumn<bool>("whileLoading");
+    QTest::addColumn<bool>("farApart");
+    QTest::newRow("changes near each other") << false << false;
+    QTest::newRow("changes far apart, the stored text let go") << false << true;
+    QTest::newRow("keys while the page is still loading") << true << false;
+}
+
+void JournalTest::largeJournalCopiedBetweenKeys()
+{
+    // The text of a large page goes into its journal a piece per turn of the event loop, or
+    // shared with the load while that goes on; keys typed meanwhile, before and after the
+    // part copied, must not change what it takes.
+    QFETCH(bool, whileLoading);
+    QFETCH(bool, farApart);
+    QByteArray page;
+    for (int i = 0; page.size() < 6 * JournalKeeper::copyPiece; ++i)
+        page += "<TR><TD>riga " + QByteArray::number(i) + "</TD></TR>\n";
+    QTemporaryDir files;
+    const QString path = files.filePath(QStringLiteral("grande.htm"));
+    TestSupport::writeBytes(path, page);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    Workspace *workspace = window.workspace();
+    QVERIFY(window.fileCommands()->openPath(path));
+    QTabBar *tabs = workspace->tabStrip();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    DocumentEditor *editor = workspace->codice(2);
+    QWidget *view = editor->focusProxy();
+    JournalKeeper *keeper = window.journalKeeper();
+    const int piece = int(JournalKeeper::copyPiece);
+    const auto typeAt = [&](int at, Qt::Key key) {
+        editor->setSelStart(at);
+        QTest::keyClick(view, key);
+        QCoreApplication::processEvents();
+    };
+    if (whileLoading) {
+        // Typed at the start, where the caret is: a key that moves it would finish the load.
+        QVERIFY(editor->isLoading());
+        QTest::keyClick(view, Qt::Key_X);
+        QCoreApplication::processEvents();
+        QTest::keyClick(view, Qt::Key_Y);
+        QCoreApplication::processEvents();
+        // Typing holds the rest of the load back, and the journal does not wait for it.
+        QVERIFY(editor->isLoading());
+        QVERIFY(!keeper->isCopying());
+        QTRY_VERIFY(!editor->isLoading());
+        typeAt(5 * piece, Qt::Key_Z);
+    } else {
+        QTRY_VERIFY(!editor->isLoading());
+        typeAt(3 * piece, Qt::Key_X);                        // the first change starts the copy
+        QCoreApplication::processEvents();
+        typeAt(piece / 2, Qt::Key_Y);                        // in the part copied
+        typeAt(2 * piece + piece / 2, Qt::Key_Backspace);    // before the first change, not copied yet
+        typeAt(4 * piece, Qt::Key_Z);                        // after it
+        if (farApart) {
+            typeAt(0, Qt::Key_A);
+            QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClick(view, Qt::Key_B);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(keeper->isCopying(), !farApart);
+    }
+    keeper->waitUntilWritten();
+    QVERIFY(!keeper->isCopying());
+    auto replayed = JournalFormat::replay(readBytes(keeper->journalOf(2)));
+    QVERIFY(replayed);
+    QVERIFY(replayed->complete);
+    QVERIFY(replayed->text == editor->utf8());
+    QVERIFY(replayed->text != page);
+    // The keys after the copy follow it.
+    typeAt(5 * piece + 7, Qt::Key_W);
+    keeper->waitUntilWritten();
+    replayed = JournalFormat::replay(readBytes(keeper->journalOf(2)));
+    QVERIFY(replayed && replayed->text == editor->utf8());
 }
 
 void JournalTest::normalEndRemovesTheFolder()
