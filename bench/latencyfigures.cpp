@@ -1,6 +1,6 @@
-// Figures 3c to 3g: keys as the user feels them in the 50 MB page, at its start, its middle and
-// its end, with the CPU each costs until the program is idle again, and the first keys after
-// an open, typed while the program is still busy with the page it has just shown.
+// Figures 3c to 3g and 3i: keys as the user feels them in the 50 MB page, at its start, its
+// middle and its end, with the CPU each costs until the program is idle again, and the first
+// keys after an open, typed while the program is still busy with the page it has just shown.
 
 #include "benchsupport.h"
 #include "fixtures.h"
@@ -106,9 +106,9 @@ struct FirstKeys
 };
 
 // Opens path and, as soon as its first screen is painted highlighted, types a letter; then one
-// every 80 ms, each timed from the moment it is due, so that whatever the program is busy
-// with then delays it as it delays the user's key.
-FirstKeys firstKeys(const QString &path, int following)
+// every interval milliseconds, each timed from the moment it is due, so that whatever the
+// program is busy with then delays it as it delays the user's key.
+FirstKeys firstKeys(const QString &path, int following, int interval = 80)
 {
     Window window;
     DocumentEditor *editor = window.open(path);
@@ -117,7 +117,6 @@ FirstKeys firstKeys(const QString &path, int following)
     typeKey(editor, Qt::Key_A);
     paintHighlighted(editor);
     FirstKeys keys{secondsSince(start), {}};
-    constexpr int interval = 80;
     for (int i = 0; i < following; ++i) {
         const auto due = Clock::now() + std::chrono::milliseconds(interval);
         QEventLoop loop;
@@ -158,5 +157,33 @@ void firstKeysAfterOpen(benchmark::State &state)
                        .arg(ms(percentile(following, 1.0)), 0, 'f', 1)});
 }
 BENCHMARK(firstKeysAfterOpen)->Name("3f_first_keys_after_open")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The second after the first key, with a key due every 10 ms: the longest any of them waits
+// is the longest the program holds the user up with what the first change sets going (the
+// recovery journal takes the page's text then).
+void keysInTheSecondAfterTheFirst(benchmark::State &state)
+{
+    constexpr int keys = 100, interval = 10;
+    std::vector<double> small, large, huge;
+    for (auto _ : state) {
+        small = firstKeys(files().small(), keys, interval).following;
+        large = firstKeys(files().large(), keys, interval).following;
+        huge = firstKeys(files().huge(), keys, interval).following;
+        state.SetIterationTime(percentile(large, 1.0));
+    }
+    const double worstLarge = ms(percentile(large, 1.0)), worstHuge = ms(percentile(huge, 1.0));
+    const double value = std::max(worstLarge, worstHuge), base = ms(percentile(small, 1.0));
+    const double p90 = ms(std::max(percentile(large, 0.9), percentile(huge, 0.9)));
+    // The timer a key is due by is itself late by a few milliseconds now and then: the worst
+    // is held against the same keys in the small page.
+    report(state, {"3i", "The longest a key waits in the second after the first (50 MB and 200 MB pages)",
+                   value, base, "ms", "the same in the 1 KB page", "p90 <= 5 ms, worst <= 2x",
+                   p90 <= 5 && value <= 2 * base,
+                   QStringLiteral("keys due every %1 ms; 50 MB: worst %2 ms, p90 %3 ms; 200 MB: worst %4 ms, "
+                                  "p90 %5 ms")
+                       .arg(interval).arg(worstLarge, 0, 'f', 1).arg(ms(percentile(large, 0.9)), 0, 'f', 1)
+                       .arg(worstHuge, 0, 'f', 1).arg(ms(percentile(huge, 0.9)), 0, 'f', 1)});
+}
+BENCHMARK(keysInTheSecondAfterTheFirst)->Name("3i_keys_after_the_first")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
