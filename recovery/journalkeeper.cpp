@@ -187,20 +187,21 @@ void JournalKeeper::copyPieces()
         if (!journal.copying)
             continue;
         const SavedCopy &stored = workspace.savedCopyOf(workspace.slotOf(editor));
-        const bool kept = stored.isKeptByEditor() && editor->keepsStoredText();
-        const QByteArray piece = kept ? editor->storedTextPiece(journal.base.size(), copyPiece) : QByteArray();
-        if (piece.isEmpty() && kept && editor->isLoading())
-            continue;   // the rest of the page is still coming in: the copy goes on once it is all in
-        if (piece.isEmpty()) {
+        if (!stored.isKeptByEditor() || !editor->keepsStoredText()) {
             // The editor let the stored text go meanwhile (to a saved copy of its own): the
             // journal starts again from where it now is.
             startJournal(editor, journal);
         } else {
+            const QByteArray piece = editor->storedTextPiece(journal.base.size(), copyPiece);
             journal.base += piece;
-            if (journal.base.size() < stored.size()) {
+            if (piece.size() == copyPiece) {
                 more = true;
                 continue;
             }
+            // A short piece is the end, or all there is while the rest of the page comes in:
+            // the copy then goes on once it is all in.
+            if (editor->isLoading())
+                continue;
             const JournalFormat::Document document{editor->fileName(), editor->encoding(), editor->lineBreak()};
             writer->start(journal.path, document, [text = std::exchange(journal.base, QByteArray())] { return text; });
             journal.copying = false;
