@@ -97,7 +97,7 @@ void ctrlEnd(benchmark::State &state)
         state.SkipWithError("Ctrl+End did not end on a highlighted last screen");
     const double value = ms(median(large)), base = ms(median(small));
     report(state, {"2", "Ctrl+End on the 50 MB page to its last screen highlighted", value, base,
-                   "ms", "the same in the 1 KB page", "<= 500 ms", value <= 500, {}});
+                   "ms", "the same in the 1 KB page", "<= 300 ms", value <= 300, {}});
 }
 BENCHMARK(ctrlEnd)->Name("2_ctrl_end_50MB")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
