@@ -1,6 +1,7 @@
 #include "htmlelements.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -239,11 +240,6 @@ constexpr HtmlElement elementTable[] = {
     {"wbr", false, {}},
 };
 
-bool lessIgnoringCase(QByteArrayView a, QByteArrayView b)
-{
-    return a.compare(b, Qt::CaseInsensitive) < 0;
-}
-
 } // namespace
 
 std::span<const HtmlElement> HtmlElements::all()
@@ -258,11 +254,19 @@ std::span<const char *const> HtmlElements::globalAttributes()
 
 const HtmlElement *HtmlElements::find(QByteArrayView name)
 {
-    const auto it = std::lower_bound(std::begin(elementTable), std::end(elementTable), name,
-                                     [](const HtmlElement &e, QByteArrayView n) {
-                                         return lessIgnoringCase(e.name, n);
-                                     });
-    if (it == std::end(elementTable) || QByteArrayView(it->name).compare(name, Qt::CaseInsensitive) != 0)
+    // Asked for every tag near the caret at each key: the name is put in lower case once, as
+    // the table's are, and compared byte by byte. No element's name is this long.
+    char lower[16];
+    if (name.isEmpty() || name.size() >= qsizetype(sizeof lower))
+        return nullptr;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        lower[i] = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    }
+    lower[name.size()] = '\0';
+    const auto it = std::lower_bound(std::begin(elementTable), std::end(elementTable), lower,
+                                     [](const HtmlElement &e, const char *n) { return std::strcmp(e.name, n) < 0; });
+    if (it == std::end(elementTable) || std::strcmp(it->name, lower) != 0)
         return nullptr;
     return &*it;
 }

@@ -21,7 +21,8 @@ std::optional<TagMatch::Pair> TagMatch::around(QByteArrayView text, qsizetype po
         // An end tag closes the latest open element of its name, and with it those left open
         // inside it (a P or LI without its end tag).
         for (auto it = open.rbegin(); it != open.rend(); ++it) {
-            if ((*it)->name(text).compare(name, Qt::CaseInsensitive) == 0) {
+            const QByteArrayView openName = (*it)->name(text);
+            if (openName.size() == name.size() && openName.compare(name, Qt::CaseInsensitive) == 0) {
                 pairs.push_back({(*it)->start, (*it)->end, tag.start, tag.end});
                 open.erase(std::next(it).base(), open.end());
                 break;

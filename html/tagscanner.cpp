@@ -1,5 +1,7 @@
 #include "tagscanner.h"
 
+#include <algorithm>
+
 namespace {
 
 bool startsWithIgnoringCase(QByteArrayView text, qsizetype at, QByteArrayView word)
@@ -13,7 +15,8 @@ bool startsWithIgnoringCase(QByteArrayView text, qsizetype at, QByteArrayView wo
 qsizetype TagScanner::rawTextEnd(QByteArrayView text, const Tag &tag)
 {
     const QByteArrayView name = tag.name(text);
-    if (tag.closing || tag.selfClosing || !tag.finished
+    // Asked of every tag: the length tells most apart before the letters are compared.
+    if (tag.closing || tag.selfClosing || !tag.finished || (name.size() != 6 && name.size() != 5)
         || (name.compare("script", Qt::CaseInsensitive) != 0
             && name.compare("style", Qt::CaseInsensitive) != 0))
         return -1;
@@ -83,6 +86,8 @@ bool TagScanner::readTag(QByteArrayView text, qsizetype start, Tag &tag)
 std::vector<TagScanner::Tag> TagScanner::tags(QByteArrayView text)
 {
     std::vector<Tag> found;
+    // Pages hold a tag every few dozen bytes: one allocation, not a dozen growing ones.
+    found.reserve(std::size_t(std::min<qsizetype>(text.size() / 32, 8192)));
     qsizetype at = text.indexOf('<');
     while (at >= 0 && at < text.size()) {
         const qsizetype skipped = skipMarkup(text, at);

@@ -35,6 +35,11 @@ void HtmlTextTest::tablesAreSortedAndKnown()
     QVERIFY(std::is_sorted(elements.begin(), elements.end(), [](const auto &a, const auto &b) {
         return qstrcmp(a.name, b.name) < 0;
     }));
+    // Looked up by a name put in lower case: the table's are.
+    for (const HtmlElement &element : elements)
+        QCOMPARE(QByteArray(element.name).toLower(), QByteArray(element.name));
+    QVERIFY(HtmlElements::find("TextArea") == HtmlElements::find("textarea"));
+    QVERIFY(HtmlElements::find("textarea") && HtmlElements::isVoid("Br") && !HtmlElements::find("blockquotes"));
     const auto references = NamedReferences::all();
     QVERIFY(std::is_sorted(references.begin(), references.end(), [](const auto &a, const auto &b) {
         return qstrcmp(a.name, b.name) < 0;
