@@ -74,6 +74,20 @@ QByteArrayView ScintillaView::bytes(long start, long end) const
     return QByteArrayView(data, end - start);
 }
 
+std::vector<std::pair<long, long>> ScintillaView::indicatorRuns(int indicator, long start, long end) const
+{
+    std::vector<std::pair<long, long>> runs;
+    for (long at = start; at < end;) {
+        const long next = std::min(end, long(send(SCI_INDICATOREND, indicator, at)));
+        if (next <= at)
+            break;
+        if (send(SCI_INDICATORVALUEAT, indicator, at))
+            runs.emplace_back(at, next);
+        at = next;
+    }
+    return runs;
+}
+
 std::pair<long, long> ScintillaView::screenRange() const
 {
     const long firstLine = send(SCI_DOCLINEFROMVISIBLE, send(SCI_GETFIRSTVISIBLELINE));

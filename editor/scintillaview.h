@@ -50,6 +50,9 @@ public:
 
     // The positions from the start of the first line on screen to the end of the last.
     std::pair<long, long> screenRange() const;
+    // The stretches from start to end where an indicator is set, cut to that range. Setting
+    // an indicator repaints its lines even when nothing changes: callers compare first.
+    std::vector<std::pair<long, long>> indicatorRuns(int indicator, long start, long end) const;
 
     // Gives up the component's own bindings of these keys, so that the window's actions get
     // them.

@@ -120,22 +120,28 @@ void SpellUnderline::checkNow()
 
 void SpellUnderline::underline(long from, long to)
 {
-    view.send(Sci::SCI_INDICATORCLEARRANGE, from, to - from);
+    std::vector<std::pair<long, long>> wrong;
     const std::vector<TextWord> words = TextWords::in(view.bytes(from, to));
     // The dictionary is loaded only once there are words to look up: an empty page at
     // start-up needs none.
-    if (words.empty() || !speller().isAvailable())
-        return;
-    for (const TextWord &word : words) {
-        const long start = from + long(word.start);
-        // The highlighter knows where comments, scripts and style blocks opened above the
-        // screen go on; its text style is the page text.
-        const int style = LexerStyle::at(view, start);
-        if (style >= 0 && style != 0)
-            continue;
-        if (!speller().isCorrect(word.word))
-            view.send(Sci::SCI_INDICATORFILLRANGE, start, long(word.end - word.start));
+    if (!words.empty() && speller().isAvailable()) {
+        for (const TextWord &word : words) {
+            const long start = from + long(word.start);
+            // The highlighter knows where comments, scripts and style blocks opened above the
+            // screen go on; its text style is the page text.
+            const int style = LexerStyle::at(view, start);
+            if (style >= 0 && style != 0)
+                continue;
+            if (!speller().isCorrect(word.word))
+                wrong.emplace_back(start, start + long(word.end - word.start));
+        }
     }
+    // A key that leaves the underlines as they were repaints nothing for them.
+    if (view.indicatorRuns(indicator, from, to) == wrong)
+        return;
+    view.send(Sci::SCI_INDICATORCLEARRANGE, from, to - from);
+    for (const auto &[start, end] : wrong)
+        view.send(Sci::SCI_INDICATORFILLRANGE, start, end - start);
 }
 
 void SpellUnderline::addMenuItems(QMenu &menu, const QPoint &point)

@@ -48,17 +48,7 @@ void TagHighlight::setEnabled(bool on)
 std::vector<TagHighlight::Run> TagHighlight::markedRuns() const
 {
     // The marks are two stretches at most: a few steps from stretch to stretch.
-    std::vector<Run> runs;
-    const long length = view.length();
-    for (long at = 0; at < length;) {
-        const long end = view.send(Sci::SCI_INDICATOREND, indicator, at);
-        if (end <= at)
-            break;
-        if (view.send(Sci::SCI_INDICATORVALUEAT, indicator, at))
-            runs.emplace_back(at, end);
-        at = end;
-    }
-    return runs;
+    return view.indicatorRuns(indicator, 0, view.length());
 }
 
 TagHighlight::Near TagHighlight::nearCaret() const
