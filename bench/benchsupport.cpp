@@ -131,7 +131,7 @@ Idle waitUntilIdle(Clock::time_point start, double quietSeconds, double maxSecon
 {
     // The kernel counts CPU time in ticks of 10 ms: busy is a slice of 10 ms with more than a
     // millisecond of CPU, or a few milliseconds gathered since the last busy moment.
-    constexpr double slice = 0.010, busyInSlice = 0.001, busyGathered = 0.004;
+    constexpr double slice = 0.010, busyInSlice = 0.001, busyGathered = 0.004, ownTurn = 0.00025;
     Idle idle;
     auto lastBusy = Clock::now();
     double cpuAtBusy = cpuSeconds();
@@ -143,6 +143,8 @@ Idle waitUntilIdle(Clock::time_point start, double quietSeconds, double maxSecon
         QTimer::singleShot(int(slice * 1000), &loop, &QEventLoop::quit);
         loop.exec();
         const double now = cpuSeconds();
+        if (now - previous > ownTurn)
+            idle.work += now - previous;
         if (now - previous > busyInSlice || now - cpuAtBusy > busyGathered) {
             lastBusy = Clock::now();
             cpuAtBusy = now;

@@ -72,6 +72,9 @@ struct Idle
 {
     double seconds = 0;
     double cpu = 0;
+    // The CPU of the slices of 10 ms in which the process did work of its own: more than the
+    // quarter millisecond that the benchmark's own turn of the event loop costs.
+    double work = 0;
     bool reached = false;   // false when it was still busy after maxSeconds
 };
 Idle waitUntilIdle(Clock::time_point start, double quietSeconds = 0.3, double maxSeconds = 120);

@@ -53,8 +53,10 @@ void timeKey(DocumentEditor *editor, KeyCosts &costs)
     typeKey(editor, Qt::Key_A);
     paintHighlighted(editor);
     costs.times.push_back(secondsSince(start));
+    const double cpuOfKey = cpuSeconds() - cpuBefore;
+    // The work set going by the key until the process is idle, every thread's.
     const Idle idle = waitUntilIdle(start, 0.2);
-    costs.cpu.push_back(idle.cpu - cpuBefore);
+    costs.cpu.push_back(cpuOfKey + idle.work);
     const long caret = send(editor, Sci::SCI_GETCURRENTPOS);
     costs.typed = costs.typed && caret > 0 && send(editor, Sci::SCI_GETCHARAT, caret - 1) == 'a';
     typeKey(editor, Qt::Key_Backspace);
