@@ -23,8 +23,7 @@ JournalKeeper::JournalKeeper(Workspace &workspace, QWidget &window)
     }
     writer = std::make_unique<JournalWriter>(
         [this] { QMetaObject::invokeMethod(this, &JournalKeeper::tellFailure, Qt::QueuedConnection); });
-    for (int slot = 1; slot <= Workspace::slotCount; ++slot) {
-        DocumentEditor *editor = workspace.codice(slot);
+    workspace.forEveryEditor(this, [this](DocumentEditor *editor) {
         connect(editor, &DocumentEditor::edited, this,
                 [this, editor](qsizetype position, qsizetype removed, QByteArrayView inserted) {
                     edited(editor, position, removed, inserted);
@@ -39,7 +38,7 @@ JournalKeeper::JournalKeeper(Workspace &workspace, QWidget &window)
         });
         if (editor->isAtSavePoint())
             atStoredText.insert(editor);
-    }
+    });
     connect(&workspace, &Workspace::savedCopyChanged, this, &JournalKeeper::storedTextChanged);
     connect(&workspace, &Workspace::closing, this, [this](int slot) { drop(this->workspace.codice(slot)); });
 }
@@ -224,8 +223,8 @@ void JournalKeeper::waitUntilWritten()
 {
     if (!folder)
         return;
-    for (int slot = 1; slot <= Workspace::slotCount; ++slot)
-        workspace.codice(slot)->reportEdits();
+    for (DocumentEditor *editor : workspace.madeEditors())
+        editor->reportEdits();
     flush();
     for (const auto &[editor, journal] : journals)
         if (journal.copying)

@@ -1,7 +1,9 @@
 #include "filepane.h"
+#include "foldericons.h"
 #include "testsupport.h"
 
 #include <QComboBox>
+#include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QListView>
 #include <QSignalSpy>
@@ -31,6 +33,7 @@ private Q_SLOTS:
     void namesThatAreNotUtf8_data();
     void namesThatAreNotUtf8();
     void folderListKeepsFolderInView();
+    void folderListShowsThePlatformsFolderIcons();
     void doubleClickChoosesFile_data();
     void doubleClickChoosesFile();
     void unreadableFolderLeavesPane_data();
@@ -295,6 +298,32 @@ void FilePaneTest::folderListKeepsFolderInView()
         return row.top() >= 0 && row.bottom() < dir1->viewport()->height();
     };
     QTRY_VERIFY(inView());
+}
+
+void FilePaneTest::folderListShowsThePlatformsFolderIcons()
+{
+    openAt(site);
+    QTreeView *dir1 = folderList();
+    QModelIndex sub;
+    QTRY_VERIFY((sub = childNamed(dir1, dir1->currentIndex(), u"Sotto cartella"_qs)).isValid());
+    const QFileIconProvider platform;
+    const auto sameIcon = [](const QIcon &shown, const QIcon &expected) {
+        return shown.name() == expected.name()
+               && shown.pixmap(16).toImage() == expected.pixmap(16).toImage();
+    };
+    // The volume's root, a folder above the shown one, the shown one and one below it.
+    for (QModelIndex index = sub; index.isValid(); index = index.parent()) {
+        const QFileInfo folderInfo(index.data(QFileSystemModel::FilePathRole).toString());
+        QVERIFY2(sameIcon(index.data(Qt::DecorationRole).value<QIcon>(), platform.icon(folderInfo)),
+                 qPrintable(folderInfo.filePath()));
+    }
+    // Files are read with the folders but never shown in the list: they get no icon.
+    const FolderIcons icons;
+    const QFileInfo page(QDir(site).filePath(u"page.html"_qs));
+    QVERIFY(icons.icon(page).isNull());
+    QVERIFY(icons.type(page).isEmpty());
+    QVERIFY(sameIcon(icons.icon(QFileInfo(site)), platform.icon(QFileInfo(site))));
+    QCOMPARE(icons.type(QFileInfo(site)), platform.type(QFileInfo(site)));
 }
 
 void FilePaneTest::doubleClickChoosesFile_data()

@@ -1,6 +1,7 @@
 #include "filepane.h"
 
 #include "filelistmodel.h"
+#include "foldericons.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -135,6 +136,8 @@ FilePane::FilePane(QWidget *parent)
     Drive1->setMinimumContentsLength(4);
 
     folders = new QFileSystemModel(this);
+    static FolderIcons icons;   // outlives every model that uses it
+    folders->setIconProvider(&icons);
     folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     volumeTree = new VolumeTreeFilter(this);
     volumeTree->setSourceModel(folders);

@@ -29,15 +29,14 @@ LivePreviewCommand::LivePreviewCommand(Workspace &workspace, QSplitter *splitter
 
     // The pane follows the typing in the active document; editors move between slots when a
     // document is closed, so the editor is compared, not its slot.
-    for (int slot = 1; slot <= Workspace::slotCount; ++slot) {
-        DocumentEditor *editor = workspace.codice(slot);
+    workspace.forEveryEditor(this, [this](DocumentEditor *editor) {
         const auto edited = [this, editor] {
             if (isOn() && editor == this->workspace.activeEditor())
                 livePane->textEdited();
         };
         connect(editor, &DocumentEditor::edited, this, edited);
         connect(editor, &DocumentEditor::replaced, this, edited);
-    }
+    });
     connect(&workspace, &Workspace::tabSwitched, livePane, &LivePreview::refresh);
     // Queued: the message waits until the web engine has finished reporting.
     connect(livePane, &LivePreview::unavailable, this, [this](const QString &reason) {

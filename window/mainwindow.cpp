@@ -75,6 +75,9 @@ MainWindow::MainWindow(QWidget *parent)
     const SnippetTargetLookup activeEditor = [this] { return workspace_->activeEditor(); };
     auto *central = new QWidget(this);
     workspace_ = new Workspace(central);
+    // An editor made later, for a slot used for the first time, gets the helpers chosen by then.
+    connect(workspace_, &Workspace::editorMade, this,
+            [this](DocumentEditor *editor) { giveWritingAids(editor, aidsInEditors); });
     auto *palette = new ColourPalette(activeEditor, central);
     filePane = new FilePane(central);
     // The file pane takes the left column, the documents the rest, the colour palette the row
@@ -172,9 +175,9 @@ MainWindow::MainWindow(QWidget *parent)
     connect(workspace_, &Workspace::tabSwitched, this, &MainWindow::showDisplayBreaksNote);
     // The findings speak of the document that was on screen.
     connect(workspace_, &Workspace::tabSwitched, checkPane, &HtmlCheckPane::close);
-    for (int slot = 1; slot <= Workspace::slotCount; ++slot)
-        connect(workspace_->codice(slot), &DocumentEditor::displayBreaksChanged, this,
-                &MainWindow::showDisplayBreaksNote);
+    workspace_->forEveryEditor(this, [this](DocumentEditor *editor) {
+        connect(editor, &DocumentEditor::displayBreaksChanged, this, &MainWindow::showDisplayBreaksNote);
+    });
     live->follow(*files);
 }
 
@@ -364,13 +367,17 @@ void MainWindow::insertImageFromFile()
 
 void MainWindow::applyWritingAids(const WritingAids &aids)
 {
-    for (int slot = 1; slot <= Workspace::slotCount; ++slot) {
-        DocumentEditor *editor = workspace_->codice(slot);
-        editor->setAutoClose(aids.autoClose);
-        editor->setCompletion(aids.completion);
-        editor->setTagMatching(aids.tagMatching);
-        editor->setSpellCheck(aids.spellCheck);
-    }
+    aidsInEditors = aids;
+    for (DocumentEditor *editor : workspace_->madeEditors())
+        giveWritingAids(editor, aids);
+}
+
+void MainWindow::giveWritingAids(DocumentEditor *editor, const WritingAids &aids)
+{
+    editor->setAutoClose(aids.autoClose);
+    editor->setCompletion(aids.completion);
+    editor->setTagMatching(aids.tagMatching);
+    editor->setSpellCheck(aids.spellCheck);
 }
 
 void MainWindow::applyFontToSelectedTab(const QString &name, double pointSize)

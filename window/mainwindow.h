@@ -1,6 +1,7 @@
 #pragma once
 
 #include "snippettarget.h"
+#include "writingaids.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
@@ -28,7 +29,6 @@ class GeneratorDialogs;
 class HtmlCheckPane;
 class OptionsDialog;
 class WritingAidsDialog;
-struct WritingAids;
 class OutsideFiles;
 class PrintCommands;
 class QAction;
@@ -112,6 +112,7 @@ private:
     void insertImageFromFile();
     // The helpers while writing HTML, switched on or off in every editor.
     void applyWritingAids(const WritingAids &aids);
+    static void giveWritingAids(DocumentEditor *editor, const WritingAids &aids);
     static void applyFont(DocumentEditor *editor, const QString &name, double pointSize);
     void endProgram();
 
@@ -133,6 +134,7 @@ private:
     OutsideFiles *outsideFiles;
     LivePreviewCommand *live;
     PrintCommands *printCommands;
+    WritingAids aidsInEditors;
     bool ending = false;
     std::function<void()> endOfProgram = [] { QCoreApplication::exit(0); };
 };

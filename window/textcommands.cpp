@@ -18,15 +18,14 @@ TextCommands::TextCommands(Workspace &workspace, QWidget *barParent, QWidget &wi
         updateUndoActions();
         bar->documentChanged();
     });
-    for (int slot = 1; slot <= Workspace::slotCount; ++slot) {
-        DocumentEditor *editor = workspace.codice(slot);
+    workspace.forEveryEditor(this, [this](DocumentEditor *editor) {
         connect(editor, &DocumentEditor::undoStateChanged, this, [this, editor] {
             if (editor == this->workspace.activeEditor()) {
                 updateUndoActions();
                 bar->documentChanged();
             }
         });
-    }
+    });
 }
 
 void TextCommands::followUndoState(QAction *undo, QAction *redo)

@@ -48,26 +48,12 @@ Workspace::Workspace(QWidget *parent)
     connect(TabStrip1, &QTabBar::tabCloseRequested, this, [this](int index) { Q_EMIT closeRequested(index + 1); });
     TabStrip1->installEventFilter(this);
 
-    // All fourteen editors share one place; only the visible one takes it.
+    // The editors share one place; only the visible one takes it.
     auto *page = new QFrame(this);
     page->setFrameShape(QFrame::StyledPanel);
-    auto *stack = new QGridLayout(page);
+    stack = new QGridLayout(page);
     stack->setContentsMargins(1, 1, 1, 1);
-    for (int slot = 1; slot <= slotCount; ++slot) {
-        auto *editor = new DocumentEditor(page);
-        editor->setObjectName(QStringLiteral("codice(%1)").arg(slot));
-        editor->setVisible(slot == 1);
-        stack->addWidget(editor, 0, 0);
-        editors[slot - 1] = editor;
-        // Editors move between slots when a document is closed.
-        connect(editor, &DocumentEditor::aboutToChange, this, [this, editor] { takeSavedCopy(slotOf(editor)); });
-        connect(editor, &DocumentEditor::savePointChanged, this, &Workspace::refreshChangedMarks);
-        connect(editor, &DocumentEditor::storedTextLetGo, this, [this, editor](const QByteArray &text) {
-            const int at = slotOf(editor);
-            savedCopies[at - 1] = SavedCopy(text);
-            compactInBackground(at);
-        });
-    }
+    codice(1)->setVisible(true);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -85,6 +71,54 @@ Workspace::Workspace(QWidget *parent)
         if (index >= 0 && index == TabStrip1->currentIndex())
             tabSwitch();
     });
+}
+
+DocumentEditor *Workspace::codice(int slot) const
+{
+    DocumentEditor *editor = editors.at(slot - 1);
+    // Made on first use: to the caller it was always there.
+    return editor ? editor : const_cast<Workspace *>(this)->makeEditor(slot);
+}
+
+DocumentEditor *Workspace::makeEditor(int slot)
+{
+    auto *editor = new DocumentEditor(stack->parentWidget());
+    editors[slot - 1] = editor;
+    editor->setObjectName(QStringLiteral("codice(%1)").arg(slot));
+    editor->setVisible(false);
+    stack->addWidget(editor, 0, 0);
+    // In the focus chain right after the editor made before it, as if all had been made at
+    // once: a hidden editor hands the focus on along that chain.
+    if (lastMade)
+        QWidget::setTabOrder(lastMade->focusProxy(), editor->focusProxy());
+    lastMade = editor;
+    editor->reserveShortcuts(reservedKeys);
+    // Editors move between slots when a document is closed.
+    connect(editor, &DocumentEditor::aboutToChange, this, [this, editor] { takeSavedCopy(slotOf(editor)); });
+    connect(editor, &DocumentEditor::savePointChanged, this, &Workspace::refreshChangedMarks);
+    connect(editor, &DocumentEditor::storedTextLetGo, this, [this, editor](const QByteArray &text) {
+        const int at = slotOf(editor);
+        savedCopies[at - 1] = SavedCopy(text);
+        compactInBackground(at);
+    });
+    Q_EMIT editorMade(editor);
+    return editor;
+}
+
+std::vector<DocumentEditor *> Workspace::madeEditors() const
+{
+    std::vector<DocumentEditor *> made;
+    for (DocumentEditor *editor : editors)
+        if (editor)
+            made.push_back(editor);
+    return made;
+}
+
+void Workspace::forEveryEditor(QObject *context, const std::function<void(DocumentEditor *)> &setUp)
+{
+    for (DocumentEditor *editor : madeEditors())
+        setUp(editor);
+    connect(this, &Workspace::editorMade, context, setUp);
 }
 
 bool Workspace::eventFilter(QObject *watched, QEvent *event)
@@ -122,7 +156,8 @@ int Workspace::takeNextSlot()
     const int n = ++docCount_;
     TabStrip1->addTab(QString());
     for (int slotIndex = activeDoc_ + 1; slotIndex <= n; ++slotIndex)
-        codice(slotIndex)->setVisible(false);
+        if (DocumentEditor *editor = editors.at(slotIndex - 1))
+            editor->setVisible(false);
     // An empty new document is unchanged until something is typed into it.
     codice(n)->setText(QString());
     codice(n)->setSavePoint();
@@ -155,7 +190,8 @@ void Workspace::tabSwitch()
     codice(docCount_)->setFontName(reference->fontName());
     codice(docCount_)->setFontSize(reference->fontSize());
     for (int k = 1; k <= slotCount; ++k)
-        codice(k)->setVisible(k == selected);
+        if (DocumentEditor *editor = k == selected ? codice(k) : editors.at(k - 1))
+            editor->setVisible(k == selected);
     activeDoc_ = selected;
     Q_EMIT tabSwitched();
 }
@@ -203,6 +239,8 @@ void Workspace::setDifferingSavedCopy(int slot, const QByteArray &text)
 
 int Workspace::slotOf(const DocumentEditor *editor) const
 {
+    if (!editor)
+        return 0;
     const auto found = std::find(editors.begin(), editors.end(), editor);
     return found == editors.end() ? 0 : int(found - editors.begin()) + 1;
 }
@@ -226,7 +264,8 @@ void Workspace::closeSlot(int slot)
     std::rotate(compacting.begin() + slot - 1, compacting.begin() + slot, compacting.end());
     savedCopies.back() = SavedCopy();
     for (int k = slot; k <= slotCount; ++k)
-        codice(k)->setObjectName(QStringLiteral("codice(%1)").arg(k));
+        if (DocumentEditor *editor = editors.at(k - 1))
+            editor->setObjectName(QStringLiteral("codice(%1)").arg(k));
     --docCount_;
     {
         // One switch afterwards, not one per index the tab strip passes through.
@@ -314,6 +353,7 @@ bool Workspace::anyChanged() const
 
 void Workspace::reserveShortcuts(std::span<const QKeyCombination> keys)
 {
-    for (DocumentEditor *editor : editors)
+    reservedKeys.insert(reservedKeys.end(), keys.begin(), keys.end());
+    for (DocumentEditor *editor : madeEditors())
         editor->reserveShortcuts(keys);
 }

@@ -10,14 +10,19 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <span>
+#include <vector>
 
 class DocumentEditor;
+class QGridLayout;
 class QTabBar;
 
 // The fourteen document slots: the editors codice(1..14), their saved copies and the tab strip.
 // Slots 1..docCount are in use, each with its tab; closing one moves the later ones down.
 // Exactly one editor is visible, the one of the active slot, which is always the selected tab.
+// A slot's editor is made when the slot is first used, so that starting does not pay for
+// fourteen of them; walks over every slot go through madeEditors().
 class Workspace : public QWidget
 {
     Q_OBJECT
@@ -31,7 +36,13 @@ public:
     int activeDoc() const { return activeDoc_; }
     bool isFull() const { return docCount_ >= slotCount; }
 
-    DocumentEditor *codice(int slot) const { return editors.at(slot - 1); }
+    // The slot's editor, made now if the slot was never used, set up as every editor is.
+    DocumentEditor *codice(int slot) const;
+    // The editors made so far, in slot order; a slot never used has none yet.
+    std::vector<DocumentEditor *> madeEditors() const;
+    // Runs setUp on every editor: now on those made so far, then on each one as it is made,
+    // after the workspace's own set-up and in the order of the calls. context ends it.
+    void forEveryEditor(QObject *context, const std::function<void(DocumentEditor *)> &setUp);
     DocumentEditor *activeEditor() const { return codice(activeDoc_); }
     QTabBar *tabStrip() const { return TabStrip1; }
     // Index of the selected tab, from 1.
@@ -79,6 +90,8 @@ public:
     void closeSlot(int slot);
 
 Q_SIGNALS:
+    // A slot's editor was made, set up by the workspace; forEveryEditor() is the usual way in.
+    void editorMade(DocumentEditor *editor);
     // The saved copy of a slot was set: the document was loaded, saved or found different.
     void savedCopyChanged(int slot);
     // A slot's document is about to be closed; codice(slot) is still its editor.
@@ -91,6 +104,7 @@ Q_SIGNALS:
     void tabSwitched();
 
 private:
+    DocumentEditor *makeEditor(int slot);
     // Puts the editor at its save point; a large text stays the editor's, which keeps what
     // its changes overwrite.
     bool holdInEditor(int slot, qsizetype size);
@@ -99,8 +113,12 @@ private:
     void compactInBackground(int slot);
 
     QTabBar *TabStrip1;
+    QGridLayout *stack;   // the place the editors share
     QIcon changedIcon;
-    std::array<DocumentEditor *, slotCount> editors{};
+    std::vector<QKeyCombination> reservedKeys;
+    // Null for a slot never used; codice() fills it.
+    mutable std::array<DocumentEditor *, slotCount> editors{};
+    DocumentEditor *lastMade = nullptr;
     std::array<SavedCopy, slotCount> savedCopies;
     std::array<bool, slotCount> compacting{};
     int docCount_ = 1;
