@@ -54,6 +54,27 @@ QByteArray longLine(int tags)
     return line;
 }
 
+// Table rows up to size bytes: a page large enough for the editor to load it in pieces and
+// to keep its saved text itself.
+QByteArray largePage(qsizetype size, const QByteArray &cell)
+{
+    QByteArray page;
+    for (int i = 0; page.size() < size; ++i)
+        page += "<TR><TD>riga " + QByteArray::number(i) + "</TD>" + cell + "</TR>\n";
+    return page;
+}
+
+// Shows the window and opens path in its second slot, selected.
+bool openSelected(MainWindow &window, const QString &path)
+{
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window) || !window.fileCommands()->openPath(path))
+        return false;
+    QTabBar *tabs = window.workspace()->tabStrip();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    return window.workspace()->activeDoc() == 2;
+}
+
 QKeyCombination key(Qt::Key k, Qt::KeyboardModifiers modifiers = {})
 {
     return QKeyCombination(modifiers, k);
@@ -254,12 +275,8 @@ void JournalTest::journalFollowsTheDocument()
 
     MainWindow window;
     window.setEndOfProgram([] {});
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(openSelected(window, path));
     Workspace *workspace = window.workspace();
-    QVERIFY(window.fileCommands()->openPath(path));
-    QTest::mouseClick(workspace->tabStrip(), Qt::LeftButton, {}, workspace->tabStrip()->tabRect(1).center());
-    QCOMPARE(workspace->activeDoc(), 2);
     JournalKeeper *keeper = window.journalKeeper();
     QVERIFY(keeper->isEnabled());
     QVERIFY(keeper->journalOf(2).isEmpty());
@@ -302,19 +319,13 @@ void JournalTest::journalFollowsTheDocument()
 void JournalTest::largeJournalStartsFromTheCompressedCopy()
 {
     // Large enough for its saved copy to be compressed while the program is idle.
-    QByteArray page;
-    for (int i = 0; page.size() < 6 * 1024 * 1024; ++i)
-        page += "<TR><TD>riga " + QByteArray::number(i) + "</TD><TD>città</TD></TR>\n";
+    const QByteArray page = largePage(6 * 1024 * 1024, "<TD>città</TD>");
     QTemporaryDir files;
     const QString path = files.filePath(QStringLiteral("grande.htm"));
     TestSupport::writeBytes(path, page);
     MainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(openSelected(window, path));
     Workspace *workspace = window.workspace();
-    QVERIFY(window.fileCommands()->openPath(path));
-    QTabBar *tabs = workspace->tabStrip();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     QWidget *view = workspace->codice(2)->focusProxy();
     JournalKeeper *keeper = window.journalKeeper();
 
@@ -350,20 +361,14 @@ void JournalTest::largeJournalCopiedBetweenKeys()
     // part copied, must not change what it takes.
     QFETCH(bool, whileLoading);
     QFETCH(bool, farApart);
-    QByteArray page;
-    for (int i = 0; page.size() < 6 * JournalKeeper::copyPiece; ++i)
-        page += "<TR><TD>riga " + QByteArray::number(i) + "</TD></TR>\n";
+    // Plain ASCII, so that characters and bytes count alike.
+    const QByteArray page = largePage(6 * JournalKeeper::copyPiece, {});
     QTemporaryDir files;
     const QString path = files.filePath(QStringLiteral("grande.htm"));
     TestSupport::writeBytes(path, page);
     MainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    Workspace *workspace = window.workspace();
-    QVERIFY(window.fileCommands()->openPath(path));
-    QTabBar *tabs = workspace->tabStrip();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-    DocumentEditor *editor = workspace->codice(2);
+    QVERIFY(openSelected(window, path));
+    DocumentEditor *editor = window.workspace()->codice(2);
     QWidget *view = editor->focusProxy();
     JournalKeeper *keeper = window.journalKeeper();
     const int piece = int(JournalKeeper::copyPiece);
@@ -453,11 +458,7 @@ void JournalTest::unwritableJournalIsToldOnce()
     const QString path = files.filePath(QStringLiteral("grande.htm"));
     TestSupport::writeBytes(path, QByteArray(200 * 1024, 'a') + '\n');
     MainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    QVERIFY(window.fileCommands()->openPath(path));
-    QTabBar *tabs = window.workspace()->tabStrip();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QVERIFY(openSelected(window, path));
     QWidget *view = window.workspace()->codice(2)->focusProxy();
     ModalAnswers answers;
     answers.press(QMessageBox::Ok);
