@@ -181,17 +181,15 @@ void SlotsFirstUsedTest::lateEditorIsFollowedLikeTheFirst()
 void SlotsFirstUsedTest::closingTheFocusedDocumentHandsTheFocusOn_data()
 {
     QTest::addColumn<int>("closed");
-    QTest::addColumn<QString>("focusAfter");
-    // The focus goes on along the window's order, in which the editors come one after the
-    // other, in the order their slots were first used, before the colour palette.
-    QTest::newRow("middle tab: the next editor") << 2 << QStringLiteral("codice(2)");
-    QTest::newRow("last tab: past the editors") << 3 << QStringLiteral("Palette");
+    // Typing goes on in the document shown next: after the middle tab the one that moved into
+    // its place, after the last tab the one before it.
+    QTest::newRow("middle tab") << 2;
+    QTest::newRow("last tab") << 3;
 }
 
 void SlotsFirstUsedTest::closingTheFocusedDocumentHandsTheFocusOn()
 {
     QFETCH(int, closed);
-    QFETCH(QString, focusAfter);
     trigger("new");
     trigger("new");
     selectTab(closed);
@@ -200,9 +198,9 @@ void SlotsFirstUsedTest::closingTheFocusedDocumentHandsTheFocusOn()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);   // Chiudi documento
     QCOMPARE(workspace()->docCount(), 2);
     QCOMPARE(workspace()->activeDoc(), 2);
-    QWidget *focus = QApplication::focusWidget();
-    QVERIFY(focus);
-    QCOMPARE(focus->parentWidget()->objectName(), focusAfter);
+    QTRY_COMPARE(QApplication::focusWidget(), workspace()->codice(2)->focusProxy());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+    QCOMPARE(workspace()->codice(2)->text(), QStringLiteral("x"));
 }
 
 QTEST_MAIN(SlotsFirstUsedTest)

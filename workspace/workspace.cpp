@@ -2,6 +2,7 @@
 
 #include "documenteditor.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QFutureWatcher>
 #include <QGridLayout>
@@ -250,6 +251,12 @@ void Workspace::closeSlot(int slot)
     Q_ASSERT(slot >= 1 && slot <= docCount_);
     Q_EMIT closing(slot);
     DocumentEditor *closed = codice(slot);
+    // Typing goes on in the document shown next, not wherever the focus chain would lead.
+    const bool typedIn = closed->isAncestorOf(QApplication::focusWidget());
+    const auto handFocusOn = [this, typedIn] {
+        if (typedIn)
+            activeEditor()->giveFocus();
+    };
     // An empty editor with the settings of a new document, no file and no history.
     closed->load(TextCodec::Decoded{}, QString());
     if (docCount_ == 1) {
@@ -257,6 +264,7 @@ void Workspace::closeSlot(int slot)
         setCaption(1, newDocumentCaption);
         refreshChangedMarks();
         tabSwitch();
+        handFocusOn();
         return;
     }
     std::rotate(editors.begin() + slot - 1, editors.begin() + slot, editors.end());
@@ -274,6 +282,7 @@ void Workspace::closeSlot(int slot)
     }
     refreshChangedMarks();
     tabSwitch();
+    handFocusOn();
 }
 
 bool Workspace::holdInEditor(int slot, qsizetype size)
