@@ -21,8 +21,10 @@ class DisplayBreaks
 {
 public:
     static constexpr qsizetype longLine = 32 * 1024;     // a line longer than this is cut
-    static constexpr qsizetype pieceLength = 512;        // a cut comes after at least this much
-    static constexpr qsizetype maxPieceLength = 1024;    // and before this much at the latest
+    // A key lays its whole piece out again, every tag of it a run of its own to measure: half
+    // a kilobyte of dense markup keeps that near a millisecond.
+    static constexpr qsizetype pieceLength = 256;        // a cut comes after at least this much
+    static constexpr qsizetype maxPieceLength = 512;     // and before this much at the latest
 
     // Where the long lines of text are cut: offsets before which a line feed is shown. A cut
     // goes between two tags (">" and "<") where it can, else after a ">" or a space, else at a
