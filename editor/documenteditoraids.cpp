@@ -32,7 +32,11 @@ void DocumentEditor::setCheckMarks(const std::vector<HtmlFinding> &findings)
     view->send(Sci::SCI_MARKERSETBACK, marker, 0x2020E0);   // BGR: red
     view->send(Sci::SCI_SETMARGINTYPEN, margin, Sci::SC_MARGIN_SYMBOL);
     view->send(Sci::SCI_SETMARGINMASKN, margin, 1 << marker);
-    view->send(Sci::SCI_MARKERDELETEALL, marker);
+    // Deleting them all walks every line of the text, marked or not: in a long page that
+    // costs more than finding the few marked ones.
+    for (long line = view->send(Sci::SCI_MARKERNEXT, 0, 1 << marker); line >= 0;
+         line = view->send(Sci::SCI_MARKERNEXT, line, 1 << marker))
+        view->send(Sci::SCI_MARKERDELETE, line, marker);
     // Without cuts the document's lines are the component's: no character offset need be
     // converted (the first conversion in a big page builds an index of its lines).
     const bool cut = hasDisplayBreaks();

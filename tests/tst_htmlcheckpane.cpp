@@ -27,6 +27,7 @@ private Q_SLOTS:
 
     void findingsListedMarkedAndJumpedTo();
     void marksFollowDisplayCuts();
+    void marksAllGoEvenTwoOnALine();
     void cancelDropsTheCheck();
     void switchingTabClosesTheFindings();
     void imageFromFile_data();
@@ -95,6 +96,22 @@ void HtmlCheckPaneTest::findingsListedMarkedAndJumpedTo()
     window->findChild<QPushButton *>(QStringLiteral("closeCheck"))->click();
     QVERIFY(pane->isHidden());
     QVERIFY(!(view->SendScintilla(QsciScintillaBase::SCI_MARKERGET, 3) & (1 << 1)));
+}
+
+void HtmlCheckPaneTest::marksAllGoEvenTwoOnALine()
+{
+    DocumentEditor *editor = window->workspace()->codice(1);
+    editor->setUtf8("<P>uno\n<zork><zork>\n<P>tre\n<P>quattro\n");
+    auto *view = editor->findChild<QsciScintilla *>();
+    const auto marked = [view](int line) { return bool(view->SendScintilla(QsciScintillaBase::SCI_MARKERGET, line) & (1 << 1)); };
+    editor->setCheckMarks({{2, 1, 7, {}}, {2, 7, 13, {}}, {4, 1, 28, {}}});
+    QVERIFY(!marked(0) && marked(1) && !marked(2) && marked(3));
+    // A new check's marks replace the old ones, and no marks at all leave none.
+    editor->setCheckMarks({{3, 1, 21, {}}});
+    QVERIFY(!marked(0) && !marked(1) && marked(2) && !marked(3));
+    editor->setCheckMarks({});
+    for (int line = 0; line < 5; ++line)
+        QVERIFY(!marked(line));
 }
 
 // A line shown cut puts the finding after it on a later line of the component.
