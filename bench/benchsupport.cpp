@@ -130,33 +130,43 @@ double percentile(std::vector<double> values, double share)
 Idle waitUntilIdle(Clock::time_point start, double quietSeconds, double maxSeconds)
 {
     // The kernel counts CPU time in ticks of 10 ms: busy is a slice of 10 ms with more than a
-    // millisecond of CPU, or a few milliseconds gathered since the last busy moment.
+    // millisecond of CPU, or a few milliseconds gathered since the last busy moment. A slice
+    // of less than ownTurn is the benchmark's own waking up (0.05 to 0.2 ms, more when the
+    // machine is slow), no work of the program's: it gathers nothing.
     constexpr double slice = 0.010, busyInSlice = 0.001, busyGathered = 0.004, ownTurn = 0.00025;
     Idle idle;
     auto lastBusy = Clock::now();
-    double cpuAtBusy = cpuSeconds();
-    double previous = cpuAtBusy;
+    double previous = cpuSeconds(), gathered = 0;
     idle.seconds = secondsSince(start);
-    idle.cpu = cpuAtBusy;
-    while (secondsSince(start) < maxSeconds) {
-        QEventLoop loop;
-        QTimer::singleShot(int(slice * 1000), &loop, &QEventLoop::quit);
-        loop.exec();
-        const double now = cpuSeconds();
-        if (now - previous > ownTurn)
-            idle.work += now - previous;
-        if (now - previous > busyInSlice || now - cpuAtBusy > busyGathered) {
+    idle.cpu = previous;
+    // One timer for every slice: a loop and a timer made for each would cost more than the
+    // slices of an idle program.
+    QEventLoop loop;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(int(slice * 1000));
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        const double now = cpuSeconds(), used = now - previous;
+        previous = now;
+        if (used > ownTurn) {
+            idle.work += used;
+            gathered += used;
+        }
+        if (used > busyInSlice || gathered > busyGathered) {
             lastBusy = Clock::now();
-            cpuAtBusy = now;
+            gathered = 0;
             idle.seconds = secondsSince(start);
             idle.cpu = now;
         }
-        previous = now;
         if (std::chrono::duration<double>(Clock::now() - lastBusy).count() >= quietSeconds) {
             idle.reached = true;
-            break;
+            loop.quit();
+        } else if (secondsSince(start) >= maxSeconds) {
+            loop.quit();
         }
-    }
+    });
+    tick.start();
+    loop.exec();
     return idle;
 }
 
