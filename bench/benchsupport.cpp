@@ -138,7 +138,6 @@ Idle waitUntilIdle(Clock::time_point start, double quietSeconds, double maxSecon
     auto lastBusy = Clock::now();
     double previous = cpuSeconds(), gathered = 0;
     idle.seconds = secondsSince(start);
-    idle.cpu = previous;
     // One timer for every slice: a loop and a timer made for each would cost more than the
     // slices of an idle program.
     QEventLoop loop;
@@ -156,7 +155,6 @@ Idle waitUntilIdle(Clock::time_point start, double quietSeconds, double maxSecon
             lastBusy = Clock::now();
             gathered = 0;
             idle.seconds = secondsSince(start);
-            idle.cpu = now;
         }
         if (std::chrono::duration<double>(Clock::now() - lastBusy).count() >= quietSeconds) {
             idle.reached = true;

@@ -67,13 +67,12 @@ double percentile(std::vector<double> values, double share);
 
 // When the process went idle as seen from outside: its CPU time stopped moving for
 // quietSeconds. The event loop runs meanwhile. Gives the time from start to the last moment
-// it was busy, and the CPU time it had spent then.
+// it was busy, and the CPU it spent on work of its own until then.
 struct Idle
 {
     double seconds = 0;
-    double cpu = 0;
     // The CPU of the slices of 10 ms in which the process did work of its own: more than the
-    // quarter millisecond that the benchmark's own turn of the event loop costs.
+    // quarter millisecond the benchmark's own waking up costs.
     double work = 0;
     bool reached = false;   // false when it was still busy after maxSeconds
 };

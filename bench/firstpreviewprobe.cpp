@@ -4,14 +4,13 @@
 // once the page has loaded and "firstpreview=..." (milliseconds from the command).
 
 #include "application.h"
+#include "firstpage.h"
 #include "mainwindow.h"
 #include "previewbrowser.h"
 #include "websandbox.h"
 #include "workspace.h"
 
 #include <QAction>
-#include "firstpage.h"
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTabBar>
