@@ -433,7 +433,6 @@ void DocumentEditor::loaded(std::vector<qsizetype> cuts, bool atSavePoint)
     updateMarginWidth();
     reportUndoState();
     Q_EMIT savePointChanged();
-    Q_EMIT loadFinished();
 }
 
 void DocumentEditor::ensureLoaded() const

@@ -78,8 +78,6 @@ public:
     // whole text first puts the rest in.
     void load(const TextCodec::Decoded &content, const QString &path);
     bool isLoading() const;
-    // Puts the rest of such a text in now.
-    void finishLoading() { ensureLoaded(); }
 
     using SaveStatus = DocumentForm::SaveStatus;
     using SaveOutcome = DocumentForm::SaveOutcome;
@@ -121,8 +119,7 @@ public:
     bool keepsStoredText() const;
     bool matchesStoredText() const;
     QByteArray storedText() const;
-    // A piece of it, as StoredText::piece(), as far as it is loaded yet: empty when the stored
-    // text is not kept, or when the piece is not loaded yet.
+    // A piece of it, as StoredText::piece(): empty when the stored text is not kept.
     QByteArray storedTextPiece(qsizetype from, qsizetype count) const;
     // While the stored text is still being loaded, the whole of it, its bytes shared with the
     // load: no copy. Null otherwise.
@@ -193,8 +190,6 @@ Q_SIGNALS:
     // Receivers must neither read nor change the editor while it reports.
     void edited(qsizetype position, qsizetype removed, QByteArrayView inserted);
     void replaced();
-    // A text loaded in pieces is all in.
-    void loadFinished();
     // The stored text the editor kept, which it can keep no longer.
     void storedTextLetGo(const QByteArray &text);
 

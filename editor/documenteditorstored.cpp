@@ -55,7 +55,8 @@ QByteArray DocumentEditor::storedText() const
 
 QByteArray DocumentEditor::storedTextPiece(qsizetype from, qsizetype count) const
 {
-    // Of the text loaded so far: a copy that goes on while the rest loads does not hurry it.
+    // While a text is loading its journal takes storedTextBeingLoaded() instead.
+    ensureLoaded();
     return stored.piece(view->length(), reader(), from, count);
 }
 

@@ -14,6 +14,16 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// What the journal says of the document besides its text.
+JournalFormat::Document documentOf(const DocumentEditor *editor)
+{
+    return {editor->fileName(), editor->encoding(), editor->lineBreak()};
+}
+
+} // namespace
+
 JournalKeeper::JournalKeeper(Workspace &workspace, QWidget &window)
     : QObject(&window), workspace(workspace), window(window), folder(JournalFolder::createOwn())
 {
@@ -28,10 +38,6 @@ JournalKeeper::JournalKeeper(Workspace &workspace, QWidget &window)
                 [this, editor](qsizetype position, qsizetype removed, QByteArrayView inserted) {
                     edited(editor, position, removed, inserted);
                 });
-        connect(editor, &DocumentEditor::loadFinished, this, [this] {
-            if (isCopying())
-                queueCopy();
-        });
         connect(editor, &DocumentEditor::replaced, this, [this, editor] {
             drop(editor);
             atStoredText.erase(editor);
@@ -140,7 +146,7 @@ void JournalKeeper::startJournal(DocumentEditor *editor, Journal &journal)
 {
     if (journal.path.isEmpty())
         journal.path = folder->path() + QStringLiteral("/%1.journal").arg(++started, 6, 10, QLatin1Char('0'));
-    const JournalFormat::Document document{editor->fileName(), editor->encoding(), editor->lineBreak()};
+    const JournalFormat::Document document = documentOf(editor);
     const SavedCopy &stored = workspace.savedCopyOf(workspace.slotOf(editor));
     journal.base = QByteArray();
     journal.copying = false;
@@ -197,12 +203,8 @@ void JournalKeeper::copyPieces()
                 more = true;
                 continue;
             }
-            // A short piece is the end, or all there is while the rest of the page comes in:
-            // the copy then goes on once it is all in.
-            if (editor->isLoading())
-                continue;
-            const JournalFormat::Document document{editor->fileName(), editor->encoding(), editor->lineBreak()};
-            writer->start(journal.path, document, [text = std::exchange(journal.base, QByteArray())] { return text; });
+            // A short piece is the end.
+            writer->start(journal.path, documentOf(editor), [text = std::exchange(journal.base, QByteArray())] { return text; });
             journal.copying = false;
             journal.needsText = false;
         }
@@ -226,9 +228,6 @@ void JournalKeeper::waitUntilWritten()
     for (DocumentEditor *editor : workspace.madeEditors())
         editor->reportEdits();
     flush();
-    for (const auto &[editor, journal] : journals)
-        if (journal.copying)
-            editor->finishLoading();
     while (isCopying())
         copyPieces();
     writer->waitUntilWritten();
