@@ -73,6 +73,27 @@ int runChild(const QString &path)
     return qApp->exec();
 }
 
+// The child for a large page: types at its top as soon as it is shown, while the rest of it is
+// still loading, has the journal written and waits to be killed. Prints "ready", its journal
+// folder and whether the page was still loading when typed into.
+int runLargeChild(const QString &path)
+{
+    Quillora::configureApplication(*qApp);
+    MainWindow window;
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window) || !window.fileCommands()->openPath(path))
+        return 2;
+    Workspace *workspace = window.workspace();
+    clickTab(workspace, 2);
+    DocumentEditor *editor = workspace->codice(2);
+    const bool loading = editor->isLoading();
+    typeKeys(editor->focusProxy(), QStringLiteral("<B>"));
+    window.journalKeeper()->waitUntilWritten();
+    QTextStream(stdout) << "ready " << window.journalKeeper()->folderPath() << ' '
+                        << (loading ? "loading" : "loaded") << Qt::endl;
+    return qApp->exec();
+}
+
 // A child started by a test, killed when the test is done with it.
 struct Child
 {
@@ -80,11 +101,12 @@ struct Child
     QString folder;
     QByteArray untitledText;
     QByteArray savedText;
+    QList<QByteArray> said;   // what the child printed after "ready"
 
-    bool start(const QString &path)
+    bool start(const QString &path, const QString &mode = QStringLiteral("--child"))
     {
         process.setProgram(QCoreApplication::applicationFilePath());
-        process.setArguments({QStringLiteral("--child"), path});
+        process.setArguments({mode, path});
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start();
         if (!process.waitForStarted())
@@ -96,11 +118,12 @@ struct Child
             line += process.readAll();
         }
         const QList<QByteArray> words = line.trimmed().split(' ');
-        if (words.size() != 4 || words[0] != "ready")
+        if (words.size() < 2 || words[0] != "ready")
             return false;
         folder = QString::fromUtf8(words[1]);
-        untitledText = QByteArray::fromHex(words[2]);
-        savedText = QByteArray::fromHex(words[3]);
+        said = words.mid(2);
+        untitledText = QByteArray::fromHex(said.value(0));
+        savedText = QByteArray::fromHex(said.value(1));
         return true;
     }
     void kill()
@@ -160,6 +183,7 @@ private Q_SLOTS:
     void killedProgramIsRecovered();
     void twoProgramsKeepTheirOwnJournals();
     void unansweredDocumentsWaitForTheNextStart();
+    void largePageTypedIntoWhileLoadingIsRecovered();
 
 private:
     std::unique_ptr<QTemporaryDir> config;
@@ -330,11 +354,37 @@ void CrashRecoveryTest::unansweredDocumentsWaitForTheNextStart()
     QVERIFY(!QFileInfo::exists(child.folder));
 }
 
+void CrashRecoveryTest::largePageTypedIntoWhileLoadingIsRecovered()
+{
+    // Large enough to load in pieces, and for the editor to keep its saved text itself.
+    QByteArray page;
+    for (int i = 0; page.size() < 6 * 1024 * 1024; ++i)
+        page += "<TR><TD>riga " + QByteArray::number(i) + "</TD></TR>\n";
+    TestSupport::writeBytes(path, page);
+    Child child;
+    QVERIFY(child.start(path, QStringLiteral("--child-large")));
+    QCOMPARE(child.said.value(0), QByteArray("loading"));
+    child.kill();
+    QCOMPARE(folderFiles(child.folder).size(), 1);
+
+    MainWindow window;
+    window.setEndOfProgram([] {});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(answerEveryRow(window, "recover").size(), 1);
+    Workspace *workspace = window.workspace();
+    QCOMPARE(workspace->docCount(), 2);
+    QVERIFY(workspace->codice(2)->utf8() == QByteArray("<B>" + page));
+    QCOMPARE(readBytes(path), page);
+}
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (app.arguments().value(1) == QLatin1String("--child"))
         return runChild(app.arguments().value(2));
+    if (app.arguments().value(1) == QLatin1String("--child-large"))
+        return runLargeChild(app.arguments().value(2));
     CrashRecoveryTest test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
