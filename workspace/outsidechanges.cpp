@@ -66,8 +66,9 @@ void OutsideChanges::watchOpenFiles()
             watcher.addPath(path);
 }
 
-bool OutsideChanges::contentIsSaved(int slot, const QString &path) const
+OutsideChanges::Comparison OutsideChanges::compare(const Workspace &workspace, int slot, const QString &path)
 {
+    const auto verdict = [](bool same) { return Comparison{same ? Verdict::Saved : Verdict::Different, {}}; };
     // A plain UTF-8 document's file holds the saved text byte for byte: it is compared where
     // it lies, mapped, with nothing read into memory. Other encodings are decoded first.
     if (workspace.codice(slot)->encoding() == TextCodec::Encoding::Utf8) {
@@ -75,13 +76,13 @@ bool OutsideChanges::contentIsSaved(int slot, const QString &path) const
         if (file.open(QIODevice::ReadOnly)) {
             const qint64 size = file.size();
             if (size == 0)
-                return workspace.savedCopyEquals(slot, {});
+                return verdict(workspace.savedCopyEquals(slot, {}));
             if (const uchar *mapped = file.map(0, size))
-                return workspace.savedCopyEquals(slot, QByteArrayView(reinterpret_cast<const char *>(mapped), size));
+                return verdict(workspace.savedCopyEquals(slot, QByteArrayView(reinterpret_cast<const char *>(mapped), size)));
         }
     }
     const DocumentFile::ReadResult read = DocumentFile::read(path);
-    return read.content && workspace.savedCopyEquals(slot, read.content->utf8);
+    return verdict(read.content && workspace.savedCopyEquals(slot, read.content->utf8));
 }
 
 bool OutsideChanges::changedOnDisk(int slot, Look look) const
@@ -99,7 +100,7 @@ bool OutsideChanges::changedOnDisk(int slot, Look look) const
         return false;
     // The content decides, against the text last read or saved: a file touched or written
     // back unchanged is no change.
-    const bool same = contentIsSaved(slot, then.path);
+    const bool same = compare(workspace, slot, then.path).verdict == Verdict::Saved;
     if (same)
         then = now;
     return !same;

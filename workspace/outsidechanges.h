@@ -30,6 +30,15 @@ public:
     // also by their content, whatever their size and time say.
     void checkAll(const QSet<QString> &reportedPaths = {});
 
+    // How the file at path stands against a slot's saved text.
+    enum class Verdict { Saved, Different, Unreadable };
+    struct Comparison
+    {
+        Verdict verdict = Verdict::Different;
+        QString reason;   // why it could not be read
+    };
+    static Comparison compare(const Workspace &workspace, int slot, const QString &path);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -47,8 +56,6 @@ private:
     void remember(int slot);
     // Whether the file differs from the stamp; the content is compared only when asked.
     enum class Look { Quick, Thorough };
-    // Whether the file at path holds the slot's saved text.
-    bool contentIsSaved(int slot, const QString &path) const;
     bool changedOnDisk(int slot, Look look) const;
     void check(int slot, Look look);
     void reload(int slot);
