@@ -3,10 +3,10 @@
 #include "documenteditor.h"
 #include "documentfile.h"
 #include "messages.h"
+#include "regularfile.h"
 #include "workspace.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <utility>
@@ -68,21 +68,35 @@ void OutsideChanges::watchOpenFiles()
 
 OutsideChanges::Comparison OutsideChanges::compare(const Workspace &workspace, int slot, const QString &path)
 {
+    const auto unreadable = [](const QString &reason) { return Comparison{Verdict::Unreadable, reason}; };
     const auto verdict = [](bool same) { return Comparison{same ? Verdict::Saved : Verdict::Different, {}}; };
-    // A plain UTF-8 document's file holds the saved text byte for byte: it is compared where
-    // it lies, mapped, with nothing read into memory. Other encodings are decoded first.
-    if (workspace.codice(slot)->encoding() == TextCodec::Encoding::Utf8) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly)) {
-            const qint64 size = file.size();
-            if (size == 0)
-                return verdict(workspace.savedCopyEquals(slot, {}));
-            if (const uchar *mapped = file.map(0, size))
-                return verdict(workspace.savedCopyEquals(slot, QByteArrayView(reinterpret_cast<const char *>(mapped), size)));
-        }
+    RegularFile file(path);
+    if (!file.isOpen())
+        return unreadable(file.reason());
+    if (workspace.codice(slot)->encoding() != TextCodec::Encoding::Utf8) {
+        // Decoded first; a file grown past what the editor takes is simply another text.
+        if (file.size() > DocumentFile::editableBytes)
+            return verdict(false);
+        const DocumentFile::ReadResult read = DocumentFile::read(path);
+        return read.content ? verdict(workspace.savedCopyEquals(slot, read.content->utf8)) : unreadable(read.reason);
     }
-    const DocumentFile::ReadResult read = DocumentFile::read(path);
-    return verdict(read.content && workspace.savedCopyEquals(slot, read.content->utf8));
+    // A plain UTF-8 document's file holds the saved text byte for byte: it is read a piece at a
+    // time and each piece compared where the saved text lies, up to the first difference. Read,
+    // not mapped: another program may shorten the file meanwhile, which a mapping of it would
+    // not survive; read, the file just ends sooner and so differs.
+    const qsizetype size = workspace.savedCopySize(slot);
+    if (file.size() != size)
+        return verdict(false);
+    QByteArray piece(std::min(size, comparedPiece), Qt::Uninitialized);
+    for (qsizetype offset = 0; offset < size;) {
+        const qint64 got = file.read(piece.data(), piece.size());
+        if (got < 0)
+            return unreadable(file.reason());
+        if (got == 0 || !workspace.savedCopyHolds(slot, offset, QByteArrayView(piece.constData(), got)))
+            return verdict(false);
+        offset += got;
+    }
+    return verdict(true);
 }
 
 bool OutsideChanges::changedOnDisk(int slot, Look look) const

@@ -37,6 +37,7 @@ public:
         Verdict verdict = Verdict::Different;
         QString reason;   // why it could not be read
     };
+    // Never waits on the file nor fails for what another program does to it meanwhile.
     static Comparison compare(const Workspace &workspace, int slot, const QString &path);
 
 protected:
@@ -53,6 +54,9 @@ private:
         bool missingTold = false;
     };
     static Stamp stampOf(const QString &path);
+    // What a file is compared in: little memory, and a difference early in a large file is
+    // found without reading the rest.
+    static constexpr qsizetype comparedPiece = qsizetype(1) << 20;
     void remember(int slot);
     // Whether the file differs from the stamp; the content is compared only when asked.
     enum class Look { Quick, Thorough };
