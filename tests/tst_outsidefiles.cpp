@@ -1,3 +1,4 @@
+#include "childwindow.h"
 #include "commandline.h"
 #include "documenteditor.h"
 #include "filecommands.h"
@@ -17,6 +18,10 @@
 #include <QUrl>
 
 #include <csignal>
+#include <string_view>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using TestSupport::ModalAnswers;
 
@@ -40,6 +45,9 @@ private Q_SLOTS:
     void droppedFilesOpen_data();
     void droppedFilesOpen();
     void otherDragsAreLeftAlone();
+    void onlyRegularFilesOpen_data();
+    void onlyRegularFilesOpen();
+    void linkToARegularFileOpens();
 
 private:
     QProcess *startProgram(const QStringList &arguments)
@@ -288,5 +296,117 @@ void OutsideFilesTest::otherDragsAreLeftAlone()
     QCOMPARE(workspace()->docCount(), 1);
 }
 
-QTEST_MAIN(OutsideFilesTest)
+void OutsideFilesTest::onlyRegularFilesOpen_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("kind");
+    for (const char *way : {"command line", "second start", "Apri documento HTML", "drop", "recent document"})
+        for (const char *kind : {"/dev/zero", "/dev/urandom", "block device", "named pipe", "socket",
+                                 "link to a named pipe", "link to /dev/zero"}) {
+            // A recent document was a file of the user's: something else takes its name.
+            if (way == std::string_view("recent document") && (kind[0] == '/' || kind == std::string_view("block device")))
+                continue;
+            QTest::addRow("%s, %s", way, kind) << QString::fromLatin1(way) << QString::fromLatin1(kind);
+        }
+}
+
+void OutsideFilesTest::onlyRegularFilesOpen()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, kind);
+    const QString pipe = files->filePath(QStringLiteral("tubo.html"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QString path = kind;
+    if (kind == u"block device") {
+        path = QStringLiteral("/dev/loop0");
+        struct stat info{};
+        if (::stat("/dev/loop0", &info) != 0 || !S_ISBLK(info.st_mode))
+            QSKIP("no block device to name here");
+    } else if (!kind.startsWith(u'/')) {
+        path = files->filePath(way == u"recent document" ? QStringLiteral("recente.html") : QStringLiteral("speciale.html"));
+    }
+    // What the path is, made where the file of the recent document was once it has been opened.
+    QLocalServer socket;
+    QString reason;
+    const auto make = [&] {
+        if (kind.startsWith(u"/dev/")) {
+            reason = QStringLiteral("Non è un file normale: è un dispositivo a caratteri.");
+        } else if (kind == u"block device") {
+            reason = QStringLiteral("Non è un file normale: è un dispositivo a blocchi.");
+        } else if (kind == u"named pipe") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            reason = QStringLiteral("Non è un file normale: è una pipe con nome (FIFO).");
+        } else if (kind == u"socket") {
+            QVERIFY(socket.listen(path));
+            reason = QStringLiteral("Non è un file normale: è un socket.");
+        } else {
+            const bool toPipe = kind.endsWith(u"pipe");
+            const QString target = toPipe ? pipe : QStringLiteral("/dev/zero");
+            QVERIFY(QFile::link(target, path));
+            reason = u"Non è un file normale: è un collegamento simbolico a "
+                     + (toPipe ? QStringLiteral("una pipe con nome (FIFO)") : QStringLiteral("un dispositivo a caratteri"))
+                     + u" (" + target + u").";
+        }
+    };
+
+    // The window that receives the name runs in a child: a read that never ends, or an open
+    // that waits for a writer, is then a timeout or an exit status here.
+    ChildWindow child;
+    if (way == u"command line") {
+        make();
+        QVERIFY(child.start({path}));
+    } else if (way == u"second start") {
+        make();
+        QVERIFY(child.start({}));
+        QProcess *second = startProgram({path});
+        programs << second;
+        QVERIFY(second->waitForFinished(30000));
+        QCOMPARE(second->exitCode(), 0);   // handed over
+        QVERIFY(child.waitFor("message"));
+    } else if (way == u"recent document") {
+        fixture(QFileInfo(path).fileName(), "<P>recente</P>");
+        QVERIFY(child.start({path}));
+        QVERIFY(child.command("select 2"));
+        QVERIFY(child.command("trigger close"));
+        QVERIFY(path.startsWith(files->path() + u'/'));   // only ever the test's own file
+        QVERIFY(QFile::remove(path));
+        make();
+        QVERIFY(child.command("trigger recent1"));
+    } else {
+        make();
+        QVERIFY(child.start({}));
+        QVERIFY(child.command((way == u"drop" ? "drop " : "open ") + ChildWindow::hex(path)));
+        if (way == u"drop")
+            QVERIFY(child.waitFor("message"));
+    }
+    const QString expected = u"Impossibile aprire il file:\n" + path + u"\n\n" + reason;
+    const std::optional<ChildWindow::State> state = child.state();
+    QVERIFY(state);   // still there, and answering
+    QCOMPARE(child.messages, QStringList{expected});
+    QCOMPARE(state->docCount, 1);
+    QCOMPARE(child.process.state(), QProcess::Running);
+}
+
+void OutsideFilesTest::linkToARegularFileOpens()
+{
+    const QString target = fixture(QStringLiteral("vero.htm"), "<P>vero</P>");
+    const QString link = files->filePath(QStringLiteral("collegamento.htm"));
+    QVERIFY(QFile::link(target, link));
+    ModalAnswers answers;
+    window->openFromOutside({link});
+    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(workspace()->docCount(), 2);
+    QCOMPARE(workspace()->caption(2), link);
+    QCOMPARE(workspace()->codice(2)->text(), QStringLiteral("<P>vero</P>"));
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (app.arguments().value(1) == ChildWindow::mode)
+        return ChildWindow::run(app.arguments().mid(2));
+    OutsideFilesTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_outsidefiles.moc"
