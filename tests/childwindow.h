@@ -10,8 +10,8 @@
 // message box with its OK, No or Cancel button and reports it. Its address space is limited,
 // so that a runaway read ends it instead of the machine's memory.
 //
-// Lines it writes: "ready" once the command line's files are handled, "message <hex text>"
-// for each message box, "state <docCount> <changed 0/1 of the active slot> <hex captions...>"
+// Lines it writes: "ready" once the command line's files are handled, "received <count>"
+// once a second start's files are, "message <hex text>" for each message box, "state <docCount> <changed 0/1 of the active slot> <hex captions...>"
 // when asked, and "done <command>" after each command.
 // Commands it reads: "open <hex path>" (Apri documento HTML, the path chosen in its dialog),
 // "drop <hex path>" (the file dropped on the window), "trigger <action's object name>",
@@ -62,6 +62,8 @@ public:
         if (!instance.listen())
             return 3;
         QObject::connect(&instance, &SingleInstance::filesReceived, &window, &MainWindow::openFromOutside);
+        QObject::connect(&instance, &SingleInstance::filesReceived, &window,
+                         [](const QStringList &paths) { say("received " + QByteArray::number(paths.size())); });
         Answerer answerer;
         QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
         QByteArray pending;
@@ -96,11 +98,16 @@ public:
     {
         process.setProgram(QCoreApplication::applicationFilePath());
         process.setArguments(QStringList{mode} + files);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start();
         return process.waitForStarted() && waitFor("ready").has_value();
     }
     void send(const QByteArray &command) { process.write(command + '\n'); }
+    // What the child has written on its standard error so far.
+    QByteArray errorOutput()
+    {
+        errors += process.readAllStandardError();
+        return errors;
+    }
     // The next line that starts with word, without it; nothing when the child said none in
     // time or ended. Messages said meanwhile go to messages.
     std::optional<QByteArray> waitFor(const QByteArray &word, int timeout = 30000)
@@ -153,6 +160,7 @@ public:
 
     QProcess process;
     QStringList messages;
+    QByteArray errors;
 
 private:
     // Answers message boxes and, when told to, the next file dialog.

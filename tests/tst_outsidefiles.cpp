@@ -45,6 +45,8 @@ private Q_SLOTS:
     void droppedFilesOpen_data();
     void droppedFilesOpen();
     void otherDragsAreLeftAlone();
+    void unreadableNamesAreToldOnce_data();
+    void unreadableNamesAreToldOnce();
     void onlyRegularFilesOpen_data();
     void onlyRegularFilesOpen();
     void linkToARegularFileOpens();
@@ -296,6 +298,73 @@ void OutsideFilesTest::otherDragsAreLeftAlone()
     QCOMPARE(workspace()->docCount(), 1);
 }
 
+void OutsideFilesTest::unreadableNamesAreToldOnce_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("missing");
+    for (const char *way : {"command line", "second start", "drop"}) {
+        QTest::addRow("%s, 200 missing", way) << QString::fromLatin1(way) << 200;
+        QTest::addRow("%s, 3 missing", way) << QString::fromLatin1(way) << 3;
+    }
+}
+
+void OutsideFilesTest::unreadableNamesAreToldOnce()
+{
+    QFETCH(QString, way);
+    QFETCH(int, missing);
+    // Missing names, with two files that are there among them.
+    QStringList names;
+    for (int i = 1; i <= missing; ++i)
+        names << QStringLiteral("manca%1.htm").arg(i);
+    names.insert(1, QStringLiteral("primo.htm"));
+    names.insert(names.size() - 1, QStringLiteral("secondo.htm"));
+    const QString first = fixture(QStringLiteral("primo.htm"), "1");
+    const QString second = fixture(QStringLiteral("secondo.htm"), "2");
+    QStringList paths;
+    for (const QString &name : std::as_const(names))
+        paths << files->filePath(name);
+
+    const int listed = std::min(missing, 10);
+    QString expected = QStringLiteral("Impossibile aprire %1 file:\n").arg(missing);
+    for (int i = 1; i <= listed; ++i)
+        expected += u'\n' + files->filePath(QStringLiteral("manca%1.htm").arg(i)) + u": Il file non esiste.";
+    if (missing > listed)
+        expected += QStringLiteral("\n\ne altri %1.").arg(missing - listed);
+
+    ModalAnswers answers;
+    answers.press(QMessageBox::Ok);
+    if (way == u"command line") {
+        QDir::setCurrent(files->path());
+        window->openFromOutside(Quillora::filesFromCommandLine(QStringList{QStringLiteral("quillora")} + names));
+    } else if (way == u"second start") {
+        SingleInstance instance;
+        QVERIFY(instance.listen());
+        connect(&instance, &SingleInstance::filesReceived, window.get(), &MainWindow::openFromOutside);
+        QProcess *program = startProgram(names);
+        programs << program;
+        QTRY_COMPARE_WITH_TIMEOUT(program->state(), QProcess::NotRunning, 30000);
+        QCOMPARE(program->exitCode(), 0);
+    } else {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString &path : std::as_const(paths))
+            urls << QUrl::fromLocalFile(path);
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(window.get(), &enter);
+        QDropEvent drop(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(window.get(), &drop);
+    }
+    QTRY_COMPARE(workspace()->docCount(), 3);
+    QTRY_VERIFY(answers.allUsed());
+    QTest::qWait(100);
+    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(answers.messages, QStringList{expected});
+    QCOMPARE(workspace()->caption(2), first);
+    QCOMPARE(workspace()->caption(3), second);
+    QCOMPARE(workspace()->selectedTab(), 3);
+}
+
 void OutsideFilesTest::onlyRegularFilesOpen_data()
 {
     QTest::addColumn<QString>("way");
@@ -362,7 +431,7 @@ void OutsideFilesTest::onlyRegularFilesOpen()
         programs << second;
         QVERIFY(second->waitForFinished(30000));
         QCOMPARE(second->exitCode(), 0);   // handed over
-        QVERIFY(child.waitFor("message"));
+        QVERIFY(child.waitFor("received"));
     } else if (way == u"recent document") {
         fixture(QFileInfo(path).fileName(), "<P>recente</P>");
         QVERIFY(child.start({path}));
