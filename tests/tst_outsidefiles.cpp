@@ -9,11 +9,13 @@
 #include "windowfixture.h"
 #include "workspace.h"
 
+#include <QDataStream>
 #include <QDropEvent>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMimeData>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QUrl>
 
@@ -47,6 +49,9 @@ private Q_SLOTS:
     void otherDragsAreLeftAlone();
     void unreadableNamesAreToldOnce_data();
     void unreadableNamesAreToldOnce();
+    void secondStartRequestIsBounded_data();
+    void secondStartRequestIsBounded();
+    void commandLineIsBounded();
     void onlyRegularFilesOpen_data();
     void onlyRegularFilesOpen();
     void linkToARegularFileOpens();
@@ -363,6 +368,80 @@ void OutsideFilesTest::unreadableNamesAreToldOnce()
     QCOMPARE(workspace()->caption(2), first);
     QCOMPARE(workspace()->caption(3), second);
     QCOMPARE(workspace()->selectedTab(), 3);
+}
+
+void OutsideFilesTest::secondStartRequestIsBounded_data()
+{
+    // request: what reaches the socket, packed as a second start packs it, its names relative
+    // to the folder of the test's files.
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<bool>("answered");    // the sender hears that it was taken
+    QTest::addColumn<int>("documents");    // open afterwards
+    QTest::addColumn<int>("missing");      // names told as missing, in one message
+    QTest::addColumn<QByteArray>("note");  // on standard error
+    const auto pack = [](const auto &...values) {
+        QByteArray bytes;
+        QDataStream into(&bytes, QIODevice::WriteOnly);
+        (into << ... << values);
+        return bytes;
+    };
+    QTest::newRow("a name of two million characters")
+        << pack(pack(QStringList{QString(2'000'000, u'a'), QStringLiteral("vero.htm")})) << true << 2 << 0
+        << QByteArray("2000000 caratteri");
+    QStringList many;
+    for (int i = 1; i <= 1500; ++i)
+        many << QStringLiteral("manca%1.htm").arg(i);
+    QTest::newRow("1500 names") << pack(pack(many)) << true << 1 << 1000 << QByteArray("oltre i primi 1000");
+    QTest::newRow("a count far beyond the names that follow")
+        << pack(pack(quint32(0xFFFFFFF0), QStringLiteral("vero.htm"))) << true << 2 << 0 << QByteArray("incompleta");
+    QTest::newRow("a request said to be of 2 GB")
+        << pack(quint32(0x7FFFFFF0), quint32(1)) << false << 1 << 0 << QByteArray("2147483632 byte");
+}
+
+void OutsideFilesTest::secondStartRequestIsBounded()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(bool, answered);
+    QFETCH(int, documents);
+    QFETCH(int, missing);
+    QFETCH(QByteArray, note);
+    const QString real = fixture(QStringLiteral("vero.htm"), "<P>vero</P>");
+    QDir::setCurrent(files->path());   // the child's folder, where the names lead
+    ChildWindow child;
+    QVERIFY(child.start({}));
+    QLocalSocket socket;
+    socket.connectToServer(SingleInstance::socketPath());
+    QVERIFY(socket.waitForConnected(5000));
+    QCOMPARE(socket.write(request), request.size());
+    QVERIFY(socket.waitForBytesWritten(30000));
+    const bool answer = socket.waitForReadyRead(30000) && socket.read(1) == "y";
+    QCOMPARE(answer, answered);
+    if (answered)
+        QVERIFY(child.waitFor("received"));
+    const std::optional<ChildWindow::State> state = child.state();
+    QVERIFY(state);   // still there, and answering
+    QCOMPARE(state->docCount, documents);
+    if (documents > 1)
+        QCOMPARE(state->captions.last(), QFileInfo(real).fileName());
+    if (missing)
+        QVERIFY(child.messages.size() == 1
+                && child.messages[0].startsWith(QStringLiteral("Impossibile aprire %1 file:").arg(missing)));
+    else
+        QCOMPARE(child.messages, QStringList());
+    QVERIFY2(child.errorOutput().contains(note), child.errorOutput().constData());
+}
+
+void OutsideFilesTest::commandLineIsBounded()
+{
+    QStringList arguments{QStringLiteral("quillora"), QString(5000, u'b')};
+    for (int i = 1; i <= 1200; ++i)
+        arguments << QStringLiteral("p%1.htm").arg(i);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("5000 caratteri")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("oltre i primi 1000")));
+    const QStringList paths = Quillora::filesFromCommandLine(arguments);
+    QCOMPARE(paths.size(), 1000);
+    QCOMPARE(paths.constFirst(), QDir::current().absoluteFilePath(QStringLiteral("p1.htm")));
+    QCOMPARE(paths.constLast(), QDir::current().absoluteFilePath(QStringLiteral("p1000.htm")));
 }
 
 void OutsideFilesTest::onlyRegularFilesOpen_data()
