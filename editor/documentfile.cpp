@@ -44,6 +44,10 @@ ReadResult read(const QString &path)
 
 std::optional<QString> write(const QString &path, QByteArrayView bytes)
 {
+    // A save puts a new file in the old one's place: a device, a pipe or a socket there (or at
+    // the end of a link) is left alone.
+    if (const std::optional<QString> why = RegularFile::whyNotRegular(path))
+        return why;
     return AtomicFile::write(path, bytes);
 }
 

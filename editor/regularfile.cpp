@@ -61,12 +61,14 @@ RegularFile::RegularFile(const QString &path) : path(path)
         fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        why = FileErrors::whyUnreadable(path, qt_error_string(errno));
+        const int error = errno;
+        why = FileErrors::whyUnreadable(path, qt_error_string(error), error);
         return;
     }
     const bool looked = ::fstat(fd, &info) == 0;
     if (!looked || !S_ISREG(info.st_mode)) {
-        why = looked ? notRegular(path, info.st_mode) : FileErrors::whyUnreadable(path, qt_error_string(errno));
+        const int error = errno;
+        why = looked ? notRegular(path, info.st_mode) : FileErrors::whyUnreadable(path, qt_error_string(error), error);
         ::close(fd);
         fd = -1;
         return;
@@ -91,7 +93,8 @@ qint64 RegularFile::read(char *buffer, qint64 count)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            why = FileErrors::whyUnreadable(path, qt_error_string(errno));
+            const int error = errno;
+            why = FileErrors::whyUnreadable(path, qt_error_string(error), error);
             return -1;
         }
         if (n == 0)

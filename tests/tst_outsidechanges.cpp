@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLocalServer>
 #include <QProcess>
 #include <QTabBar>
 
@@ -16,6 +17,9 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using TestSupport::ModalAnswers;
@@ -32,6 +36,47 @@ QString reloadQuestion(const QString &path)
 QString overwriteQuestion(const QString &path)
 {
     return u"Il file " + path + u" è stato modificato da un altro programma dopo l'apertura. Sovrascriverlo?";
+}
+
+QString unreadableNote(const QString &path, const QString &reason)
+{
+    return u"Il file " + path + u" non si può più leggere.\n\n" + reason;
+}
+
+// While it lives, this thread opens files by their permissions alone, as a user who is not
+// root does: root's power to pass them by is set aside, and taken back after.
+class PermissionsApply
+{
+public:
+    PermissionsApply()
+    {
+        if (::syscall(SYS_capget, &header, saved) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {saved[0], saved[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        active = ::syscall(SYS_capset, &header, reduced) == 0;
+    }
+    ~PermissionsApply()
+    {
+        if (active)
+            ::syscall(SYS_capset, &header, saved);
+    }
+    PermissionsApply(const PermissionsApply &) = delete;
+    PermissionsApply &operator=(const PermissionsApply &) = delete;
+
+private:
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved[2]{};
+    bool active = false;
+};
+
+// Answers a message box with No where it has one, else with OK; records nothing itself.
+void noOrOk(QWidget *widget)
+{
+    auto *box = qobject_cast<QMessageBox *>(widget);
+    QVERIFY(box);
+    QAbstractButton *button = box->button(QMessageBox::No);
+    (button ? button : box->button(QMessageBox::Ok))->click();
 }
 
 // Writes a file behind the program's back; sameLook keeps its size and modification time,
@@ -114,6 +159,10 @@ private Q_SLOTS:
     void saveOverAChangedFileAsks();
     void oneFileInTwoTabs();
     void deletedFileIsToldOnce();
+    void saveOverAnUnreadableFile_data();
+    void saveOverAnUnreadableFile();
+    void saveWhereSomethingElseTookTheFilesPlace_data();
+    void saveWhereSomethingElseTookTheFilesPlace();
     void comparingAStableFile_data();
     void comparingAStableFile();
     void comparingAFileRewrittenInPlace_data();
@@ -355,6 +404,86 @@ void OutsideChangesTest::comparingAFileRewrittenInPlace()
     QCOMPARE(counts.size(), 3);
     QCOMPARE(counts[0].toInt() + counts[1].toInt(), rounds);
     QCOMPARE(counts[2].toInt(), 0);   // always readable: only its content moves
+}
+
+void OutsideChangesTest::saveOverAnUnreadableFile_data()
+{
+    QTest::addColumn<bool>("anyway");
+    QTest::newRow("saved anyway") << true;
+    QTest::newRow("not saved") << false;
+}
+
+void OutsideChangesTest::saveOverAnUnreadableFile()
+{
+    QFETCH(bool, anyway);
+    const int slot = open("<P>uno</P>\n");
+    QTest::keyClicks(workspace()->codice(slot)->focusProxy(), QStringLiteral("<B>"));
+    const QByteArray typed = workspace()->codice(slot)->utf8().toByteArray();
+    const QString reason = QStringLiteral("Permesso negato: non si hanno i diritti per leggere il file.");
+    ModalAnswers answers;
+    {
+        const PermissionsApply asAUser;
+        // Another program takes the right to read it away, and leaves the right to write it.
+        QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+        QVERIFY(!QFile(path).open(QIODevice::ReadOnly));
+        // The watch tells once that the file can no longer be read.
+        answers.then(noOrOk);
+        QTRY_VERIFY(answers.allUsed());
+        QCOMPARE(answers.messages, QStringList{unreadableNote(path, reason)});
+        answers.press(anyway ? QMessageBox::Yes : QMessageBox::No);
+        save();
+        QVERIFY(answers.allUsed());
+        QTest::qWait(300);
+    }
+    QCOMPARE(answers.messages.size(), 2);
+    QCOMPARE(answers.messages[1], u"Il file " + path
+                                      + u" non si può leggere: non si può sapere se un altro programma lo abbia "
+                                        u"modificato dopo l'apertura.\n\n"
+                                      + reason + u"\n\nSalvarlo comunque, sostituendolo?");
+    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(readBytes(path), anyway ? typed : QByteArray("<P>uno</P>\n"));
+    QCOMPARE(workspace()->isChanged(slot), !anyway);
+    QCOMPARE(workspace()->codice(slot)->utf8().toByteArray(), typed);
+}
+
+void OutsideChangesTest::saveWhereSomethingElseTookTheFilesPlace_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("named pipe") << "named pipe" << "Non è un file normale: è una pipe con nome (FIFO).";
+    QTest::newRow("socket") << "socket" << "Non è un file normale: è un socket.";
+    QTest::newRow("folder") << "folder" << "Il percorso indica una cartella, non un file.";
+}
+
+void OutsideChangesTest::saveWhereSomethingElseTookTheFilesPlace()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const int slot = open("<P>uno</P>\n");
+    QTest::keyClicks(workspace()->codice(slot)->focusProxy(), QStringLiteral("<B>"));
+    const QByteArray typed = workspace()->codice(slot)->utf8().toByteArray();
+    ModalAnswers answers;
+    answers.then(noOrOk);
+    QVERIFY(QFile::remove(path));
+    QLocalServer socket;
+    if (kind == u"named pipe")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == u"socket")
+        QVERIFY(socket.listen(path));
+    else
+        QVERIFY(QDir().mkdir(path));
+    QTRY_VERIFY(answers.allUsed());
+    // Nothing is written over it, and nothing is asked: it is no file to save into.
+    answers.then(noOrOk);
+    save();
+    QVERIFY(answers.allUsed());
+    QTest::qWait(300);
+    QCOMPARE(answers.messages, (QStringList{unreadableNote(path, reason),
+                                            u"Impossibile salvare il file:\n" + path + u"\n\n" + reason}));
+    QCOMPARE(answers.unexpected, QStringList());
+    QVERIFY(!QFileInfo(path).isFile());
+    QVERIFY(workspace()->isChanged(slot));
+    QCOMPARE(workspace()->codice(slot)->utf8().toByteArray(), typed);
 }
 
 void OutsideChangesTest::comparingAStableFile_data()

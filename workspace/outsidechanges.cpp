@@ -44,10 +44,15 @@ OutsideChanges::Stamp OutsideChanges::stampOf(const QString &path)
 void OutsideChanges::remember(int slot)
 {
     const DocumentEditor *editor = workspace.codice(slot);
-    if (editor->fileName().isEmpty())
+    if (editor->fileName().isEmpty()) {
         stamps.erase(editor);
-    else
+    } else {
+        // A file still unreadable after a save is not told again.
+        const auto found = stamps.find(editor);
+        const bool told = found != stamps.end() && found->second.path == editor->fileName() && found->second.unreadableTold;
         stamps[editor] = stampOf(editor->fileName());
+        stamps[editor].unreadableTold = told;
+    }
     watchOpenFiles();
 }
 
@@ -99,38 +104,48 @@ OutsideChanges::Comparison OutsideChanges::compare(const Workspace &workspace, i
     return verdict(true);
 }
 
-bool OutsideChanges::changedOnDisk(int slot, Look look) const
+OutsideChanges::Comparison OutsideChanges::lookAt(int slot, Look look) const
 {
     const DocumentEditor *editor = workspace.codice(slot);
     const auto found = stamps.find(editor);
     if (found == stamps.end())
-        return false;
+        return {Verdict::Saved, {}};
     Stamp &then = found->second;
     const Stamp now = stampOf(then.path);
     if (!now.exists || !then.exists)
-        return now.exists != then.exists;
+        return {now.exists != then.exists ? Verdict::Different : Verdict::Saved, {}};
     const bool sameLook = now.size == then.size && now.modified == then.modified;
     if (sameLook && look == Look::Quick)
-        return false;
+        return {Verdict::Saved, {}};
     // The content decides, against the text last read or saved: a file touched or written
     // back unchanged is no change.
-    const bool same = compare(workspace, slot, then.path).verdict == Verdict::Saved;
-    if (same)
+    const Comparison comparison = compare(workspace, slot, then.path);
+    if (comparison.verdict == Verdict::Saved) {
+        const bool told = then.unreadableTold;
         then = now;
-    return !same;
+        then.unreadableTold = told;
+    }
+    return comparison;
 }
 
 bool OutsideChanges::mayOverwrite(int slot)
 {
-    // A file gone is simply written again.
-    if (!changedOnDisk(slot, Look::Thorough) || !QFileInfo::exists(workspace.codice(slot)->fileName()))
+    const QString path = workspace.codice(slot)->fileName();
+    const Comparison comparison = lookAt(slot, Look::Thorough);
+    // A file gone is simply written again; where something else than a file took its place,
+    // nothing is asked, since the save refuses to replace it and says why.
+    if (comparison.verdict == Verdict::Saved || !QFileInfo::exists(path) || RegularFile::whyNotRegular(path))
         return true;
-    const auto answer = Messages::question(
-        &window,
-        u"Il file " + workspace.codice(slot)->fileName()
-            + u" è stato modificato da un altro programma dopo l'apertura. Sovrascriverlo?",
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning);
-    return answer == QMessageBox::Yes;
+    // A file that cannot be read may hold another program's version: the user decides, and
+    // the text stays here either way.
+    const QString question =
+        comparison.verdict == Verdict::Unreadable
+            ? tr("Il file %1 non si può leggere: non si può sapere se un altro programma lo abbia modificato "
+                 "dopo l'apertura.\n\n%2\n\nSalvarlo comunque, sostituendolo?")
+                  .arg(path, comparison.reason)
+            : u"Il file " + path + u" è stato modificato da un altro programma dopo l'apertura. Sovrascriverlo?";
+    return Messages::question(&window, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning)
+           == QMessageBox::Yes;
 }
 
 void OutsideChanges::checkAll(const QSet<QString> &reportedPaths)
@@ -148,9 +163,14 @@ void OutsideChanges::check(int slot, Look look)
 {
     DocumentEditor *editor = workspace.codice(slot);
     const auto found = stamps.find(editor);
-    if (found == stamps.end() || !changedOnDisk(slot, look))
+    if (found == stamps.end())
         return;
+    const Comparison comparison = lookAt(slot, look);
     Stamp &stamp = found->second;
+    if (comparison.verdict != Verdict::Unreadable)
+        stamp.unreadableTold = false;
+    if (comparison.verdict == Verdict::Saved)
+        return;
     const Stamp now = stampOf(stamp.path);
     if (!now.exists) {
         if (stamp.missingTold)
@@ -162,6 +182,15 @@ void OutsideChanges::check(int slot, Look look)
         // Its text is now nowhere but here.
         if (!workspace.isChanged(slot))
             workspace.setDifferingSavedCopy(slot, QByteArray());
+        return;
+    }
+    // It may still hold the saved text, or not: said once, and the document stays as it is.
+    // Saving it asks first.
+    if (comparison.verdict == Verdict::Unreadable) {
+        if (stamp.unreadableTold)
+            return;
+        stamp.unreadableTold = true;
+        Messages::warning(&window, tr("Il file %1 non si può più leggere.\n\n%2").arg(stamp.path, comparison.reason));
         return;
     }
     // A changed document keeps its text; saving it will ask before overwriting.
