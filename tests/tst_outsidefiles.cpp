@@ -428,7 +428,7 @@ void OutsideFilesTest::secondStartRequestIsBounded()
                 && child.messages[0].startsWith(QStringLiteral("Impossibile aprire %1 file:").arg(missing)));
     else
         QCOMPARE(child.messages, QStringList());
-    QVERIFY2(child.errorOutput().contains(note), child.errorOutput().constData());
+    QTRY_VERIFY2(child.errorOutput().contains(note), child.errorOutput().constData());
 }
 
 void OutsideFilesTest::commandLineIsBounded()
