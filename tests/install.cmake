@@ -3,3 +3,8 @@ add_test(NAME tst_install
     COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DSTAGE_DIR=${CMAKE_CURRENT_BINARY_DIR}/install-stage
             -P ${CMAKE_CURRENT_SOURCE_DIR}/install/check.cmake)
 set_tests_properties(tst_install PROPERTIES TIMEOUT 120)
+
+# tools/install-deps among stand-ins for dpkg-query, id, apt-get and sudo: what it says and runs.
+add_test(NAME tst_installdeps COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/install/installdeps.sh
+                                        ${PROJECT_SOURCE_DIR}/tools/install-deps)
+set_tests_properties(tst_installdeps PROPERTIES TIMEOUT 60)
