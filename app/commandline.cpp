@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace Quillora {
 
@@ -86,6 +87,19 @@ QStringList filesFromCommandLine(const QStringList &arguments)
         if (!name.isEmpty())
             paths << QFileInfo(name).absoluteFilePath();
     return paths;
+}
+
+bool asksForHelpOrVersion(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const char *argument = argv[i];
+        if (std::strcmp(argument, "--") == 0)
+            return false;
+        for (const char *option : {"-h", "--help", "-v", "--version"})
+            if (std::strcmp(argument, option) == 0)
+                return true;
+    }
+    return false;
 }
 
 } // namespace Quillora

@@ -1,5 +1,6 @@
 // The program's own command line, run as a user runs it: the help and the version answer in
-// Italian and end the program before any window; an unknown option is refused in Italian.
+// Italian and end the program before any window, even where no display can be reached (a
+// terminal over ssh); an unknown option is refused in Italian.
 
 #include "testsupport.h"
 
@@ -25,17 +26,21 @@ private:
         QString out;
         QString err;
     };
+    enum class Display { None, Offscreen };
     // The program run with these arguments; it must end by itself.
-    Run run(const QStringList &arguments);
+    Run run(const QStringList &arguments, Display display);
 
     std::unique_ptr<QTemporaryDir> config;
 };
 
-CommandLineTest::Run CommandLineTest::run(const QStringList &arguments)
+CommandLineTest::Run CommandLineTest::run(const QStringList &arguments, Display display)
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QLatin1String(name));
+    if (display == Display::Offscreen)
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     // The English of the terminal must not leak in.
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     program.setProcessEnvironment(environment);
@@ -67,7 +72,7 @@ void CommandLineTest::help_data()
 void CommandLineTest::help()
 {
     QFETCH(QString, option);
-    const Run result = run({option});
+    const Run result = run({option}, Display::None);
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.err, QString());
     const QStringList lines = result.out.split(u'\n');
@@ -102,7 +107,7 @@ void CommandLineTest::version_data()
 void CommandLineTest::version()
 {
     QFETCH(QString, option);
-    const Run result = run({option});
+    const Run result = run({option}, Display::None);
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.err, QString());
     QCOMPARE(result.out, QStringLiteral("quillora 1.00\n"));
@@ -123,7 +128,7 @@ void CommandLineTest::unknownOption()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, named);
-    const Run result = run(arguments);
+    const Run result = run(arguments, Display::Offscreen);
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.out, QString());
     QCOMPARE(result.err, QStringLiteral("quillora: opzione sconosciuta: %1\n"
