@@ -8,3 +8,7 @@ set_tests_properties(tst_install PROPERTIES TIMEOUT 120)
 add_test(NAME tst_installdeps COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/install/installdeps.sh
                                         ${PROJECT_SOURCE_DIR}/tools/install-deps)
 set_tests_properties(tst_installdeps PROPERTIES TIMEOUT 60)
+
+# The README's first command builds the target quillora alone: it must make all an install copies.
+add_test(NAME tst_programtarget COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/install/programtarget.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(tst_programtarget PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77)
