@@ -116,9 +116,9 @@ expect_calls "sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq" "apt-g
 expect_output "lintian"
 
 # Root: no sudo, even where it exists.
-run_case "root" 0 yes "file fakeroot" 0
-expect_calls "apt-get update -qq" "apt-get install -y -qq --no-install-recommends fakeroot file"
-expect_output "fakeroot"
+run_case "root" 0 yes "lintian file" 0
+expect_calls "apt-get update -qq" "apt-get install -y -qq --no-install-recommends file lintian"
+expect_output "lintian"
 
 # A failed installation is a failure.
 run_case "apt-get fails" 0 no "file" 1 100
