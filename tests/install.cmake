@@ -12,3 +12,7 @@ set_tests_properties(tst_installdeps PROPERTIES TIMEOUT 60)
 # The README's first command builds the target quillora alone: it must make all an install copies.
 add_test(NAME tst_programtarget COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/install/programtarget.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(tst_programtarget PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77)
+
+# The Debian package, made and checked as a user of it would: `ctest -L package` runs it alone.
+add_test(NAME tst_package COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/install/package.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(tst_package PROPERTIES TIMEOUT 300 LABELS package)
