@@ -25,12 +25,11 @@ JournalFormat::Document documentOf(const DocumentEditor *editor)
 } // namespace
 
 JournalKeeper::JournalKeeper(Workspace &workspace, QWidget &window)
-    : QObject(&window), workspace(workspace), window(window), folder(JournalFolder::createOwn())
+    : QObject(&window), workspace(workspace), window(window)
 {
-    if (!folder) {
-        qWarning("Quillora: no folder for recovery journals under %s", qPrintable(JournalFolder::root()));
+    folder = JournalFolder::createOwn(&folderProblem);
+    if (!folder)
         return;
-    }
     writer = std::make_unique<JournalWriter>(
         [this] { QMetaObject::invokeMethod(this, &JournalKeeper::tellFailure, Qt::QueuedConnection); });
     workspace.forEveryEditor(this, [this](DocumentEditor *editor) {

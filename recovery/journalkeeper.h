@@ -66,6 +66,7 @@ private:
     Workspace &workspace;
     QWidget &window;
     std::unique_ptr<JournalFolder> folder;
+    QString folderProblem;   // why there is no folder
     std::unique_ptr<JournalWriter> writer;
     std::map<DocumentEditor *, Journal> journals;
     std::set<const DocumentEditor *> atStoredText;   // their text is their saved copy

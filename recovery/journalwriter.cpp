@@ -3,6 +3,9 @@
 #include <QFile>
 
 #include <chrono>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 struct JournalWriter::OpenFile
@@ -126,8 +129,16 @@ void JournalWriter::perform(Job &job)
         open->path = job.path;
         open->file.setFileName(job.path);
         files.push_back(open);
+        // For the user's eyes only whatever the umask, and never written through a link.
+        const int handle = ::open(QFile::encodeName(job.path).constData(),
+                                  O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (handle >= 0)
+            ::fchmod(handle, 0600);
         // Unbuffered: each piece reaches the kernel with this write, and a failing write says so.
-        if (!open->file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        if (handle < 0 || !open->file.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                                           QFileDevice::AutoCloseHandle)) {
+            if (handle >= 0)
+                ::close(handle);
             open->broken = true;
             fail();
             return;

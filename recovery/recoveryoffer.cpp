@@ -8,8 +8,6 @@
 #include "recoverydialog.h"
 #include "workspace.h"
 
-#include <QFile>
-
 #include <memory>
 #include <vector>
 
@@ -21,12 +19,6 @@ struct Found
     QString path;
     JournalFormat::Replayed replayed;
 };
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void restore(Workspace &workspace, const JournalFormat::Replayed &replayed)
 {
@@ -53,10 +45,10 @@ int offer(Workspace &workspace, FileCommands &files, QWidget *parent)
     std::vector<Found> found;
     for (const auto &folder : folders) {
         for (const QString &path : folder->journals()) {
-            if (auto replayed = JournalFormat::replay(readAll(path)))
+            if (auto replayed = JournalFormat::replay(folder->read(path).value_or(QByteArray())))
                 found.push_back({folder.get(), path, std::move(*replayed)});
             else
-                QFile::remove(path);   // not even its text could be read: nothing to give back
+                folder->removeJournal(path);   // not even its text could be read: nothing to give back
         }
     }
     int recovered = 0;
@@ -73,12 +65,12 @@ int offer(Workspace &workspace, FileCommands &files, QWidget *parent)
                 return;
             }
             restore(workspace, found[size_t(index)].replayed);
-            QFile::remove(found[size_t(index)].path);
+            found[size_t(index)].folder->removeJournal(found[size_t(index)].path);
             ++recovered;
             dialog.settle(index, true);
         });
         QObject::connect(&dialog, &RecoveryDialog::discardRequested, &dialog, [&](int index) {
-            QFile::remove(found[size_t(index)].path);
+            found[size_t(index)].folder->removeJournal(found[size_t(index)].path);
             dialog.settle(index, true);
         });
         dialog.exec();
