@@ -15,6 +15,7 @@
 #include <QTabBar>
 
 #include <csignal>
+#include <limits>
 
 using TestSupport::ModalAnswers;
 using TestSupport::readBytes;
@@ -92,6 +93,46 @@ int runLargeChild(const QString &path)
     QTextStream(stdout) << "ready " << window.journalKeeper()->folderPath() << ' '
                         << (loading ? "loading" : "loaded") << Qt::endl;
     return qApp->exec();
+}
+
+// The child for journals left behind: a start of the program that recovers every document
+// offered. Prints a line per row of "Recupero documenti" and one per document recovered,
+// each in hex, then ends.
+int runOfferChild()
+{
+    Quillora::configureApplication(*qApp);
+    MainWindow window;
+    window.setEndOfProgram([] {});
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window))
+        return 2;
+    QStringList rows;
+    ModalAnswers answers;
+    answers.then([&rows](QWidget *w) {
+        for (int i = 1; auto *label = w->findChild<QLabel *>(QStringLiteral("journalInfo(%1)").arg(i)); ++i) {
+            rows << label->text();
+            if (auto *button = w->findChild<QPushButton *>(QStringLiteral("recover(%1)").arg(i)))
+                button->click();
+        }
+    });
+    window.offerRecovery();
+    QTextStream out(stdout);
+    for (const QString &row : rows)
+        out << "row " << row.toUtf8().toHex() << '\n';
+    for (int slot = 2; slot <= window.workspace()->docCount(); ++slot)
+        out << "text " << window.workspace()->codice(slot)->utf8().toByteArray().toHex() << '\n';
+    out << "end" << Qt::endl;
+    return 0;
+}
+
+// Journals left in a folder of the program's whose copy is no longer running: no lock.
+QString leaveJournals(const QString &name, const QList<QByteArray> &journals)
+{
+    const QString folder = JournalFolder::root() + u'/' + name;
+    QDir().mkpath(folder);
+    for (int i = 0; i < journals.size(); ++i)
+        TestSupport::writeBytes(folder + QStringLiteral("/%1.journal").arg(i + 1, 6, 10, QLatin1Char('0')), journals[i]);
+    return folder;
 }
 
 // A child started by a test, killed when the test is done with it.
@@ -184,6 +225,8 @@ private Q_SLOTS:
     void twoProgramsKeepTheirOwnJournals();
     void unansweredDocumentsWaitForTheNextStart();
     void largePageTypedIntoWhileLoadingIsRecovered();
+    void craftedEditEndsTheReplay_data();
+    void craftedEditEndsTheReplay();
 
 private:
     std::unique_ptr<QTemporaryDir> config;
@@ -378,6 +421,64 @@ void CrashRecoveryTest::largePageTypedIntoWhileLoadingIsRecovered()
     QCOMPARE(readBytes(path), page);
 }
 
+void CrashRecoveryTest::craftedEditEndsTheReplay_data()
+{
+    // An edit record whose checksum is right but whose numbers do not fit the text.
+    QTest::addColumn<qint64>("when");
+    QTest::addColumn<qint64>("position");
+    QTest::addColumn<qint64>("removed");
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    constexpr qint64 least = std::numeric_limits<qint64>::min();
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 size = 17;   // of the text after the sound edits
+    QTest::newRow("huge length") << now << qint64(1) << most;
+    QTest::newRow("huge position") << now << most << qint64(0);
+    QTest::newRow("huge position and length") << now << most << most;
+    QTest::newRow("length up to the end and past it") << now << qint64(size - 1) << most - size + 3;
+    QTest::newRow("negative position") << now << qint64(-1) << qint64(0);
+    QTest::newRow("most negative position") << now << least << qint64(2);
+    QTest::newRow("negative length") << now << qint64(2) << qint64(-3);
+    QTest::newRow("position past the end") << now << size + 1 << qint64(0);
+    QTest::newRow("length past the end") << now << qint64(size - 1) << qint64(2);
+    QTest::newRow("time past any calendar") << most << qint64(0) << qint64(0);
+    QTest::newRow("time before any calendar") << least << qint64(0) << qint64(0);
+}
+
+void CrashRecoveryTest::craftedEditEndsTheReplay()
+{
+    QFETCH(qint64, when);
+    QFETCH(qint64, position);
+    QFETCH(qint64, removed);
+    // Two sound edits, then the crafted one.
+    const QByteArray readSoFar = "<P>uno due</P>\nok";
+    QByteArray journal = JournalFormat::header() + JournalFormat::documentRecord({})
+                       + JournalFormat::textRecord("<P>uno</P>\n") + JournalFormat::editRecord(1000, 6, 0, " due")
+                       + JournalFormat::editRecord(2000, 15, 0, "ok");
+    journal += JournalFormat::editRecord(when, position, removed, "<B>");
+    journal += JournalFormat::editRecord(4000, 0, 0, "mai");   // after the bad one: never read
+    leaveJournals(QStringLiteral("4242-cafebabe"), {journal});
+
+    QProcess child;
+    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setArguments({QStringLiteral("--child-offer")});
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start();
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QStringList rows;
+    QList<QByteArray> texts;
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("row "))
+            rows << QString::fromUtf8(QByteArray::fromHex(line.mid(4)));
+        else if (line.startsWith("text "))
+            texts << QByteArray::fromHex(line.mid(5));
+    }
+    QCOMPARE(rows.size(), 1);
+    QVERIFY2(rows[0].contains(QStringLiteral("danneggiato")), qPrintable(rows[0]));
+    QCOMPARE(texts, QList<QByteArray>{readSoFar});
+}
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -385,6 +486,8 @@ int main(int argc, char *argv[])
         return runChild(app.arguments().value(2));
     if (app.arguments().value(1) == QLatin1String("--child-large"))
         return runLargeChild(app.arguments().value(2));
+    if (app.arguments().value(1) == QLatin1String("--child-offer"))
+        return runOfferChild();
     CrashRecoveryTest test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
