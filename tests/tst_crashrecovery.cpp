@@ -227,6 +227,8 @@ private Q_SLOTS:
     void largePageTypedIntoWhileLoadingIsRecovered();
     void craftedEditEndsTheReplay_data();
     void craftedEditEndsTheReplay();
+    void unreadableJournalIsKeptAside_data();
+    void unreadableJournalIsKeptAside();
 
 private:
     std::unique_ptr<QTemporaryDir> config;
@@ -477,6 +479,54 @@ void CrashRecoveryTest::craftedEditEndsTheReplay()
     QCOMPARE(rows.size(), 1);
     QVERIFY2(rows[0].contains(QStringLiteral("danneggiato")), qPrintable(rows[0]));
     QCOMPARE(texts, QList<QByteArray>{readSoFar});
+}
+
+void CrashRecoveryTest::unreadableJournalIsKeptAside_data()
+{
+    const QByteArray whole = JournalFormat::header() + JournalFormat::documentRecord({})
+                           + JournalFormat::textRecord("<P>testo perso</P>\n");
+    QTest::addColumn<QByteArray>("unreadable");
+    QTest::newRow("not a journal") << QByteArray("<HTML>non un diario</HTML>\n");
+    QTest::newRow("cut inside its text") << whole.left(whole.size() - 4);
+    QTest::newRow("empty") << QByteArray();
+}
+
+void CrashRecoveryTest::unreadableJournalIsKeptAside()
+{
+    QFETCH(QByteArray, unreadable);
+    const QByteArray readable = JournalFormat::header() + JournalFormat::documentRecord({})
+                              + JournalFormat::textRecord("<P>si legge</P>\n");
+    const QString folder = leaveJournals(QStringLiteral("4242-cafebabe"), {unreadable, readable});
+    const QString kept = JournalFolder::asideFolder() + QStringLiteral("/4242-cafebabe-000001.journal");
+    {
+        MainWindow window;
+        QStringList rows;
+        ModalAnswers answers;
+        // A message first, then the dialog; anything else is closed, so that nothing hangs.
+        answers
+            .then([](QWidget *w) {
+                if (auto *box = qobject_cast<QMessageBox *>(w))
+                    box->button(QMessageBox::Ok)->click();
+                else if (auto *dialog = qobject_cast<QDialog *>(w))
+                    dialog->reject();
+            })
+            .then(answerRows("discard", &rows));
+        window.offerRecovery();
+        QVERIFY(answers.allUsed());
+        QCOMPARE(answers.unexpected, QStringList());
+        QCOMPARE(rows.size(), 1);   // the one that can be read
+        QCOMPARE(answers.messages.size(), 1);
+        QVERIFY2(answers.messages[0].contains(kept), qPrintable(answers.messages[0]));
+    }
+    QVERIFY(QFileInfo(kept).isFile());
+    QCOMPARE(readBytes(kept), unreadable);
+    QVERIFY(!QFileInfo::exists(folder));
+    // Said once: the next start leaves it where it was put, without a word.
+    MainWindow next;
+    ModalAnswers none;
+    next.offerRecovery();
+    QCOMPARE(none.unexpected, QStringList());
+    QCOMPARE(readBytes(kept), unreadable);
 }
 
 int main(int argc, char *argv[])
