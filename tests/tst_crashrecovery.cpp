@@ -8,10 +8,14 @@
 #include "workspace.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTabBar>
 
 #include <csignal>
@@ -229,6 +233,7 @@ private Q_SLOTS:
     void craftedEditEndsTheReplay();
     void unreadableJournalIsKeptAside_data();
     void unreadableJournalIsKeptAside();
+    void manyDocumentsLeaveTheButtonsOnTheScreen();
 
 private:
     std::unique_ptr<QTemporaryDir> config;
@@ -527,6 +532,58 @@ void CrashRecoveryTest::unreadableJournalIsKeptAside()
     next.offerRecovery();
     QCOMPARE(none.unexpected, QStringList());
     QCOMPARE(readBytes(kept), unreadable);
+}
+
+void CrashRecoveryTest::manyDocumentsLeaveTheButtonsOnTheScreen()
+{
+    constexpr int count = 40;
+    QList<QByteArray> journals;
+    for (int i = 1; i <= count; ++i)
+        journals << JournalFormat::header()
+                        + JournalFormat::documentRecord({QStringLiteral("/tmp/pagina-%1.htm").arg(i)})
+                        + JournalFormat::textRecord(QByteArray("<P>documento " + QByteArray::number(i) + "</P>\n"));
+    const QString folder = leaveJournals(QStringLiteral("4242-cafebabe"), journals);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    ModalAnswers answers;
+    answers.then([](QWidget *w) {
+        const auto closeAtEnd = qScopeGuard([w] { static_cast<QDialog *>(w)->reject(); });
+        QCOMPARE(w->objectName(), QStringLiteral("RecoveryDialog"));
+        // Within the screen, and within one of 1024 x 768.
+        const QRect screen = w->screen()->availableGeometry().intersected(QRect(0, 0, 1024, 768));
+        const auto onScreen = [&](QWidget *widget) {
+            return screen.contains(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
+        };
+        QVERIFY2(screen.contains(w->frameGeometry()), qPrintable(QStringLiteral("%1 x %2 at %3, %4")
+                                                                      .arg(w->frameGeometry().width())
+                                                                      .arg(w->frameGeometry().height())
+                                                                      .arg(w->frameGeometry().x())
+                                                                      .arg(w->frameGeometry().y())));
+        auto *close = w->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close);
+        QVERIFY(onScreen(close));
+        auto *list = w->findChild<QScrollArea *>();
+        QVERIFY(list);
+        // Each row's button is brought into view, as scrolling does, and clicked there.
+        for (int i = 1; i < count; ++i) {
+            auto *discard = w->findChild<QPushButton *>(QStringLiteral("discard(%1)").arg(i));
+            QVERIFY(discard);
+            list->ensureWidgetVisible(discard);
+            const QRect inView(discard->mapTo(list->viewport(), QPoint(0, 0)), discard->size());
+            QVERIFY2(list->viewport()->rect().contains(inView), qPrintable(QString::number(i)));
+            QVERIFY(onScreen(discard));
+            QTest::mouseClick(discard, Qt::LeftButton);
+            QVERIFY(!discard->isEnabled());
+        }
+        QVERIFY(onScreen(close));
+        QTest::mouseClick(close, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+    });
+    window.offerRecovery();
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.unexpected, QStringList());
+    // The last one was left unanswered, for the next start.
+    QCOMPARE(folderFiles(folder), QStringList{QStringLiteral("000040.journal")});
 }
 
 int main(int argc, char *argv[])
