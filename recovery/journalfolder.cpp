@@ -137,10 +137,11 @@ bool makeFolders(const QString &path, QString *problem)
 int openOwnFolder(int parent, const QString &path, bool make, QString *problem)
 {
     const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
-    bool made = false;
     if (make) {
         if (::mkdirat(parent, name.constData(), 0700) == 0) {
-            made = true;
+            // At once: without the owner's bits, which the umask may have taken, it could not
+            // even be opened.
+            ::fchmodat(parent, name.constData(), 0700, 0);
         } else if (errno != EEXIST) {
             *problem = whyNotMade(path, errno);
             return -1;
@@ -162,8 +163,6 @@ int openOwnFolder(int parent, const QString &path, bool make, QString *problem)
         *problem = JournalFolder::tr("Impossibile aprire la cartella %1.").arg(QDir::toNativeSeparators(path));
         return -1;
     }
-    if (made)
-        ::fchmod(handle, 0700);
     if (::fstat(handle, &status) != 0 || !isUsersOwn(status)) {
         *problem = JournalFolder::tr("La cartella %1 appartiene a un altro utente: per sicurezza il programma non la usa.")
                        .arg(QDir::toNativeSeparators(path));

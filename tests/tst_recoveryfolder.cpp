@@ -8,6 +8,7 @@
 
 #include <QDirIterator>
 #include <QMap>
+#include <QScopeGuard>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -95,6 +96,7 @@ private Q_SLOTS:
 
     void onlyItsOwnFoldersGo_data();
     void onlyItsOwnFoldersGo();
+    void foldersAndJournalsAreTheUsersOnly_data();
     void foldersAndJournalsAreTheUsersOnly();
     void linkPlantedAfterTheCheckLeadsNowhere();
 
@@ -210,11 +212,20 @@ void RecoveryFolderTest::onlyItsOwnFoldersGo()
     QCOMPARE(errors.mentions(told), 2);
 }
 
+void RecoveryFolderTest::foldersAndJournalsAreTheUsersOnly_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::newRow("umask 000") << 0;
+    QTest::newRow("umask 777") << 0777;
+}
+
 void RecoveryFolderTest::foldersAndJournalsAreTheUsersOnly()
 {
+    QFETCH(int, mask);
     // Nothing of the data folder exists yet: the program makes every folder on the way.
     qputenv("XDG_DATA_HOME", (data + QStringLiteral("/nuova/dati")).toUtf8());
-    const mode_t saved = ::umask(0);
+    const mode_t saved = ::umask(mode_t(mask));
+    const auto restore = qScopeGuard([saved] { ::umask(saved); });
     QString folder;
     QString journal;
     QStringList made;
@@ -238,7 +249,6 @@ void RecoveryFolderTest::foldersAndJournalsAreTheUsersOnly()
         for (const QString &path : QStringList{journal, folder + QStringLiteral(".lock")})
             QVERIFY2(modeOf(path) == (S_IFREG | 0600), qPrintable(path));
     }
-    ::umask(saved);
     QVERIFY(!QFileInfo::exists(folder));
     QVERIFY(!QFileInfo::exists(folder + QStringLiteral(".lock")));
 }
