@@ -19,7 +19,8 @@ class Workspace;
 // Keeps a recovery journal for every changed document of the workspace, in this copy of the
 // program's own folder: the document's text when it first changes, then each edit. A journal
 // goes away when its document is saved, reloaded, closed or back at its stored text, and all
-// of them at a normal end of the program.
+// of them at a normal end of the program. A journal whose write failed is written whole again
+// at the next try; meanwhile problem() says so.
 class JournalKeeper : public QObject
 {
     Q_OBJECT
