@@ -23,4 +23,10 @@ QStringList filesFromCommandLine(const QStringList &arguments);
 void noteNameTooLong(qsizetype length, const char *from);
 void noteTooManyNames(qsizetype count, const char *from);
 
+// Whether the command line asks for the help or the version (-h, --help, -v, --version before
+// any "--"). They need no window system: main() then starts the application on Qt's offscreen
+// platform, so that they are answered where no display can be reached, as in a terminal over
+// ssh, instead of ending on the failed connection.
+bool asksForHelpOrVersion(int argc, char *argv[]);
+
 } // namespace Quillora
