@@ -82,11 +82,34 @@ QStringList filesFromCommandLine(const QStringList &arguments)
     if (parser.isSet(versionOption))
         answer(program + u' ' + QCoreApplication::applicationVersion() + u'\n', stdout, EXIT_SUCCESS);
 
+    const QStringList names = parser.positionalArguments();
     QStringList paths;
-    for (const QString &name : parser.positionalArguments())
-        if (!name.isEmpty())
-            paths << QFileInfo(name).absoluteFilePath();
+    for (const QString &name : names) {
+        if (name.isEmpty())
+            continue;
+        if (name.size() > maxFileNameLength) {
+            noteNameTooLong(name.size(), "nella riga di comando");
+            continue;
+        }
+        if (paths.size() == maxFileNames) {
+            noteTooManyNames(names.size(), "nella riga di comando");
+            break;
+        }
+        paths << QFileInfo(name).absoluteFilePath();
+    }
     return paths;
+}
+
+void noteNameTooLong(qsizetype length, const char *from)
+{
+    qWarning("quillora: un nome di file di %lld caratteri %s è stato ignorato (al massimo %lld)",
+             static_cast<long long>(length), from, static_cast<long long>(maxFileNameLength));
+}
+
+void noteTooManyNames(qsizetype count, const char *from)
+{
+    qWarning("quillora: %lld nomi di file %s; quelli oltre i primi %lld sono stati ignorati",
+             static_cast<long long>(count), from, static_cast<long long>(maxFileNames));
 }
 
 bool asksForHelpOrVersion(int argc, char *argv[])
