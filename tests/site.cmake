@@ -1,1 +1,2 @@
 quillora_test(tst_tagattributes LIBS quillora_html Qt6::Widgets)
+quillora_test(tst_csscontext LIBS quillora_css Qt6::Widgets)
