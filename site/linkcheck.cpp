@@ -230,8 +230,13 @@ const Site::Folder &Site::folder(const QString &path)
 
 QSet<QByteArray> Site::anchorsIn(QByteArrayView page)
 {
+    return anchorsIn(page, TagScanner::tags(page));
+}
+
+QSet<QByteArray> Site::anchorsIn(QByteArrayView page, const std::vector<TagScanner::Tag> &tags)
+{
     QSet<QByteArray> found;
-    for (const TagScanner::Tag &tag : TagScanner::tags(page)) {
+    for (const TagScanner::Tag &tag : tags) {
         if (tag.closing)
             continue;
         const bool anchorElement = tag.nameEnd - tag.nameStart == 1 && (page[tag.nameStart] | 0x20) == 'a';
@@ -432,7 +437,7 @@ FileLinks Site::check(const QString &path, const QByteArray *given)
             checkAddress(out, here, span.start, span.end, QByteArrayView(text).sliced(span.start, span.end - span.start), true);
     } else {
         const std::vector<TagScanner::Tag> tags = TagScanner::tags(text);
-        anchors.insert(absolute, anchorsIn(text));
+        anchors.insert(absolute, anchorsIn(text, tags));
         // BASE HREF, where there is one, is what every address of the page starts from.
         for (const TagScanner::Tag &tag : tags) {
             TagAttributes::Attribute href;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tagscanner.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
@@ -66,6 +68,7 @@ public:
     // The anchors of the page at path: its IDs and the names of its A elements.
     const QSet<QByteArray> &anchorsOf(const QString &path);
     static QSet<QByteArray> anchorsIn(QByteArrayView page);
+    static QSet<QByteArray> anchorsIn(QByteArrayView page, const std::vector<TagScanner::Tag> &tags);
 
 private:
     struct Place;
