@@ -294,6 +294,9 @@ void Site::checkAddress(FileLinks &out, const Place &base, qsizetype start, qsiz
         report(Problem::OutsideSite, tr("è un percorso di un disco di Windows: fuori dal sito e da ogni server"));
         return;
     }
+    // A script, a picture written in the address, a blank page: nothing to reach.
+    if (scheme == "javascript" || scheme == "data" || scheme == "about")
+        return;
     if (!scheme.isEmpty() && scheme != "file") {
         report(Problem::External, tr("collegamento esterno (%1:), non controllato").arg(QString::fromLatin1(scheme)));
         return;

@@ -74,6 +74,8 @@ const char indexPage[] =
     "<DIV STYLE=\"background: url(  './img/logo.png'  )\">a</DIV>\r\n"
     "<DIV STYLE=\"background-image:url(manca.png)\">b</DIV>\r\n"
     "<A HREF=\"file:///nessun/posto.html\">file</A>\r\n"
+    "<A HREF=\"javascript:void(0)\">script</A> <IMG SRC=\"data:image/gif;base64,R0lGODlhAQABAAAAACw=\">\r\n"
+    "<IFRAME SRC=\"about:blank\"></IFRAME>\r\n"
     "</BODY></HTML>\r\n";
 
 } // namespace
@@ -144,6 +146,9 @@ void LinkCheckTest::eachLinkIsJudged_data()
     row("another host, no scheme", "index.html", "//cdn.example.com/x.js", int(P::External));
     row("Windows disk", "index.html", "C:\\Documenti\\pagina.html", int(P::OutsideSite));
     row("file address out of the site", "index.html", "file:///nessun/posto.html", int(P::OutsideSite));
+    row("script address", "index.html", "javascript:void(0)", whole);
+    row("picture in the address", "index.html", "data:image/gif;base64,R0lGODlhAQABAAAAACw=", whole);
+    row("blank page", "index.html", "about:blank", whole);
     row("BACKGROUND", "index.html", "sfondo.gif", int(P::MissingFile));
     row("ACTION", "index.html", "invia.php", int(P::MissingFile));
     row("LINK HREF", "index.html", "css/stile.css", whole);
