@@ -60,6 +60,12 @@ std::vector<Entry> of(QByteArrayView page)
         if (tag.closing)
             continue;
         TagAttributes::Attribute attribute;
+        if (open >= 0 && name.size() == 2 && name.compare("br", Qt::CaseInsensitive) == 0)
+            appendText(entries[size_t(open)].text, " ");
+        // A heading that is a picture reads as its ALT text.
+        if (open >= 0 && name.size() == 3 && name.compare("img", Qt::CaseInsensitive) == 0
+            && TagAttributes::find(page, tag, "alt", attribute) && attribute.hasValue())
+            appendText(entries[size_t(open)].text, attribute.value(page));
         QString id;
         if (TagAttributes::find(page, tag, "id", attribute) && attribute.hasValue())
             id = QString::fromUtf8(TagAttributes::decodeReferences(attribute.value(page))).trimmed();

@@ -83,6 +83,9 @@ void OutlineTest::headingTextIsWhatThePageShows_data()
     QTest::newRow("end tag of another level") << QByteArray("<H2>Uno</H3> dopo") << "Uno";
     QTest::newRow("next heading ends it") << QByteArray("<H2>Uno<H3>Due</H3>") << "Uno";
     QTest::newRow("page ends first") << QByteArray("<H4>Non finito") << "Non finito";
+    QTest::newRow("line break") << QByteArray("<H2>Uno<BR>due<br/>tre</H2>") << "Uno due tre";
+    QTest::newRow("picture") << QByteArray("<H1><IMG SRC=\"logo.gif\" ALT=\"Ditta Rossi\"> &amp; figli</H1>") << "Ditta Rossi & figli";
+    QTest::newRow("inline elements") << QByteArray("<H2><SPAN>Uno</SPAN><SPAN>due</SPAN></H2>") << "Unodue";
     QTest::newRow("empty") << QByteArray("<H5></H5>") << "";
     QString longText(Outline::longestText, u'a');
     QTest::newRow("long") << ("<H6>" + QByteArray(300, 'a') + "</H6>") << longText;
