@@ -5,6 +5,7 @@
 #include <QFutureWatcher>
 #include <QHeaderView>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
@@ -66,6 +67,8 @@ void OutlinePane::showEntries(const std::vector<Outline::Entry> &entries)
     if (sameShape(entries, shown)) {
         // Only positions moved: the items stay, with their expansion and the selection.
         shown = entries;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            (*it)->setToolTip(0, tr("Riga %1").arg(shown[size_t((*it)->data(0, indexRole).toInt())].line));
         Q_EMIT outlineShown();
         return;
     }

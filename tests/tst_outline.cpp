@@ -159,14 +159,16 @@ void OutlineTest::paneFollowsTheEditor()
     QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("H1  Prima"));
     QCOMPARE(pane.entries()[1].line, 4);
 
-    // Only the text moved (a letter typed before every heading): the items stay as they are,
-    // their positions follow.
+    // Only the text moved (a line typed before every heading): the items stay as they are,
+    // their positions and lines follow.
     QTreeWidgetItem *kept = tree->topLevelItem(1)->child(2);
+    QCOMPARE(kept->toolTip(0), QStringLiteral("Riga 9"));
     editor.setSelStart(0);
-    editor.setSelText(QStringLiteral("x"));
+    editor.setSelText(QStringLiteral("x\r\n"));
     pane.refresh(editor.utf8().toByteArray());
     QVERIFY(shown.wait(10000));
     QCOMPARE(tree->topLevelItem(1)->child(2), kept);
+    QCOMPARE(kept->toolTip(0), QStringLiteral("Riga 10"));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(kept).center());
     const auto [start, end] = editor.selectionBytes();
     QCOMPARE(start, end);
