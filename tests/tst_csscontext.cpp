@@ -132,5 +132,5 @@ void CssContextTest::tableIsSortedAndWhole()
         QVERIFY2(CssProperties::find(name), name);
 }
 
-QTEST_MAIN(CssContextTest)
+QTEST_GUILESS_MAIN(CssContextTest)
 #include "tst_csscontext.moc"

@@ -87,5 +87,5 @@ void TagAttributesTest::decodesReferences()
     QCOMPARE(QString::fromUtf8(TagAttributes::decodeReferences(value)), decoded);
 }
 
-QTEST_MAIN(TagAttributesTest)
+QTEST_GUILESS_MAIN(TagAttributesTest)
 #include "tst_tagattributes.moc"
