@@ -4,6 +4,7 @@
 #include "benchsupport.h"
 #include "fixtures.h"
 
+#include "document.h"
 #include "documenteditor.h"
 #include "mainwindow.h"
 

@@ -128,6 +128,15 @@ QByteArrayView DocumentEditor::utf8() const
     return mirror->text(QByteArrayView(data, length));
 }
 
+qsizetype DocumentEditor::byteCount() const
+{
+    const long length = view->length();
+    if (mirror->isEmpty())
+        return length;
+    mirror->checkBeforeReading();
+    return length - mirror->breaks().count();
+}
+
 void DocumentEditor::setUtf8(QByteArrayView text)
 {
     std::vector<qsizetype> cuts = DisplayBreaks::place(text);

@@ -53,6 +53,9 @@ public:
     QByteArrayView utf8() const;
     // Replaces the whole text with UTF-8 bytes, which are taken as they are.
     void setUtf8(QByteArrayView text);
+    // The size of utf8(), told without reading the text; of the part loaded so far while the
+    // text is still loading.
+    qsizetype byteCount() const;
 
     QString selText() const;
     void setSelText(const QString &text) override;

@@ -1,13 +1,9 @@
 #include "recoveryoffer.h"
 
-#include "documenteditor.h"
-#include "documentfile.h"
-#include "filecommands.h"
 #include "journalfolder.h"
-#include "journalformat.h"
 #include "messages.h"
+#include "programinfo.h"
 #include "recoverydialog.h"
-#include "workspace.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,21 +20,6 @@ struct Found
     QString path;
     JournalFormat::Replayed replayed;
 };
-
-void restore(Workspace &workspace, const JournalFormat::Replayed &replayed)
-{
-    const int slot = workspace.takeNextSlot();
-    DocumentEditor *editor = workspace.codice(slot);
-    const QString &path = replayed.document.path;
-    editor->load({replayed.text, replayed.document.encoding, replayed.document.lineBreak}, path);
-    workspace.setCaption(slot, path.isEmpty() ? QString(Workspace::newDocumentCaption) : path);
-    // Compared with what its file holds now, if it still has one.
-    QByteArray stored;
-    if (!path.isEmpty())
-        if (const DocumentFile::ReadResult read = DocumentFile::read(path); read.content)
-            stored = read.content->utf8;
-    workspace.setDifferingSavedCopy(slot, stored);
-}
 
 QString unreadableMessage(const QStringList &paths)
 {
@@ -62,7 +43,7 @@ QString unreadableMessage(const QStringList &paths)
 
 namespace RecoveryOffer {
 
-int offer(Workspace &workspace, FileCommands &files, QWidget *parent)
+int offer(const Restore &restore, QWidget *parent)
 {
     std::vector<std::unique_ptr<JournalFolder>> folders = JournalFolder::takeAbandoned();
     std::vector<Found> found;
@@ -86,16 +67,15 @@ int offer(Workspace &workspace, FileCommands &files, QWidget *parent)
     if (!found.empty()) {
         QList<RecoveryDialog::Entry> entries;
         for (const Found &f : found)
-            entries << RecoveryDialog::Entry{f.replayed.document.path.isEmpty() ? QString(Workspace::newDocumentCaption)
+            entries << RecoveryDialog::Entry{f.replayed.document.path.isEmpty() ? QString(Quillora::untitledCaption)
                                                                                 : f.replayed.document.path,
                                              f.replayed.lastEdit, f.replayed.text.size(), f.replayed.complete};
         RecoveryDialog dialog(entries, parent);
         QObject::connect(&dialog, &RecoveryDialog::recoverRequested, &dialog, [&](int index) {
-            if (files.refuseWhenFull()) {
+            if (!restore(found[size_t(index)].replayed)) {
                 dialog.settle(index, false);
                 return;
             }
-            restore(workspace, found[size_t(index)].replayed);
             found[size_t(index)].folder->removeJournal(found[size_t(index)].path);
             ++recovered;
             dialog.settle(index, true);

@@ -1,3 +1,4 @@
+#include "document.h"
 #include "documenteditor.h"
 #include "filecommands.h"
 #include "journalkeeper.h"
@@ -129,9 +130,9 @@ void CloseDocumentTest::closeMovesTheLaterSlotsDown()
     QTest::keyClicks(workspace()->codice(3)->focusProxy(), QStringLiteral("x"));
     texts[2].prepend('x');
     window->journalKeeper()->waitUntilWritten();
-    const QString journalOfThree = window->journalKeeper()->journalOf(3);
+    const QString journalOfThree = window->workspace()->document(3).journalPath();
     QVERIFY(!journalOfThree.isEmpty());
-    const QString journalOfClosed = window->journalKeeper()->journalOf(closed);
+    const QString journalOfClosed = window->workspace()->document(closed).journalPath();
     clickTab(selected);
     const DocumentEditor *selectedEditor = workspace()->codice(selected);
 
@@ -152,9 +153,9 @@ void CloseDocumentTest::closeMovesTheLaterSlotsDown()
         QCOMPARE(editor->objectName(), QStringLiteral("codice(%1)").arg(i));
         QCOMPARE(window->findChild<DocumentEditor *>(QStringLiteral("codice(%1)").arg(i)), editor);
         QCOMPARE(editor->utf8().toByteArray(), texts[i - 1]);
-        QCOMPARE(workspace()->isChanged(i), texts[i - 1].startsWith('x') || (i == 1 && closed != 1));
+        QCOMPARE(workspace()->document(i).isChanged(), texts[i - 1].startsWith('x') || (i == 1 && closed != 1));
         if (captions[i - 1] != QLatin1String("Nuovo documento"))
-            QCOMPARE(workspace()->savedCopy(i), readBytes(captions[i - 1]));
+            QCOMPARE(workspace()->document(i).savedText(), readBytes(captions[i - 1]));
         QCOMPARE(editor->isVisibleTo(window.get()), i == workspace()->activeDoc());
     }
     QCOMPARE(workspace()->selectedTab(), selectedAfter);
@@ -169,7 +170,7 @@ void CloseDocumentTest::closeMovesTheLaterSlotsDown()
         QVERIFY(!QFile::exists(journalOfClosed));
     if (closed != 3) {
         const int moved = closed < 3 ? 2 : 3;
-        QCOMPARE(window->journalKeeper()->journalOf(moved), journalOfThree);
+        QCOMPARE(window->workspace()->document(moved).journalPath(), journalOfThree);
         QVERIFY(QFile::exists(journalOfThree));
     }
     // Typing goes to the document of the selected tab.
@@ -194,7 +195,7 @@ void CloseDocumentTest::closingTheLastDocumentLeavesANewOne()
     QCOMPARE(editor->utf8().size(), 0);
     QCOMPARE(editor->fileName(), QString());
     QCOMPARE(editor->lineBreak(), TextCodec::LineBreak::CrLf);
-    QVERIFY(!workspace()->isChanged(1));
+    QVERIFY(!workspace()->document(1).isChanged());
     QVERIFY(editor->isVisibleTo(window.get()));
     // Saving it asks for a name: it has no file any more.
     const QString other = files->filePath(QStringLiteral("nuovo.htm"));
@@ -260,7 +261,7 @@ void CloseDocumentTest::changedDocumentIsOfferedForSaving()
     QCOMPARE(readBytes(path), saved ? typed : before);
     if (!closes) {
         QCOMPARE(workspace()->codice(2)->utf8().toByteArray(), typed);
-        QVERIFY(workspace()->isChanged(2));
+        QVERIFY(workspace()->document(2).isChanged());
         QCOMPARE(workspace()->activeDoc(), 2);
     }
 }

@@ -1,3 +1,4 @@
+#include "document.h"
 #include "documenteditor.h"
 #include "filecommands.h"
 #include "journalfolder.h"
@@ -306,24 +307,24 @@ void CrashRecoveryTest::killedProgramIsRecovered()
         QCOMPARE(workspace->activeDoc(), 1);   // the tab selected stays as it was
         QCOMPARE(workspace->caption(2), QStringLiteral("Nuovo documento"));
         QCOMPARE(workspace->codice(2)->utf8().toByteArray(), untitledText);
-        QVERIFY(workspace->isChanged(2));
+        QVERIFY(workspace->document(2).isChanged());
         QCOMPARE(workspace->caption(3), path);
         QCOMPARE(workspace->codice(3)->fileName(), path);
         QCOMPARE(workspace->codice(3)->utf8().toByteArray(), child.savedText);
         QCOMPARE(workspace->codice(3)->encoding(), TextCodec::Encoding::Windows1252);
         QCOMPARE(workspace->codice(3)->lineBreak(), TextCodec::LineBreak::Lf);
-        QVERIFY(workspace->isChanged(3));
+        QVERIFY(workspace->document(3).isChanged());
         QCOMPARE(readBytes(path), fileBytes);
         // Recovered documents are journalled again at once, in case of another crash.
         window.journalKeeper()->waitUntilWritten();
-        const QString again = window.journalKeeper()->journalOf(3);
+        const QString again = window.workspace()->document(3).journalPath();
         QVERIFY(!again.isEmpty());
         QCOMPARE(JournalFormat::replay(readBytes(again))->text, child.savedText);
         // "Salva" writes it to its file, in its encoding.
         clickTab(workspace, 3);
         window.findChild<QAction *>(QStringLiteral("save"))->trigger();
         QCOMPARE(readBytes(path), TextCodec::encode(child.savedText, TextCodec::Encoding::Windows1252).value());
-        QVERIFY(!workspace->isChanged(3));
+        QVERIFY(!workspace->document(3).isChanged());
         window.journalKeeper()->waitUntilWritten();
         QVERIFY(!QFileInfo::exists(again));
     }

@@ -1,3 +1,4 @@
+#include "document.h"
 #include "documenteditor.h"
 #include "documentfile.h"
 #include "filecommands.h"
@@ -280,12 +281,12 @@ void JournalTest::journalFollowsTheDocument()
     Workspace *workspace = window.workspace();
     JournalKeeper *keeper = window.journalKeeper();
     QVERIFY(keeper->isEnabled());
-    QVERIFY(keeper->journalOf(2).isEmpty());
+    QVERIFY(window.workspace()->document(2).journalPath().isEmpty());
 
     QWidget *view = workspace->codice(2)->focusProxy();
     QTest::keyClicks(view, QStringLiteral("<B>"));
     keeper->waitUntilWritten();
-    const QString journal = keeper->journalOf(2);
+    const QString journal = window.workspace()->document(2).journalPath();
     QVERIFY(!journal.isEmpty());
     QVERIFY(journal.startsWith(keeper->folderPath()));
     const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
@@ -306,14 +307,13 @@ void JournalTest::journalFollowsTheDocument()
         QCOMPARE(workspace->codice(2)->utf8().toByteArray(), QByteArray("<P>uno</P>\n"));
     } else {
         const DocumentFile::ReadResult read = DocumentFile::read(path);
-        workspace->codice(2)->load(*read.content, path);
-        workspace->setSavedCopy(2, read.content->utf8);
+        workspace->document(2).load(*read.content, path);
     }
     keeper->waitUntilWritten();
-    QVERIFY(keeper->journalOf(2).isEmpty());
+    QVERIFY(window.workspace()->document(2).journalPath().isEmpty());
     QVERIFY(!QFile::exists(journal));
     // An untouched document has none either.
-    QVERIFY(keeper->journalOf(1).isEmpty());
+    QVERIFY(window.workspace()->document(1).journalPath().isEmpty());
     QCOMPARE(QDir(keeper->folderPath()).entryList(QDir::Files), QStringList());
 }
 
@@ -331,15 +331,15 @@ void JournalTest::largeJournalStartsFromTheCompressedCopy()
     JournalKeeper *keeper = window.journalKeeper();
 
     QTest::keyClicks(view, QStringLiteral("a"));
-    QTRY_VERIFY_WITH_TIMEOUT(!workspace->savedCopyOf(2).needsCompacting(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace->document(2).savedCopy().needsCompacting(), 20000);
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);   // back to the stored text
     keeper->waitUntilWritten();
-    QVERIFY(keeper->journalOf(2).isEmpty());
+    QVERIFY(window.workspace()->document(2).journalPath().isEmpty());
     QTest::keyClicks(view, QStringLiteral("<B>"), Qt::NoModifier, 1);
     QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(view, QStringLiteral("fine"), Qt::NoModifier, 1);
     keeper->waitUntilWritten();
-    const auto replayed = JournalFormat::replay(readBytes(keeper->journalOf(2)));
+    const auto replayed = JournalFormat::replay(readBytes(window.workspace()->document(2).journalPath()));
     QVERIFY(replayed);
     QVERIFY(replayed->complete);
     QVERIFY(replayed->text == workspace->codice(2)->utf8());
@@ -407,7 +407,7 @@ void JournalTest::largeJournalCopiedBetweenKeys()
     }
     keeper->waitUntilWritten();
     QVERIFY(!keeper->isCopying());
-    auto replayed = JournalFormat::replay(readBytes(keeper->journalOf(2)));
+    auto replayed = JournalFormat::replay(readBytes(window.workspace()->document(2).journalPath()));
     QVERIFY(replayed);
     QVERIFY(replayed->complete);
     QVERIFY(replayed->text == editor->utf8());
@@ -415,7 +415,7 @@ void JournalTest::largeJournalCopiedBetweenKeys()
     // The keys after the copy follow it.
     typeAt(5 * piece + 7, Qt::Key_W);
     keeper->waitUntilWritten();
-    replayed = JournalFormat::replay(readBytes(keeper->journalOf(2)));
+    replayed = JournalFormat::replay(readBytes(window.workspace()->document(2).journalPath()));
     QVERIFY(replayed && replayed->text == editor->utf8());
 }
 
@@ -505,13 +505,13 @@ void JournalTest::journalFailureLeavesTheKeysToTheEditor()
     // Writes work again: the journal is written whole again, and the warning goes.
     QTRY_VERIFY_WITH_TIMEOUT(!warning->isVisible(), 30000);
     keeper->waitUntilWritten();
-    const auto replayed = JournalFormat::replay(readBytes(keeper->journalOf(2)));
+    const auto replayed = JournalFormat::replay(readBytes(window.workspace()->document(2).journalPath()));
     QVERIFY(replayed);
     QVERIFY(replayed->complete);
     QCOMPARE(replayed->text, editor->utf8().toByteArray());
     QVERIFY(typeIntoFocus(QStringLiteral("y")));
     keeper->waitUntilWritten();
-    QCOMPARE(JournalFormat::replay(readBytes(keeper->journalOf(2)))->text, typed.toLatin1() + "y" + page);
+    QCOMPARE(JournalFormat::replay(readBytes(window.workspace()->document(2).journalPath()))->text, typed.toLatin1() + "y" + page);
     QVERIFY(!warning->isVisible());
 }
 

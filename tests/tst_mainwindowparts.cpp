@@ -1,6 +1,7 @@
 // The main window's regions working together: the generators of the Tools menu, the tag
 // toolbars, the colour palette and the file pane, each reaching the right document.
 
+#include "document.h"
 #include "documenteditor.h"
 #include "filecommands.h"
 #include "filepane.h"
@@ -231,7 +232,7 @@ void MainWindowPartsTest::filePaneOpensIntoTheNextSlot()
     QCOMPARE(workspace->docCount(), 2);
     QCOMPARE(workspace->caption(2), QDir(folder.path()).filePath(QStringLiteral("INDEX.HTM")));
     QCOMPARE(workspace->codice(2)->text(), QStringLiteral("<HTML>\r\n</HTML>\r\n"));
-    QVERIFY(!workspace->isChanged(2));
+    QVERIFY(!workspace->document(2).isChanged());
     QCOMPARE(workspace->activeDoc(), 1);
 }
 

@@ -1,3 +1,4 @@
+#include "document.h"
 #include "documenteditor.h"
 #include "filecommands.h"
 #include "journalkeeper.h"
@@ -138,7 +139,7 @@ int runComparingChild(const QString &path, int rounds)
         return 3;
     int counts[3] = {};
     for (int round = 0; round < rounds; ++round)
-        ++counts[int(OutsideChanges::compare(workspace, slot, path).verdict)];
+        ++counts[int(OutsideChanges::compare(workspace.document(slot), path).verdict)];
     out << counts[0] << ' ' << counts[1] << ' ' << counts[2] << Qt::endl;
     return 0;
 }
@@ -239,13 +240,13 @@ void OutsideChangesTest::unchangedDocumentOffersReload()
     QCOMPARE(workspace()->caption(slot), path);
     if (reload) {
         QCOMPARE(editor->utf8().toByteArray(), outside);
-        QVERIFY(!workspace()->isChanged(slot));
+        QVERIFY(!workspace()->document(slot).isChanged());
         QCOMPARE(editor->selStart(), int(QByteArray("<P>UNO</P>\n<P>DUE</P>\n").size()));   // the third line
     } else {
         QCOMPARE(editor->utf8().toByteArray(), QByteArray("<P>uno</P>\n<P>due</P>\n<P>tre</P>\n"));
-        QVERIFY(workspace()->isChanged(slot));   // it differs from its file now
+        QVERIFY(workspace()->document(slot).isChanged());   // it differs from its file now
         window->journalKeeper()->waitUntilWritten();
-        QVERIFY(!window->journalKeeper()->journalOf(slot).isEmpty());
+        QVERIFY(!window->workspace()->document(slot).journalPath().isEmpty());
     }
     // Asked once: looking again, as on activating the window, asks nothing more.
     QTest::qWait(300);
@@ -279,7 +280,7 @@ void OutsideChangesTest::saveOverAChangedFileAsks()
     QVERIFY(answers.allUsed());
     QCOMPARE(answers.messages, QStringList{overwriteQuestion(path)});
     QCOMPARE(readBytes(path), overwrite ? typed : QByteArray("<P>UNO</P>\n"));
-    QCOMPARE(workspace()->isChanged(slot), !overwrite);
+    QCOMPARE(workspace()->document(slot).isChanged(), !overwrite);
     QCOMPARE(workspace()->codice(slot)->utf8().toByteArray(), typed);
     // Saved over it: the next save asks nothing.
     if (overwrite) {
@@ -318,7 +319,7 @@ void OutsideChangesTest::oneFileInTwoTabs()
     QTRY_VERIFY(answers.allUsed());
     QCOMPARE(answers.messages.last(), reloadQuestion(path));
     QCOMPARE(workspace()->codice(first)->utf8().toByteArray(), QByteArray("B<P>uno</P>\n"));
-    QVERIFY(!workspace()->isChanged(first));
+    QVERIFY(!workspace()->document(first).isChanged());
     QTest::qWait(300);
     QCOMPARE(answers.unexpected, QStringList());
 }
@@ -333,7 +334,7 @@ void OutsideChangesTest::deletedFileIsToldOnce()
     QCOMPARE(answers.messages.size(), 1);
     QVERIFY(answers.messages[0].startsWith(u"Il file " + path));
     // Its text is nowhere else now: the document counts as changed.
-    QVERIFY(workspace()->isChanged(slot));
+    QVERIFY(workspace()->document(slot).isChanged());
     // Looking again says nothing more.
     window->activateWindow();
     QTest::qWait(300);
@@ -341,7 +342,7 @@ void OutsideChangesTest::deletedFileIsToldOnce()
     // "Salva" writes it again, without a question.
     save();
     QCOMPARE(readBytes(path), QByteArray("<P>uno</P>\n"));
-    QVERIFY(!workspace()->isChanged(slot));
+    QVERIFY(!workspace()->document(slot).isChanged());
     QCOMPARE(answers.messages.size(), 1);
     QTest::qWait(300);
     QCOMPARE(answers.unexpected, QStringList());
@@ -442,7 +443,7 @@ void OutsideChangesTest::saveOverAnUnreadableFile()
                                       + reason + u"\n\nSalvarlo comunque, sostituendolo?");
     QCOMPARE(answers.unexpected, QStringList());
     QCOMPARE(readBytes(path), anyway ? typed : QByteArray("<P>uno</P>\n"));
-    QCOMPARE(workspace()->isChanged(slot), !anyway);
+    QCOMPARE(workspace()->document(slot).isChanged(), !anyway);
     QCOMPARE(workspace()->codice(slot)->utf8().toByteArray(), typed);
 }
 
@@ -482,7 +483,7 @@ void OutsideChangesTest::saveWhereSomethingElseTookTheFilesPlace()
                                             u"Impossibile salvare il file:\n" + path + u"\n\n" + reason}));
     QCOMPARE(answers.unexpected, QStringList());
     QVERIFY(!QFileInfo(path).isFile());
-    QVERIFY(workspace()->isChanged(slot));
+    QVERIFY(workspace()->document(slot).isChanged());
     QCOMPARE(workspace()->codice(slot)->utf8().toByteArray(), typed);
 }
 
@@ -509,9 +510,9 @@ void OutsideChangesTest::comparingAStableFile()
     const int slot = open(bytes);
     if (typed) {
         QTest::keyClicks(workspace()->codice(slot)->focusProxy(), QStringLiteral("x"));
-        QVERIFY(workspace()->isChanged(slot));
+        QVERIFY(workspace()->document(slot).isChanged());
     }
-    const SavedCopy &copy = workspace()->savedCopyOf(slot);
+    const SavedCopy &copy = workspace()->document(slot).savedCopy();
     if (holder == u"compressed copy")
         QTRY_VERIFY(!copy.needsCompacting());
     const QString held = copy.isKeptByEditor()            ? QStringLiteral("editor")
@@ -538,10 +539,10 @@ void OutsideChangesTest::comparingAStableFile()
     };
     for (const auto &[file, verdict] : files) {
         writeBytes(path, file);
-        QCOMPARE(OutsideChanges::compare(*workspace(), slot, path).verdict, verdict);
+        QCOMPARE(OutsideChanges::compare(workspace()->document(slot), path).verdict, verdict);
     }
     QVERIFY(QFile::remove(path));
-    const OutsideChanges::Comparison gone = OutsideChanges::compare(*workspace(), slot, path);
+    const OutsideChanges::Comparison gone = OutsideChanges::compare(workspace()->document(slot), path);
     QCOMPARE(gone.verdict, Verdict::Unreadable);
     QCOMPARE(gone.reason, QStringLiteral("Il file non esiste."));
 }

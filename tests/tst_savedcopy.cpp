@@ -1,3 +1,4 @@
+#include "document.h"
 #include "documenteditor.h"
 #include "mainwindow.h"
 #include "filecommands.h"
@@ -164,22 +165,22 @@ void SavedCopyTest::largeDocumentStaysExact()
     QVERIFY(window.fileCommands()->openPath(path));
     Workspace *workspace = window.workspace();
     // Nothing is copied while the page is as it was opened.
-    QVERIFY(workspace->savedCopyOf(2).isEditorsTextAtSavePoint());
-    QVERIFY(!workspace->isChanged(2));
-    QCOMPARE(workspace->savedCopy(2), page);
+    QVERIFY(workspace->document(2).savedCopy().isEditorsTextAtSavePoint());
+    QVERIFY(!workspace->document(2).isChanged());
+    QCOMPARE(workspace->document(2).savedText(), page);
     DocumentEditor *editor = workspace->codice(2);
     editor->setSelStart(1000);
     editor->setSelText(QStringLiteral("x"));
-    QVERIFY(!workspace->savedCopyOf(2).isEditorsTextAtSavePoint());
-    QVERIFY(workspace->isChanged(2));
-    QTRY_VERIFY(!workspace->savedCopyOf(2).needsCompacting());
-    QVERIFY(workspace->isChanged(2));
+    QVERIFY(!workspace->document(2).savedCopy().isEditorsTextAtSavePoint());
+    QVERIFY(workspace->document(2).isChanged());
+    QTRY_VERIFY(!workspace->document(2).savedCopy().needsCompacting());
+    QVERIFY(workspace->document(2).isChanged());
     editor->setSelStart(1000);
     editor->setSelLength(1);
     editor->setSelText(QString());
     QVERIFY(!editor->isAtSavePoint());
-    QVERIFY(!workspace->isChanged(2));   // the same text again
-    QCOMPARE(workspace->savedCopy(2), page);
+    QVERIFY(!workspace->document(2).isChanged());   // the same text again
+    QCOMPARE(workspace->document(2).savedText(), page);
 }
 
 void SavedCopyTest::changeTestAfterCompressionIsExact_data()
@@ -208,8 +209,8 @@ void SavedCopyTest::changeTestAfterCompressionIsExact()
     DocumentEditor *editor = opened.editor;
     QCOMPARE(editor->utf8().size(), page.size());
     // The bytes read wait, compressed, to become the copy at the first change.
-    QTRY_VERIFY(!workspace->savedCopyOf(2).needsCompacting());
-    QVERIFY(workspace->savedCopyOf(2).isEditorsTextAtSavePoint());
+    QTRY_VERIFY(!workspace->document(2).savedCopy().needsCompacting());
+    QVERIFY(workspace->document(2).savedCopy().isEditorsTextAtSavePoint());
     QWidget *view = editor->focusProxy();
     const int middle = int(QString::fromUtf8(page.first(page.size() / 2)).size());
     editor->setSelStart(middle);
@@ -240,11 +241,11 @@ void SavedCopyTest::changeTestAfterCompressionIsExact()
         replaceOne(0, first);
         replaceOne(last, lastCharacter);
     }
-    QVERIFY(!workspace->savedCopyOf(2).isEditorsTextAtSavePoint());
-    QTRY_VERIFY(!workspace->savedCopyOf(2).needsCompacting());
+    QVERIFY(!workspace->document(2).savedCopy().isEditorsTextAtSavePoint());
+    QTRY_VERIFY(!workspace->document(2).savedCopy().needsCompacting());
     QCOMPARE(editor->utf8().toByteArray() != page, changed);
-    QCOMPARE(workspace->isChanged(2), changed);
-    QCOMPARE(workspace->savedCopy(2), page);
+    QCOMPARE(workspace->document(2).isChanged(), changed);
+    QCOMPARE(workspace->document(2).savedText(), page);
 }
 
 void SavedCopyTest::firstChangeTakesTheCopy_data()
@@ -273,7 +274,7 @@ void SavedCopyTest::firstChangeTakesTheCopy()
     QVERIFY(window.fileCommands()->openPath(path));
     Workspace *workspace = window.workspace();
     DocumentEditor *editor = workspace->codice(2);
-    QVERIFY(workspace->savedCopyOf(2).isEditorsTextAtSavePoint());
+    QVERIFY(workspace->document(2).savedCopy().isEditorsTextAtSavePoint());
     if (change == QLatin1String("replace")) {
         editor->setText(QStringLiteral("<P>altro</P>"));
     } else {
@@ -282,12 +283,12 @@ void SavedCopyTest::firstChangeTakesTheCopy()
             QTest::keyClick(editor->focusProxy(), Qt::Key_Home);
         QTest::keyClick(editor->focusProxy(), change == QLatin1String("key") ? Qt::Key_Z : Qt::Key_Backspace);
     }
-    QVERIFY(!workspace->savedCopyOf(2).isEditorsTextAtSavePoint());
-    QCOMPARE(workspace->savedCopy(2), page);
+    QVERIFY(!workspace->document(2).savedCopy().isEditorsTextAtSavePoint());
+    QCOMPARE(workspace->document(2).savedText(), page);
     // Deleting a line feed that is only shown changes the editor, not the text.
     const bool differs = change != QLatin1String("line feed shown");
     QCOMPARE(editor->text().toUtf8() != page, differs);
-    QCOMPARE(workspace->isChanged(2), differs);
+    QCOMPARE(workspace->document(2).isChanged(), differs);
 }
 
 void SavedCopyTest::saveHandsTheCopyBackToTheEditor()
@@ -302,17 +303,17 @@ void SavedCopyTest::saveHandsTheCopyBackToTheEditor()
     DocumentEditor *editor = workspace->codice(2);
     editor->setSelStart(10);
     editor->setSelText(QStringLiteral("<B>"));
-    QVERIFY(workspace->isChanged(2));
-    window.fileCommands()->save();
+    QVERIFY(workspace->document(2).isChanged());
+    window.fileCommands()->save(workspace->document(2));
     const QByteArray saved = TestSupport::readBytes(path);
     QCOMPARE(saved, editor->text().toUtf8());
-    QVERIFY(workspace->savedCopyOf(2).isEditorsTextAtSavePoint());
-    QVERIFY(!workspace->isChanged(2));
+    QVERIFY(workspace->document(2).savedCopy().isEditorsTextAtSavePoint());
+    QVERIFY(!workspace->document(2).isChanged());
     editor->setSelStart(10);
     editor->setSelLength(3);
     editor->setSelText(QString());
-    QCOMPARE(workspace->savedCopy(2), saved);
-    QVERIFY(workspace->isChanged(2));
+    QCOMPARE(workspace->document(2).savedText(), saved);
+    QVERIFY(workspace->document(2).isChanged());
 }
 
 void SavedCopyTest::typingWhileLoadingKeepsTheChangeTestExact()
@@ -325,14 +326,14 @@ void SavedCopyTest::typingWhileLoadingKeepsTheChangeTestExact()
     QVERIFY(editor->isLoading());
     QTest::keyClick(editor->focusProxy(), Qt::Key_X);
     QVERIFY(editor->isLoading());   // the key went in without the rest
-    QVERIFY(!workspace->savedCopyOf(2).isEditorsTextAtSavePoint());
-    QVERIFY(workspace->isChanged(2));
-    QCOMPARE(workspace->savedCopy(2), page);
+    QVERIFY(!workspace->document(2).savedCopy().isEditorsTextAtSavePoint());
+    QVERIFY(workspace->document(2).isChanged());
+    QCOMPARE(workspace->document(2).savedText(), page);
     QTest::keyClick(editor->focusProxy(), Qt::Key_Backspace);
     QCOMPARE(editor->utf8().toByteArray(), page);
-    QVERIFY(!workspace->isChanged(2));
+    QVERIFY(!workspace->document(2).isChanged());
     QTest::keyClick(editor->focusProxy(), Qt::Key_Y);
-    QVERIFY(workspace->isChanged(2));
+    QVERIFY(workspace->document(2).isChanged());
 }
 
 void SavedCopyTest::cutLinePastedAfterAnEdit()
@@ -347,16 +348,16 @@ void SavedCopyTest::cutLinePastedAfterAnEdit()
     QCOMPARE(editor->utf8().size(), page.size());
     editor->setSelStart(3000);
     editor->setSelText(QStringLiteral("<I>"));
-    QVERIFY(workspace->savedCopyOf(2).isKeptByEditor());
+    QVERIFY(workspace->document(2).savedCopy().isKeptByEditor());
     QString line;
     while (line.size() < 40000)
         line += QStringLiteral("<TD>cella</TD>");
     editor->setSelStart(6000);
     editor->setSelText(line);
     QVERIFY(editor->hasDisplayBreaks());
-    QVERIFY(!workspace->savedCopyOf(2).isKeptByEditor());
-    QVERIFY(workspace->isChanged(2));
-    QCOMPARE(workspace->savedCopy(2), page);
+    QVERIFY(!workspace->document(2).savedCopy().isKeptByEditor());
+    QVERIFY(workspace->document(2).isChanged());
+    QCOMPARE(workspace->document(2).savedText(), page);
     editor->setSelStart(6000);
     editor->setSelLength(int(line.size()));
     editor->setSelText(QString());
@@ -364,7 +365,7 @@ void SavedCopyTest::cutLinePastedAfterAnEdit()
     editor->setSelLength(3);
     editor->setSelText(QString());
     QCOMPARE(editor->utf8().toByteArray(), page);
-    QVERIFY(!workspace->isChanged(2));
+    QVERIFY(!workspace->document(2).isChanged());
 }
 
 void SavedCopyTest::editsFarApartGoToACompressedCopy()
@@ -377,14 +378,14 @@ void SavedCopyTest::editsFarApartGoToACompressedCopy()
     const int characters = int(editor->text().size());
     editor->setSelStart(10);
     editor->setSelText(QStringLiteral("<I>"));
-    QVERIFY(workspace->savedCopyOf(2).isKeptByEditor());
+    QVERIFY(workspace->document(2).savedCopy().isKeptByEditor());
     editor->setSelStart(characters - 10);
     editor->setSelText(QStringLiteral("<B>"));
     // All that lies between the two edits would be kept: a copy of its own, compressed.
-    QVERIFY(!workspace->savedCopyOf(2).isKeptByEditor());
-    QCOMPARE(workspace->savedCopy(2), page);
-    QTRY_VERIFY(!workspace->savedCopyOf(2).needsCompacting());
-    QVERIFY(workspace->isChanged(2));
+    QVERIFY(!workspace->document(2).savedCopy().isKeptByEditor());
+    QCOMPARE(workspace->document(2).savedText(), page);
+    QTRY_VERIFY(!workspace->document(2).savedCopy().needsCompacting());
+    QVERIFY(workspace->document(2).isChanged());
     editor->setSelStart(characters - 10);
     editor->setSelLength(3);
     editor->setSelText(QString());
@@ -392,7 +393,7 @@ void SavedCopyTest::editsFarApartGoToACompressedCopy()
     editor->setSelLength(3);
     editor->setSelText(QString());
     QCOMPARE(editor->utf8().toByteArray(), page);
-    QVERIFY(!workspace->isChanged(2));
+    QVERIFY(!workspace->document(2).isChanged());
 }
 
 QTEST_MAIN(SavedCopyTest)

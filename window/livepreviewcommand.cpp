@@ -1,5 +1,6 @@
 #include "livepreviewcommand.h"
 
+#include "document.h"
 #include "documenteditor.h"
 #include "filecommands.h"
 #include "livepreview.h"
@@ -18,9 +19,8 @@ LivePreviewCommand::LivePreviewCommand(Workspace &workspace, QSplitter *splitter
 {
     livePane = new LivePreview(
         [&workspace] {
-            const int slot = workspace.activeDoc();
-            const DocumentEditor *editor = workspace.codice(slot);
-            return LivePreview::Source{slot, editor->utf8().toByteArray(), editor->fileName()};
+            const Document &page = workspace.activeDocument();
+            return LivePreview::Source{workspace.activeDoc(), page.editor().utf8().toByteArray(), page.path()};
         },
         splitter);
     livePane->hide();

@@ -11,6 +11,7 @@
 #include "colourpalette.h"
 #include "deferredinsertion.h"
 #include "desktopbrowser.h"
+#include "document.h"
 #include "documenteditor.h"
 #include "externalpreview.h"
 #include "filecommands.h"
@@ -72,10 +73,13 @@ MainWindow::MainWindow(QWidget *parent)
     setWindowTitle(Quillora::mainCaption);
     setWindowIcon(Artwork::programIcon());
     resize(792, 553);
+    // Made first, so that it goes last: the documents let go of their journals before it
+    // removes its folder.
+    journals = new JournalKeeper(this);
 
     const SnippetTargetLookup activeEditor = [this] { return workspace_->activeEditor(); };
     auto *central = new QWidget(this);
-    workspace_ = new Workspace(central);
+    workspace_ = new Workspace(journals, central);
     // An editor made later, for a slot used for the first time, gets the helpers chosen by then.
     connect(workspace_, &Workspace::editorMade, this,
             [this](DocumentEditor *editor) { giveWritingAids(editor, aidsInEditors); });
@@ -118,7 +122,6 @@ MainWindow::MainWindow(QWidget *parent)
         if (isPreviewing())
             resumeEditing();
     });
-    journals = new JournalKeeper(*workspace_, *this);
     // While journals cannot be kept, a strip above the documents says so, and stays until they
     // can again. It never takes the keyboard: typing goes on into the document.
     auto *journalWarning = new QLabel(editing);
@@ -218,7 +221,12 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::offerRecovery()
 {
-    RecoveryOffer::offer(*workspace_, *files, this);
+    RecoveryOffer::offer(
+        [this](const JournalFormat::Replayed &replayed) {
+            return files->openRecovered({replayed.text, replayed.document.encoding, replayed.document.lineBreak},
+                                        replayed.document.path);
+        },
+        this);
 }
 
 void MainWindow::load()
@@ -248,20 +256,16 @@ void MainWindow::buildMenus()
     const std::vector<std::pair<const char *, std::function<void()>>> commands = {
         {"new", [this] { files->newDocument(); }},
         {"open", [this] { files->open(); }},
-        {"save", [this] { files->save(); }},
-        {"saveas", [this] { files->saveAs(); }},
-        {"close", [this] { files->closeDocument(workspace_->activeDoc()); }},
+        {"save", [this] { files->save(workspace_->activeDocument()); }},
+        {"saveas", [this] { files->saveAs(workspace_->activeDocument()); }},
+        {"close", [this] { files->closeDocument(workspace_->activeDocument()); }},
         {"browse", [this] { preview(); }},
         {"livepreview", [this] { live->itemTriggered(); }},
         {"explorer", [this] { previewExternally(true); }},
         {"navigator", [this] { previewExternally(false); }},
         {"print", [this] { print(); }},
-        {"printpreview", [this] {
-             printCommands->showPreview(*workspace_->activeEditor(), workspace_->caption(workspace_->activeDoc()));
-         }},
-        {"pdf", [this] {
-             printCommands->exportPdf(*workspace_->activeEditor(), workspace_->caption(workspace_->activeDoc()));
-         }},
+        {"printpreview", [this] { printCommands->showPreview(workspace_->activeDocument()); }},
+        {"pdf", [this] { printCommands->exportPdf(workspace_->activeDocument()); }},
         {"exit", [this] { exitProgram(); }},
         {"undo", [this] { textCommands->undo(); }},
         {"redo", [this] { textCommands->redo(); }},
@@ -374,7 +378,7 @@ void MainWindow::insertSnippet(const QString &text, int caretBack, bool focus)
 
 void MainWindow::insertImageFromFile()
 {
-    const QString document = workspace_->activeEditor()->fileName();
+    const QString document = workspace_->activeDocument().path();
     const QString path = QFileDialog::getOpenFileName(
         this, QStringLiteral("Immagine da file"),
         document.isEmpty() ? QString() : QFileInfo(document).absolutePath(), ImageSnippet::fileFilter());
@@ -416,18 +420,18 @@ void MainWindow::applyFont(DocumentEditor *editor, const QString &name, double p
 
 void MainWindow::preview()
 {
-    const int a = workspace_->activeDoc();
-    if (workspace_->caption(a) == Workspace::newDocumentCaption) {
+    Document &page = workspace_->activeDocument();
+    if (!page.hasFile()) {
         if (Messages::question(this, QStringLiteral("devi prima salvare il documento"),
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning)
             != QMessageBox::Yes)
             return;
-        if (!files->saveNewDocument(a))
+        if (!files->saveNewDocument(page))
             return;
     }
     setPreviewMode(true);
     // The browser reads the file: what was last saved, not the edits since.
-    WebBrowser1->navigate(workspace_->codice(a)->fileName());
+    WebBrowser1->navigate(page.path());
 }
 
 void MainWindow::resumeEditing()
@@ -500,7 +504,7 @@ void MainWindow::print()
     }
     const DocumentEditor *editor = workspace_->activeEditor();
     QPrinter printer(*printerInfo, QPrinter::HighResolution);
-    printer.setDocName(workspace_->caption(workspace_->activeDoc()));
+    printer.setDocName(workspace_->activeDocument().caption());
     QFont font(editor->fontName());
     font.setPointSizeF(editor->fontSize());
     if (!Printing::printText(editor->text(), font, printer))

@@ -2,8 +2,8 @@
 
 #include "documenteditor.h"
 #include "documentprinter.h"
+#include "document.h"
 #include "messages.h"
-#include "workspace.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -23,8 +23,10 @@ QFont printFont(const DocumentEditor &editor)
 
 PrintCommands::PrintCommands(QWidget &window) : QObject(&window), window(window) {}
 
-void PrintCommands::showPreview(const DocumentEditor &editor, const QString &caption)
+void PrintCommands::showPreview(const Document &page)
 {
+    const DocumentEditor &editor = page.editor();
+    const QString caption = page.caption();
     DocumentPrinter pages(editor.text(), printFont(editor), caption);
     QPrintPreviewDialog dialog(&pages.printer(), &window);
     dialog.setObjectName(QStringLiteral("printPreview"));
@@ -33,9 +35,11 @@ void PrintCommands::showPreview(const DocumentEditor &editor, const QString &cap
     dialog.exec();
 }
 
-void PrintCommands::exportPdf(const DocumentEditor &editor, const QString &caption)
+void PrintCommands::exportPdf(const Document &page)
 {
-    const auto path = askPdfPath(caption);
+    const DocumentEditor &editor = page.editor();
+    const QString caption = page.caption();
+    const auto path = askPdfPath(page);
     if (!path)
         return;
     // A long document takes a while to lay out and write.
@@ -50,11 +54,11 @@ void PrintCommands::exportPdf(const DocumentEditor &editor, const QString &capti
         Messages::error(&window, Messages::fileProblem(exportFailedHeadline, *path, *reason));
 }
 
-std::optional<QString> PrintCommands::askPdfPath(const QString &caption)
+std::optional<QString> PrintCommands::askPdfPath(const Document &page)
 {
     // The document's own name and folder, or the last folder chosen for a new document.
-    const bool hasFile = caption != Workspace::newDocumentCaption;
-    const QFileInfo document(caption);
+    const bool hasFile = page.hasFile();
+    const QFileInfo document(page.path());
     const QString folder = hasFile ? document.absolutePath()
                          : !lastFolder.isEmpty() ? lastFolder
                                                  : QDir::currentPath();

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-class DocumentEditor;
+class Document;
 class QWidget;
 
 // "Anteprima di stampa" and "Esporta in PDF…": the active document as the editor shows it,
@@ -17,14 +17,14 @@ class PrintCommands : public QObject
 public:
     explicit PrintCommands(QWidget &window);
 
-    void showPreview(const DocumentEditor &editor, const QString &caption);
+    void showPreview(const Document &page);
     // Asks for the file name (the document's, ending in .pdf, to begin with) and writes it.
-    void exportPdf(const DocumentEditor &editor, const QString &caption);
+    void exportPdf(const Document &page);
 
     static constexpr QLatin1StringView exportFailedHeadline{"Impossibile esportare il documento in PDF"};
 
 private:
-    std::optional<QString> askPdfPath(const QString &caption);
+    std::optional<QString> askPdfPath(const Document &page);
 
     QWidget &window;
     QString lastFolder;
