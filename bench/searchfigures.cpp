@@ -4,7 +4,6 @@
 #include "benchsupport.h"
 #include "fixtures.h"
 
-#include "document.h"
 #include "documenteditor.h"
 #include "mainwindow.h"
 

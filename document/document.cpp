@@ -285,7 +285,7 @@ void Document::queueLook()
 void Document::look()
 {
     lookQueued = false;
-    setShownChanged(!editor_.isAtSavePoint());
+    setShownChanged(isChangedNow());
 }
 
 void Document::setShownChanged(bool changed)

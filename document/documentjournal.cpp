@@ -90,7 +90,8 @@ void DocumentJournal::flush()
         return;
     // An insertion still unreported would otherwise be in the text and follow it again.
     document.editor().reportEdits();
-    if (document.editor().isAtSavePoint()) {   // back at the saved text
+    // Saved, undone or typed back to the saved text: nothing to recover.
+    if (!document.isChangedNow()) {
         drop();
         atStoredText = true;
         return;

@@ -130,6 +130,29 @@ int runOfferChild()
     return 0;
 }
 
+// The child for documents brought back to their saved text by hand: a letter typed and taken
+// back with Backspace, in the untitled document and in one opened from path, the journals
+// written, then waiting to be killed. Prints "ready" and its journal folder.
+int runEditedBackChild(const QString &path)
+{
+    Quillora::configureApplication(*qApp);
+    MainWindow window;
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window) || !window.fileCommands()->openPath(path))
+        return 2;
+    Workspace *workspace = window.workspace();
+    for (const int slot : {1, 2}) {
+        clickTab(workspace, slot);
+        QWidget *view = workspace->codice(slot)->focusProxy();
+        typeKeys(view, QStringLiteral("x"));
+        window.journalKeeper()->waitUntilWritten();
+        pressKey(view, Qt::Key_Backspace);
+    }
+    window.journalKeeper()->waitUntilWritten();
+    QTextStream(stdout) << "ready " << window.journalKeeper()->folderPath() << Qt::endl;
+    return qApp->exec();
+}
+
 // Journals left in a folder of the program's whose copy is no longer running: no lock.
 QString leaveJournals(const QString &name, const QList<QByteArray> &journals)
 {
@@ -230,6 +253,7 @@ private Q_SLOTS:
     void twoProgramsKeepTheirOwnJournals();
     void unansweredDocumentsWaitForTheNextStart();
     void largePageTypedIntoWhileLoadingIsRecovered();
+    void documentsEditedBackAreNotOffered();
     void craftedEditEndsTheReplay_data();
     void craftedEditEndsTheReplay();
     void unreadableJournalIsKeptAside_data();
@@ -429,6 +453,21 @@ void CrashRecoveryTest::largePageTypedIntoWhileLoadingIsRecovered()
     QCOMPARE(readBytes(path), page);
 }
 
+void CrashRecoveryTest::documentsEditedBackAreNotOffered()
+{
+    Child child;
+    QVERIFY(child.start(path, QStringLiteral("--child-edited-back")));
+    child.kill();
+    // Each document equals its saved text again: neither has a journal left to offer.
+    QCOMPARE(folderFiles(child.folder), QStringList());
+    MainWindow window;
+    ModalAnswers none;
+    window.offerRecovery();
+    QCOMPARE(none.unexpected, QStringList());
+    QCOMPARE(window.workspace()->docCount(), 1);
+    QCOMPARE(readBytes(path), fileBytes);
+}
+
 void CrashRecoveryTest::craftedEditEndsTheReplay_data()
 {
     // An edit record whose checksum is right but whose numbers do not fit the text.
@@ -594,6 +633,8 @@ int main(int argc, char *argv[])
         return runChild(app.arguments().value(2));
     if (app.arguments().value(1) == QLatin1String("--child-large"))
         return runLargeChild(app.arguments().value(2));
+    if (app.arguments().value(1) == QLatin1String("--child-edited-back"))
+        return runEditedBackChild(app.arguments().value(2));
     if (app.arguments().value(1) == QLatin1String("--child-offer"))
         return runOfferChild();
     CrashRecoveryTest test;

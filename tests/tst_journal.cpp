@@ -265,6 +265,7 @@ void JournalTest::journalFollowsTheDocument_data()
     QTest::addColumn<QString>("ending");
     QTest::newRow("saved") << QStringLiteral("saved");
     QTest::newRow("undone to the stored text") << QStringLiteral("undone");
+    QTest::newRow("typed back to the stored text") << QStringLiteral("typed back");
     QTest::newRow("file opened into the slot") << QStringLiteral("reloaded");
 }
 
@@ -305,6 +306,11 @@ void JournalTest::journalFollowsTheDocument()
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(workspace->codice(2)->utf8().toByteArray(), QByteArray("<P>uno</P>\n"));
+    } else if (ending == QLatin1String("typed back")) {
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(view, Qt::Key_Backspace, Qt::NoModifier, 1);
+        QCOMPARE(workspace->codice(2)->utf8().toByteArray(), QByteArray("<P>uno</P>\n"));
+        QVERIFY(!workspace->codice(2)->isAtSavePoint());
     } else {
         const DocumentFile::ReadResult read = DocumentFile::read(path);
         workspace->document(2).load(*read.content, path);
@@ -312,6 +318,9 @@ void JournalTest::journalFollowsTheDocument()
     keeper->waitUntilWritten();
     QVERIFY(window.workspace()->document(2).journalPath().isEmpty());
     QVERIFY(!QFile::exists(journal));
+    // Nor is it marked or asked about as changed.
+    QVERIFY(!workspace->document(2).isChanged());
+    QTRY_VERIFY(!workspace->hasChangedMark(2));
     // An untouched document has none either.
     QVERIFY(window.workspace()->document(1).journalPath().isEmpty());
     QCOMPARE(QDir(keeper->folderPath()).entryList(QDir::Files), QStringList());

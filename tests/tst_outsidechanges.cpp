@@ -159,6 +159,7 @@ private Q_SLOTS:
     void saveOverAChangedFileAsks_data();
     void saveOverAChangedFileAsks();
     void oneFileInTwoTabs();
+    void reloadDeclinedThenSaveAsks();
     void deletedFileIsToldOnce();
     void saveOverAnUnreadableFile_data();
     void saveOverAnUnreadableFile();
@@ -320,6 +321,46 @@ void OutsideChangesTest::oneFileInTwoTabs()
     QCOMPARE(answers.messages.last(), reloadQuestion(path));
     QCOMPARE(workspace()->codice(first)->utf8().toByteArray(), QByteArray("B<P>uno</P>\n"));
     QVERIFY(!workspace()->document(first).isChanged());
+    QTest::qWait(300);
+    QCOMPARE(answers.unexpected, QStringList());
+}
+
+void OutsideChangesTest::reloadDeclinedThenSaveAsks()
+{
+    const int first = open("<P>uno</P>\n");
+    const int second = open("<P>uno</P>\n");
+    clickTab(first);
+    QTest::keyClicks(workspace()->codice(first)->focusProxy(), QStringLiteral("A"));
+    ModalAnswers answers;
+    // The second tab, unchanged, is offered what the first one wrote, and keeps its own text.
+    answers.press(QMessageBox::No);
+    save();
+    QTRY_VERIFY(answers.allUsed());
+    QCOMPARE(answers.messages, QStringList{reloadQuestion(path)});
+    QCOMPARE(readBytes(path), QByteArray("A<P>uno</P>\n"));
+    clickTab(second);
+    QTest::keyClicks(workspace()->codice(second)->focusProxy(), QStringLiteral("B"));
+    // Its file is not what it read: saving over it asks first.
+    answers.press(QMessageBox::No);
+    save();
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.messages, (QStringList{reloadQuestion(path), overwriteQuestion(path)}));
+    QCOMPARE(readBytes(path), QByteArray("A<P>uno</P>\n"));
+    QVERIFY(workspace()->isChanged(second));
+    // Told to, it writes over it; the next save then asks nothing.
+    answers.press(QMessageBox::Yes);
+    save();
+    QVERIFY(answers.allUsed());
+    QCOMPARE(readBytes(path), QByteArray("B<P>uno</P>\n"));
+    QVERIFY(!workspace()->isChanged(second));
+    QTest::qWait(300);
+    answers.messages.clear();
+    QTest::keyClicks(workspace()->codice(second)->focusProxy(), QStringLiteral("C"));
+    answers.press(QMessageBox::No);   // the first tab, unchanged, is offered this version
+    save();
+    QCOMPARE(readBytes(path), QByteArray("CB<P>uno</P>\n"));
+    QTRY_VERIFY(answers.allUsed());
+    QCOMPARE(answers.messages, QStringList{reloadQuestion(path)});
     QTest::qWait(300);
     QCOMPARE(answers.unexpected, QStringList());
 }
