@@ -113,6 +113,7 @@ void Document::renewStamp()
 void Document::keepOwnText(const QByteArray &fileText)
 {
     renewStamp();
+    stamp_.foreign = true;
     setDiffering(fileText);
 }
 

@@ -96,8 +96,8 @@ public:
     FileStamp &stamp() { return stamp_; }
     const FileStamp &stamp() const { return stamp_; }
     // Another program changed the file, which now holds fileText, and the page keeps its own
-    // text: it differs from its file, and is not asked about again until the file changes once
-    // more.
+    // text: it differs from its file, is not asked about again until the file changes once
+    // more, and writing over the file asks first.
     void keepOwnText(const QByteArray &fileText);
     // The file is gone: the page's text is nowhere else now.
     void fileGone();

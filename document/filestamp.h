@@ -11,6 +11,9 @@ struct FileStamp
     bool exists = false;
     qint64 size = 0;
     QDateTime modified;
+    // The file holds another program's version, which the page chose not to load: writing
+    // over it asks first.
+    bool foreign = false;
     bool missingTold = false;
     bool unreadableTold = false;
 

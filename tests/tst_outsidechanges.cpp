@@ -346,22 +346,22 @@ void OutsideChangesTest::reloadDeclinedThenSaveAsks()
     QVERIFY(answers.allUsed());
     QCOMPARE(answers.messages, (QStringList{reloadQuestion(path), overwriteQuestion(path)}));
     QCOMPARE(readBytes(path), QByteArray("A<P>uno</P>\n"));
-    QVERIFY(workspace()->isChanged(second));
-    // Told to, it writes over it; the next save then asks nothing.
+    QVERIFY(workspace()->document(second).isChanged());
+    // Told to, it writes over it, and the first tab, unchanged, is offered that version.
     answers.press(QMessageBox::Yes);
+    answers.press(QMessageBox::No);
     save();
-    QVERIFY(answers.allUsed());
     QCOMPARE(readBytes(path), QByteArray("B<P>uno</P>\n"));
-    QVERIFY(!workspace()->isChanged(second));
-    QTest::qWait(300);
-    answers.messages.clear();
-    QTest::keyClicks(workspace()->codice(second)->focusProxy(), QStringLiteral("C"));
-    answers.press(QMessageBox::No);   // the first tab, unchanged, is offered this version
-    save();
-    QCOMPARE(readBytes(path), QByteArray("CB<P>uno</P>\n"));
+    QVERIFY(!workspace()->document(second).isChanged());
     QTRY_VERIFY(answers.allUsed());
-    QCOMPARE(answers.messages, QStringList{reloadQuestion(path)});
+    QCOMPARE(answers.messages, (QStringList{reloadQuestion(path), overwriteQuestion(path), overwriteQuestion(path),
+                                            reloadQuestion(path)}));
+    // Its file is its own again: the next save asks nothing.
+    QTest::keyClicks(workspace()->codice(second)->focusProxy(), QStringLiteral("C"));
+    save();
+    QCOMPARE(readBytes(path), QByteArray("BC<P>uno</P>\n"));
     QTest::qWait(300);
+    QCOMPARE(answers.messages.size(), 4);
     QCOMPARE(answers.unexpected, QStringList());
 }
 

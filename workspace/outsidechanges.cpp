@@ -116,8 +116,10 @@ bool OutsideChanges::mayOverwrite(Document &page)
     const QString path = page.path();
     const Comparison comparison = lookAt(page, Look::Thorough);
     // A file gone is simply written again; where something else than a file took its place,
-    // nothing is asked, since the save refuses to replace it and says why.
-    if (comparison.verdict == Verdict::Saved || !QFileInfo::exists(path) || RegularFile::whyNotRegular(path))
+    // nothing is asked, since the save refuses to replace it and says why. A file that holds
+    // the version the user chose not to load is another program's, whatever it compares with.
+    if ((comparison.verdict == Verdict::Saved && !page.stamp().foreign) || !QFileInfo::exists(path)
+        || RegularFile::whyNotRegular(path))
         return true;
     // A file that cannot be read may hold another program's version: the user decides, and
     // the text stays here either way.
