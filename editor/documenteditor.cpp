@@ -73,8 +73,10 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     applyFont();
     applyLineBreak();
 
-    connect(view, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char *, int length) { followChange(position, type, length); });
+    connect(view, &QsciScintillaBase::SCN_MODIFIED, this, [this](int position, int type, const char *text, int length) {
+        view->beforeChange(position, length, type & Sci::SC_MOD_BEFOREINSERT, text);
+        followChange(position, type, length);
+    });
     // What the menus show of undoing and redoing is right before the next key arrives.
     view->keyHandled = [this] {
         if (undoStatePending)

@@ -68,6 +68,8 @@ private Q_SLOTS:
     void pastedLongLineIsCut_data();
     void pastedLongLineIsCut();
     void newTextDropsTheCuts();
+    void offsetsAfterLineBreaksMeet_data();
+    void offsetsAfterLineBreaksMeet();
 
 private:
     std::unique_ptr<QTemporaryDir> config;
@@ -458,6 +460,61 @@ void DisplayBreaksTest::pastedLongLineIsCut()
     QCOMPARE(editor.text(), expected);
     QVERIFY(editor.hasDisplayBreaks());
     QCOMPARE(noted.count(), 3);
+}
+
+void DisplayBreaksTest::offsetsAfterLineBreaksMeet_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("at");           // the caret, in characters; from the first cut if cut
+    QTest::addColumn<bool>("cut");
+    QTest::addColumn<QList<int>>("keys");  // typed there
+    QTest::addColumn<int>("removed");      // what they do to the text at the caret
+    QTest::addColumn<QString>("inserted");
+    const QByteArray mixed = "x\ny\rz\nw\n<P>\xc3\xa8</P>\n" + minified(500) + "\nfine";
+    QTest::newRow("CR and LF joined by a deletion") << mixed << 4 << false << QList<int>{Qt::Key_Delete} << 1
+                                                    << QString();
+    QTest::newRow("LF typed after CR") << mixed << 4 << false << QList<int>{Qt::Key_Return} << 0
+                                       << QStringLiteral("\n");
+}
+
+// Where a CR comes to stand before an LF (of the text, or of a cut), the offsets of the
+// characters after them still name the same characters.
+void DisplayBreaksTest::offsetsAfterLineBreaksMeet()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, at);
+    QFETCH(bool, cut);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, removed);
+    QFETCH(QString, inserted);
+    const QString path = files.filePath(QStringLiteral("mixed.html"));
+    writeBytes(path, file);
+    DocumentEditor editor;
+    QCOMPARE(editor.loadFile(path), std::nullopt);
+    QCOMPARE(editor.hasDisplayBreaks(), cut);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.giveFocus();
+    QsciScintillaBase *view = viewOf(editor);
+    if (cut)
+        at += firstCut(editor, file.left(file.indexOf('\r') + 1));
+    const QString original = editor.text();   // the offsets are known before the keys
+    editor.setSelStart(at);
+    for (const int key : keys)
+        QTest::keyClick(view, Qt::Key(key));
+    const QString expected = QString(original).replace(at, removed, inserted);
+    QCOMPARE(editor.text(), expected);
+    for (int offset = std::max(0, at - 2); offset <= expected.size(); offset += offset < at + 40 ? 1 : 97) {
+        if (offset > 0 && expected.at(offset - 1) == u'\r' && offset < expected.size() && expected.at(offset) == u'\n')
+            continue;   // inside a CR LF: no place of its own
+        editor.setSelStart(offset);
+        QCOMPARE(editor.selStart(), offset);
+        editor.setSelText(QStringLiteral("#"));
+        QCOMPARE(editor.text(), QString(expected).insert(offset, u'#'));
+        QCOMPARE(editor.selStart(), offset + 1);
+        editor.undo();
+    }
+    QCOMPARE(editor.text(), expected);
 }
 
 QTEST_MAIN(DisplayBreaksTest)
