@@ -76,7 +76,7 @@ long CutAwareCommands::realLineStart(long position) const
 {
     long line = view.send(Sci::SCI_LINEFROMPOSITION, position);
     long start = view.send(Sci::SCI_POSITIONFROMLINE, line);
-    while (start > 0 && mirror.isCut(start - 1))
+    while (start > 0 && mirror.isCut(start - 1) && !mirror.followsCarriageReturn(start - 1))
         start = view.send(Sci::SCI_POSITIONFROMLINE, --line);
     return start;
 }
@@ -95,8 +95,9 @@ bool CutAwareCommands::run(int command)
     const LineCommand *known = lineCommand(command);
     if (!known || mirror.isEmpty() || view.isReadOnly())
         return false;
-    const long anchor = view.send(Sci::SCI_GETANCHOR);
-    const long caret = view.send(Sci::SCI_GETCURRENTPOS);
+    // Between a carriage return and the cut after it is the start of the next line.
+    const long anchor = mirror.outsideLineBreak(view.send(Sci::SCI_GETANCHOR));
+    const long caret = mirror.outsideLineBreak(view.send(Sci::SCI_GETCURRENTPOS));
     long from = realLineStart(std::min(anchor, caret));
     long to = nextRealLineStart(std::max(anchor, caret));
     if (known->reach == Reach::LineAbove && from > 0)

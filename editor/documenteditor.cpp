@@ -81,6 +81,12 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     view->keyHandled = [this] {
         if (undoStatePending)
             reportUndoState();
+        // A line break typed just before a cut leaves the caret between the two, which the
+        // component shows at the end of the line above: it goes to the line it is on.
+        const long caret = view->send(Sci::SCI_GETCURRENTPOS);
+        if (view->send(Sci::SCI_GETSELECTIONS) == 1 && caret == view->send(Sci::SCI_GETANCHOR)
+            && mirror->outsideLineBreak(caret) != caret)
+            view->send(Sci::SCI_SETEMPTYSELECTION, caret + 1);
     };
     connect(view, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this, &DocumentEditor::savePointChanged);
     connect(view, &QsciScintillaBase::SCN_SAVEPOINTLEFT, this, &DocumentEditor::savePointChanged);

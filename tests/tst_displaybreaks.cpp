@@ -68,6 +68,7 @@ private Q_SLOTS:
     void pastedLongLineIsCut_data();
     void pastedLongLineIsCut();
     void newTextDropsTheCuts();
+    void lineBreakTypedBeforeACut();
     void offsetsAfterLineBreaksMeet_data();
     void offsetsAfterLineBreaksMeet();
 
@@ -462,6 +463,52 @@ void DisplayBreaksTest::pastedLongLineIsCut()
     QCOMPARE(noted.count(), 3);
 }
 
+// In a page of CR line breaks, a line break typed at the end of a line shown cut comes just
+// before the cut, which the component then takes for the LF of a CR LF: the line after it is
+// still a line of its own, the one the caret is on and the one line commands take.
+void DisplayBreaksTest::lineBreakTypedBeforeACut()
+{
+    const QByteArray prefix = "<P>uno</P>\r";
+    const QByteArray original = prefix + minified(40000) + "\r<P>fine</P>";
+    const QString path = files.filePath(QStringLiteral("cr.html"));
+    writeBytes(path, original);
+    DocumentEditor editor;
+    QCOMPARE(editor.loadFile(path), std::nullopt);
+    QVERIFY(editor.hasDisplayBreaks());
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.giveFocus();
+    QsciScintillaBase *view = viewOf(editor);
+    const int cut = firstCut(editor, prefix);
+    editor.setSelStart(cut);   // the end of the line shown
+    QTest::keyClick(view, Qt::Key_Return);
+    QString expected = QString::fromUtf8(original).insert(cut, u'\r');
+    QCOMPARE(editor.text(), expected);
+    QCOMPARE(editor.selStart(), cut + 1);
+    QCOMPARE(editor.caretLine(), 3);
+    QCOMPARE(editor.lineCount(), 4);
+    // Shown where it is: at the start of the line below.
+    const long caret = view->SendScintilla(Sci::SCI_GETCURRENTPOS);
+    QCOMPARE(view->SendScintilla(Sci::SCI_GETCOLUMN, caret), 0);
+    QVERIFY(view->SendScintilla(Sci::SCI_LINEFROMPOSITION, caret)
+            > view->SendScintilla(Sci::SCI_LINEFROMPOSITION, caret - 2));
+    editor.goToLine(3);
+    QCOMPARE(editor.selStart(), cut + 1);
+
+    QTest::keyClick(view, Qt::Key_D, Qt::ControlModifier);   // the line, duplicated
+    QStringList lines = expected.split(u'\r');
+    lines.insert(2, lines.at(2));
+    QCOMPARE(editor.text(), lines.join(u'\r'));
+    QCOMPARE(editor.lineCount(), 5);
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(editor.text(), expected);
+    // And deleting the line break joins the two parts again.
+    editor.setSelStart(cut + 1);
+    QTest::keyClick(view, Qt::Key_Backspace);
+    QCOMPARE(editor.text(), QString::fromUtf8(original));
+    QCOMPARE(editor.lineCount(), 3);
+}
+
 void DisplayBreaksTest::offsetsAfterLineBreaksMeet_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -475,6 +522,10 @@ void DisplayBreaksTest::offsetsAfterLineBreaksMeet_data()
                                                     << QString();
     QTest::newRow("LF typed after CR") << mixed << 4 << false << QList<int>{Qt::Key_Return} << 0
                                        << QStringLiteral("\n");
+    const QByteArray crPage = "<P>uno</P>\r" + minified(40000) + "\r<P>fine \xc3\xa8</P>";
+    QTest::newRow("CR and a cut joined by a deletion") << crPage << -1 << true
+                                                       << QList<int>{Qt::Key_Return, Qt::Key_Delete} << 1
+                                                       << QStringLiteral("\r");
 }
 
 // Where a CR comes to stand before an LF (of the text, or of a cut), the offsets of the
