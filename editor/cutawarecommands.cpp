@@ -14,8 +14,9 @@
 
 namespace {
 
-// How far beyond the selection's lines a command looks: a line above, a line below.
-enum class Reach { Lines, LineAbove, LineBelow };
+// How far beyond the selection's lines a command looks: a line above, a line below, or as
+// many lines above or below as the word it deletes reaches over (empty lines run together).
+enum class Reach { Lines, LineAbove, LineBelow, WordAbove, WordBelow };
 
 struct LineCommand
 {
@@ -37,10 +38,10 @@ constexpr LineCommand lineCommands[] = {
     {Sci::SCI_DELLINERIGHT, Reach::Lines},
     {Sci::SCI_LINETRANSPOSE, Reach::LineAbove},
     {Sci::SCI_MOVESELECTEDLINESUP, Reach::LineAbove},
-    {Sci::SCI_DELWORDLEFT, Reach::LineAbove},
+    {Sci::SCI_DELWORDLEFT, Reach::WordAbove},
     {Sci::SCI_MOVESELECTEDLINESDOWN, Reach::LineBelow},
-    {Sci::SCI_DELWORDRIGHT, Reach::LineBelow},
-    {Sci::SCI_DELWORDRIGHTEND, Reach::LineBelow},
+    {Sci::SCI_DELWORDRIGHT, Reach::WordBelow},
+    {Sci::SCI_DELWORDRIGHTEND, Reach::WordBelow},
 };
 
 const LineCommand *lineCommand(int command)
@@ -68,6 +69,9 @@ bool CutAwareCommands::handleKey(QKeyCombination key)
 {
     if (mirror.isEmpty())
         return false;
+    // Shift+Tab comes as a key of its own, which the component takes for Tab with Shift.
+    if (key.key() == Qt::Key_Backtab)
+        key = QKeyCombination(key.keyboardModifiers() | Qt::ShiftModifier, Qt::Key_Tab);
     const QsciCommand *command = view.standardCommands()->boundTo(key.toCombined());
     return command && run(int(command->command()));
 }
@@ -100,9 +104,11 @@ bool CutAwareCommands::run(int command)
     const long caret = mirror.outsideLineBreak(view.send(Sci::SCI_GETCURRENTPOS));
     long from = realLineStart(std::min(anchor, caret));
     long to = nextRealLineStart(std::max(anchor, caret));
-    if (known->reach == Reach::LineAbove && from > 0)
+    const bool above = known->reach == Reach::LineAbove || known->reach == Reach::WordAbove;
+    const bool below = known->reach == Reach::LineBelow || known->reach == Reach::WordBelow;
+    if (above && from > 0)
         from = realLineStart(from - 1);
-    if (known->reach == Reach::LineBelow && to < view.length())
+    if (below && to < view.length())
         to = nextRealLineStart(to);
     const std::vector<qsizetype> &cuts = mirror.breaks().positions();
     const auto firstCut = std::lower_bound(cuts.begin(), cuts.end(), qsizetype(from));
@@ -116,12 +122,30 @@ bool CutAwareCommands::run(int command)
     scratch->setEolMode(view.eolMode());
     scratch->setTabWidth(view.tabWidth());
     scratch->setIndentationsUseTabs(view.indentationsUseTabs());
-    const QByteArray lines = mirror.stripped(view.bytes(from, to), from);
-    scratch->send(Sci::SCI_CLEARALL);
-    scratch->SendScintilla(Sci::SCI_APPENDTEXT, lines.size(), lines.constData());
-    const qsizetype base = mirror.byteOf(from);
-    scratch->send(Sci::SCI_SETSEL, mirror.byteOf(anchor) - base, mirror.byteOf(caret) - base);
-    scratch->send(command);
+    const qsizetype anchorByte = mirror.byteOf(anchor);
+    const qsizetype caretByte = mirror.byteOf(caret);
+    QByteArray lines;
+    qsizetype base = 0;
+    for (long more = 1;; more *= 2) {
+        lines = mirror.stripped(view.bytes(from, to), from);
+        base = mirror.byteOf(from);
+        scratch->send(Sci::SCI_CLEARALL);
+        scratch->SendScintilla(Sci::SCI_APPENDTEXT, lines.size(), lines.constData());
+        scratch->send(Sci::SCI_SETSEL, anchorByte - base, caretByte - base);
+        scratch->send(command);
+        // A word deleted up to the first or the last of these lines may go on beyond them:
+        // again, with more lines on that side (twice as many each time).
+        const long reached = scratch->send(Sci::SCI_GETCURRENTPOS);
+        if (known->reach == Reach::WordAbove && reached == 0 && from > 0) {
+            for (long line = 0; line < more && from > 0; ++line)
+                from = realLineStart(from - 1);
+        } else if (known->reach == Reach::WordBelow && reached == scratch->length() && to < view.length()) {
+            for (long line = 0; line < more && to < view.length(); ++line)
+                to = nextRealLineStart(to);
+        } else {
+            break;
+        }
+    }
 
     const QByteArrayView result = scratch->bytes(0, scratch->length());
     const long newAnchor = scratch->send(Sci::SCI_GETANCHOR);
