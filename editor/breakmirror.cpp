@@ -85,8 +85,12 @@ QByteArray BreakMirror::stripped(QByteArrayView shown, long start) const
 
 long BreakMirror::replace(long from, long to, QByteArrayView documentText)
 {
-    std::vector<qsizetype> cuts;
-    const QByteArray bytes = DisplayBreaks::cut(documentText.toByteArray(), cuts);
+    return replace(from, to, documentText, DisplayBreaks::place(documentText));
+}
+
+long BreakMirror::replace(long from, long to, QByteArrayView documentText, std::vector<qsizetype> cuts)
+{
+    const QByteArray bytes = cuts.empty() ? documentText.toByteArray() : DisplayBreaks::withBreaks(documentText, cuts);
     expectCuts(bytes.size(), std::move(cuts));
     view.send(Sci::SCI_SETTARGETRANGE, from, to);
     view.SendScintilla(Sci::SCI_REPLACETARGET, bytes.size(), bytes.constData());

@@ -38,8 +38,9 @@ public:
     QByteArray stripped(QByteArrayView shown, long start) const;
 
     // Replaces the component's text from..to with a piece of the document's text, cut where
-    // its lines are long; returns the end of what went in.
+    // its lines are long, or at the given offsets of it; returns the end of what went in.
     long replace(long from, long to, QByteArrayView documentText);
+    long replace(long from, long to, QByteArrayView documentText, std::vector<qsizetype> cuts);
 
     bool isCut(long position) const;
     // Whether the cut at position comes right after a carriage return of the text. The

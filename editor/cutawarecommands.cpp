@@ -1,6 +1,7 @@
 #include "cutawarecommands.h"
 
 #include "breakmirror.h"
+#include "displaybreaks.h"
 #include "scintillaview.h"
 
 #define signals Q_SIGNALS
@@ -49,6 +50,32 @@ const LineCommand *lineCommand(int command)
     const auto *found = std::find_if(std::begin(lineCommands), std::end(lineCommands),
                                      [command](const LineCommand &c) { return c.command == command; });
     return found == std::end(lineCommands) ? nullptr : found;
+}
+
+// Whether offset of text is no place to split it: inside a UTF-8 sequence or a CR LF.
+bool inside(QByteArrayView text, qsizetype offset)
+{
+    return offset > 0 && offset < text.size()
+        && ((static_cast<unsigned char>(text[offset]) & 0xC0) == 0x80
+            || (text[offset - 1] == '\r' && text[offset] == '\n'));
+}
+
+// The bytes that before and after have in common at their start and at their end, each
+// ending where both may be split.
+std::pair<qsizetype, qsizetype> commonEnds(QByteArrayView before, QByteArrayView after)
+{
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype head = 0;
+    while (head < shorter && before[head] == after[head])
+        ++head;
+    while (head > 0 && (inside(before, head) || inside(after, head)))
+        --head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    while (tail > 0 && (inside(before, before.size() - tail) || inside(after, after.size() - tail)))
+        --tail;
+    return {head, tail};
 }
 
 } // namespace
@@ -151,8 +178,19 @@ bool CutAwareCommands::run(int command)
     const long newAnchor = scratch->send(Sci::SCI_GETANCHOR);
     const long newCaret = scratch->send(Sci::SCI_GETCURRENTPOS);
     if (result != QByteArrayView(lines)) {
+        // Only the bytes that changed go back, so that undoing the command puts the caret
+        // where the component's own would; they are cut where the lines they are part of
+        // would be.
+        const auto [head, tail] = commonEnds(lines, result);
+        const qsizetype middleEnd = result.size() - tail;
+        std::vector<qsizetype> middleCuts;
+        for (const qsizetype cut : DisplayBreaks::place(result))
+            if (cut > head && cut < middleEnd)
+                middleCuts.push_back(cut - head);
+        const long changeStart = mirror.positionOfByte(base + head, BreakMirror::AtCut::After);
+        const long changeEnd = std::max(changeStart, mirror.positionOfByte(base + lines.size() - tail));
         view.send(Sci::SCI_BEGINUNDOACTION);
-        mirror.replace(from, to, result);
+        mirror.replace(changeStart, changeEnd, result.sliced(head, middleEnd - head), std::move(middleCuts));
         view.send(Sci::SCI_ENDUNDOACTION);
     }
     view.send(Sci::SCI_SETSEL, mirror.positionOfByte(base + newAnchor), mirror.positionOfByte(base + newCaret));
