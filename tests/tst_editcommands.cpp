@@ -154,9 +154,13 @@ void EditCommandsTest::columnsAndSeveralSelections_data()
     QTest::newRow("carets: Taglia") << deleted << QList<int>{} << "cut" << false << "" << narrowed;
     QTest::newRow("carets: Copia") << deleted << QList<int>{} << "copy" << false << "" << narrowed;
     QTest::newRow("carets: Incolla") << deleted << QList<int>{} << "paste" << false << "<B>" << pasted;
+    QTest::newRow("carets: Fine riga") << deleted << QList<int>{} << "br" << false << "vecchio"
+                                       << QByteArray("12<BR>567890\r\n12567890\r\n12567890\r\n");
     QTest::newRow("column: Ctrl+X") << column << QList<int>{} << "cut" << true << "34\r\n34\r\n34" << narrowed;
     QTest::newRow("column: Copia") << column << QList<int>{} << "copy" << false << "34\r\n34\r\n34" << page;
     QTest::newRow("column: Incolla") << column << QList<int>{} << "paste" << false << "<B>" << pasted;
+    QTest::newRow("column: Fine riga") << column << QList<int>{} << "br" << true << "vecchio"
+                                       << QByteArray("12<BR>567890\r\n12567890\r\n12567890\r\n");
     // Two selections: the main one alone is taken, and nothing between them.
     const QList<int> two{15, 13, 26, 29};
     QTest::newRow("two selections: Taglia") << QList<int>{} << two << "cut" << false << "345"
@@ -166,8 +170,8 @@ void EditCommandsTest::columnsAndSeveralSelections_data()
                                               << QByteArray("1234567890\r\n1234567890\r\n12<B>67890\r\n");
 }
 
-// Copia, Taglia and Incolla on what a column selection leaves, on a column itself and on
-// several selections, through the window's commands, down to the saved file.
+// Copia, Taglia, Incolla and a snippet on what a column selection leaves, on a column itself
+// and on several selections, through the window's commands, down to the saved file.
 void EditCommandsTest::columnsAndSeveralSelections()
 {
     QFETCH(QList<int>, keys);
