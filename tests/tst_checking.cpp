@@ -1,13 +1,17 @@
 #include "htmlcheck.h"
 #include "htmlchecker.h"
+#include "htmlnesting.h"
 #include "speller.h"
 #include "textwords.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
 
 Q_DECLARE_METATYPE(std::vector<HtmlFinding>)
 
@@ -19,6 +23,9 @@ private Q_SLOTS:
     void htmlCheck_data();
     void htmlCheck();
     void findingsAreCapped();
+    void nesting_data();
+    void nesting();
+    void deepPageIsRefusedInAChild();
     void cancelledCheckNeverArrives();
     void textWords_data();
     void textWords();
@@ -54,6 +61,15 @@ void CheckingTest::htmlCheck_data()
     QTest::newRow("LF lines") << QByteArray("<!DOCTYPE html>\n<html><head><title>t</title></head>\n<body>\n"
                                             "<p>a\n</b></p></body></html>\n")
                               << 5 << 1 << "discarding unexpected </b>" << QByteArray("</b>");
+    // As deep as the check goes, and one level more: that page is not handed to the parser.
+    const QByteArray nested = "<html><body>" + QByteArray("<div>").repeated(HtmlCheck::maxNesting);
+    QTest::newRow("nested to the limit") << nested + "</b>x" << 1 << int(nested.size()) + 1
+                                         << "discarding unexpected </b>" << QByteArray("</b>");
+    QTest::newRow("nested past the limit")
+        << nested + "<div>x" << 1 << int(nested.size()) + 1
+        << QStringLiteral("Elementi annidati troppo in profondit\u00e0 (oltre %1 livelli): controllo non eseguito")
+               .arg(HtmlCheck::maxNesting)
+        << QByteArray("<div>x");
 }
 
 void CheckingTest::htmlCheck()
@@ -92,6 +108,55 @@ void CheckingTest::findingsAreCapped()
     const auto findings = HtmlCheck::run(page, cancelled);
     QCOMPARE(int(findings.size()), HtmlCheck::maxFindings + 1);
     QVERIFY(findings.back().message.contains(QString::number(HtmlCheck::maxFindings)));
+}
+
+void CheckingTest::nesting_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<int>("depth");
+    // What closes an element without its end tag, as pages written by hand leave them.
+    QTest::newRow("paragraphs") << QByteArray("<p>a<p>b<div>c<p>d</div>").repeated(1000) << 2;
+    QTest::newRow("list items") << QByteArray("<ul><li>a<li>b<ol><li>c</ol></ul>").repeated(1000) << 4;
+    QTest::newRow("cells and rows") << QByteArray("<table><tr><td>a<td>b<tr><td>c</table>").repeated(1000) << 3;
+    QTest::newRow("definitions") << QByteArray("<dl><dt>a<dd>b<dt>c</dl>").repeated(1000) << 2;
+    QTest::newRow("headings, links") << QByteArray("<h1>a<a href=x>b<h2><a href=y>c").repeated(1000) << 2;
+    QTest::newRow("misnested text tags") << QByteArray("<b><i>x</b></i>").repeated(1000) << 2;
+    QTest::newRow("a block's end closes text tags") << QByteArray("<div><b><i>x</div>").repeated(1000) << 3;
+    QTest::newRow("empty, void and ignored") << QByteArray("<html><body><div/><br><img src=x><title>t</title>") << 0;
+    QTest::newRow("comments and scripts hold no tags")
+        << QByteArray("<!-- <div><div> --><script>document.write('<div><div>')</script><style>x</style>") << 1;
+    QTest::newRow("attribute values hold no tags") << QByteArray("<div title=\"<div>\">x</div>") << 1;
+    // What does not close what it seems to, so that the parser goes on nesting.
+    QTest::newRow("stray end tags") << QByteArray("<div></span></zork>").repeated(10) << 10;
+    QTest::newRow("a text tag's end leaves a block open") << QByteArray("<b><div></b>").repeated(10) << 20;
+    QTest::newRow("a block's end stops at a cell") << QByteArray("<div><table><tr><td></div>").repeated(10) << 40;
+    QTest::newRow("names of no element") << QByteArray("<xmp><zork>").repeated(10) << 20;
+}
+
+void CheckingTest::nesting()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(int, depth);
+    QCOMPARE(HtmlNesting::firstDeeperThan(page, depth), qsizetype(-1));
+    if (depth > 0)
+        QVERIFY(HtmlNesting::firstDeeperThan(page, depth - 1) >= 0);
+}
+
+// Nesting deep enough to exhaust the parser's stack, in a child that runs the check as the
+// program does: the page is refused with one finding, and the child ends normally.
+void CheckingTest::deepPageIsRefusedInAChild()
+{
+    QProcess child;
+    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setArguments({QStringLiteral("--check-deep-page")});
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start();
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QStringList said = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.first().contains(QStringLiteral("annidati troppo in profondit\u00e0")), qPrintable(said.first()));
 }
 
 // A check replaced by another never reports: only the second page's findings arrive.
@@ -223,5 +288,37 @@ void CheckingTest::personalDictionaryUnwritable()
     QVERIFY(speller.isCorrect("Quillora"));
 }
 
-QTEST_GUILESS_MAIN(CheckingTest)
+namespace {
+
+// The child of deepPageIsRefusedInAChild: checks 150,000 nested elements (750 KB) and prints
+// what was found, a finding a line.
+int checkDeepPage()
+{
+    HtmlChecker checker;
+    std::vector<HtmlFinding> findings;
+    bool done = false;
+    QObject::connect(&checker, &HtmlChecker::finished, [&](const std::vector<HtmlFinding> &found) {
+        findings = found;
+        done = true;
+    });
+    checker.start("<html><body>" + QByteArray("<div>").repeated(150000) + "x");
+    if (!QTest::qWaitFor([&] { return done; }, 50000))
+        return 2;
+    for (const HtmlFinding &finding : findings)
+        std::printf("%d:%d %s\n", finding.line, finding.column, finding.message.toUtf8().constData());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (app.arguments().value(1) == QLatin1String("--check-deep-page"))
+        return checkDeepPage();
+    CheckingTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_checking.moc"
