@@ -3,6 +3,8 @@
 #include "htmlnesting.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
+#include <QIODevice>
 #include <QThread>
 
 #include <tidy/tidy.h>
@@ -183,4 +185,41 @@ bool HtmlCheck::hasItalianMessages()
         return false;
     }();
     return italian;
+}
+
+namespace {
+
+constexpr QDataStream::Version streamVersion = QDataStream::Qt_6_4;
+
+} // namespace
+
+QByteArray HtmlCheck::toBytes(const std::vector<HtmlFinding> &findings)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(streamVersion);
+    stream << quint32(findings.size());
+    for (const HtmlFinding &finding : findings)
+        stream << qint32(finding.line) << qint32(finding.column) << qint32(finding.offset) << finding.message;
+    return bytes;
+}
+
+std::optional<std::vector<HtmlFinding>> HtmlCheck::fromBytes(const QByteArray &bytes)
+{
+    QDataStream stream(bytes);
+    stream.setVersion(streamVersion);
+    quint32 count = 0;
+    stream >> count;
+    std::vector<HtmlFinding> findings;
+    // Never more than the cap and the one saying so: a wrong count reserves nothing huge.
+    findings.reserve(std::min<quint32>(count, quint32(maxFindings) + 1));
+    for (quint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
+        qint32 line = 0, column = 0, offset = 0;
+        QString message;
+        stream >> line >> column >> offset >> message;
+        findings.push_back({line, column, offset, message});
+    }
+    if (stream.status() != QDataStream::Ok || !stream.atEnd())
+        return std::nullopt;
+    return findings;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <atomic>
+#include <optional>
 #include <vector>
 
 // One thing the HTML checker found in a page.
@@ -31,4 +32,9 @@ public:
     static std::vector<HtmlFinding> run(QByteArrayView page, const std::atomic_bool &cancelled);
     // The library's messages come in Italian when it has them, else in English.
     static bool hasItalianMessages();
+
+    // Findings as bytes, to pass from one process to another, and back; nothing back from
+    // bytes that are not whole.
+    static QByteArray toBytes(const std::vector<HtmlFinding> &findings);
+    static std::optional<std::vector<HtmlFinding>> fromBytes(const QByteArray &bytes);
 };

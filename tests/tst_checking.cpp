@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <cstdio>
 
 Q_DECLARE_METATYPE(std::vector<HtmlFinding>)
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void nesting();
     void deepPageIsRefusedInAChild();
     void cancelledCheckNeverArrives();
+    void killedCheckSaysSo();
     void textWords_data();
     void textWords();
     void spelling_data();
@@ -184,6 +186,42 @@ void CheckingTest::cancelledCheckNeverArrives()
     QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 2, 20000);
     QTest::qWait(200);
     QCOMPARE(spy.size(), 2);
+}
+
+// The check's own process ended by something else than a cancel: the check finishes all the
+// same, with one finding saying it did not get to the end.
+void CheckingTest::killedCheckSaysSo()
+{
+    HtmlChecker checker;
+    QSignalSpy spy(&checker, &HtmlChecker::finished);
+    // Tens of thousands of attributes keep the library at work for seconds.
+    QByteArray tag = "<p";
+    for (int i = 0; i < 60000; ++i)
+        tag += " a" + QByteArray::number(i) + "=1";
+    checker.start(tag + ">x</p>");
+    // The helper program's process that is a child of this one.
+    const auto helper = [] {
+        const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
+        for (const QString &process : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
+            if (!process.front().isDigit() || !stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray fields = stat.readAll();
+            const QList<QByteArray> afterName = fields.mid(fields.lastIndexOf(')') + 2).split(' ');
+            if (afterName.value(1) == self
+                && QFileInfo(QStringLiteral("/proc/%1/exe").arg(process)).symLinkTarget() == HtmlChecker::helperPath())
+                return pid_t(process.toInt());
+        }
+        return pid_t(0);
+    };
+    pid_t child = 0;
+    QTRY_VERIFY((child = helper()) > 0);
+    QVERIFY(::kill(child, SIGKILL) == 0);
+    QTRY_COMPARE(spy.size(), 1);
+    QVERIFY(!checker.isRunning());
+    const auto findings = spy.at(0).at(0).value<std::vector<HtmlFinding>>();
+    QCOMPARE(findings.size(), size_t(1));
+    QCOMPARE(findings.front().message, QStringLiteral("Errore: Il controllo dell\u2019HTML si \u00e8 interrotto prima della fine."));
 }
 
 void CheckingTest::textWords_data()
