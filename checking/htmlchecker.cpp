@@ -24,17 +24,21 @@ HtmlChecker::~HtmlChecker()
         process->waitForFinished(1000);
 }
 
-QString HtmlChecker::helperPath()
+QStringList HtmlChecker::helperCandidates()
 {
     const QString folder = QCoreApplication::applicationDirPath();
-    const QStringList candidates{folder + QStringLiteral("/lib/quillora/") + helperName,
-                                 folder + QStringLiteral("/../lib/quillora/") + helperName};
-    for (const QString &candidate : candidates) {
+    return {QFileInfo(folder + QStringLiteral("/lib/quillora/") + helperName).absoluteFilePath(),
+            QFileInfo(folder + QStringLiteral("/../lib/quillora/") + helperName).absoluteFilePath()};
+}
+
+QString HtmlChecker::helperPath()
+{
+    for (const QString &candidate : helperCandidates()) {
         const QFileInfo info(candidate);
         if (info.isFile() && info.isExecutable())
-            return info.absoluteFilePath();
+            return candidate;
     }
-    return QFileInfo(candidates.first()).absoluteFilePath();
+    return {};
 }
 
 void HtmlChecker::start(QByteArray page)
@@ -42,23 +46,35 @@ void HtmlChecker::start(QByteArray page)
     cancel();
     auto *process = new QProcess(this);
     running = process;
-    process->setProgram(helperPath());
+    // Whatever ends a check, even one that cannot begin, reaches the caller from the event loop,
+    // never from within start(): the calls below are queued. One for a check cancelled since
+    // does nothing (its process is being taken care of).
+    const QString program = helperPath();
+    if (program.isEmpty()) {
+        QMetaObject::invokeMethod(this, [this, process] {
+            if (process == running)
+                end(failure(QCoreApplication::translate("HtmlChecker", "Impossibile eseguire il controllo dell\u2019HTML: "
+                                                                       "il programma %1 non \u00e8 installato (%2).")
+                                .arg(helperName, helperCandidates().join(QStringLiteral(", ")))));
+        }, Qt::QueuedConnection);
+        return;
+    }
+    process->setProgram(program);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // Queued: a program that cannot be started says so within start() itself, and the caller
-    // learns of the end of its check from the event loop, as of any other.
     connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            end(process, failure(QCoreApplication::translate("HtmlChecker", "Impossibile avviare il controllo dell\u2019HTML "
-                                                                            "(%1): %2")
-                                     .arg(process->program(), process->errorString())));
+        if (process == running && error == QProcess::FailedToStart)
+            end(failure(QCoreApplication::translate("HtmlChecker", "Impossibile avviare il controllo dell\u2019HTML (%1): %2")
+                            .arg(process->program(), process->errorString())));
     }, Qt::QueuedConnection);
     connect(process, &QProcess::finished, this, [this, process](int exitCode, QProcess::ExitStatus status) {
+        if (process != running)
+            return;
         std::optional<std::vector<HtmlFinding>> findings;
         if (status == QProcess::NormalExit && exitCode == 0)
             findings = HtmlCheck::fromBytes(process->readAllStandardOutput());
-        end(process, findings ? std::move(*findings)
-                              : failure(QCoreApplication::translate("HtmlChecker", "Il controllo dell\u2019HTML si \u00e8 "
-                                                                                   "interrotto prima della fine.")));
+        end(findings ? std::move(*findings)
+                     : failure(QCoreApplication::translate("HtmlChecker", "Il controllo dell\u2019HTML si \u00e8 "
+                                                                          "interrotto prima della fine.")));
     }, Qt::QueuedConnection);
     process->start(QIODevice::ReadWrite);
     // Written as the process reads it, from the event loop; then the end of the page.
@@ -66,12 +82,9 @@ void HtmlChecker::start(QByteArray page)
     process->closeWriteChannel();
 }
 
-void HtmlChecker::end(QProcess *process, std::vector<HtmlFinding> findings)
+void HtmlChecker::end(std::vector<HtmlFinding> findings)
 {
-    process->deleteLater();
-    if (process != running)
-        return;
-    running = nullptr;
+    std::exchange(running, nullptr)->deleteLater();
     Q_EMIT finished(findings);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QStringList>
 
 class QProcess;
 
@@ -25,15 +26,17 @@ public:
     void cancel();
     bool isRunning() const { return running != nullptr; }
 
-    // Where the helper program is looked for: lib/quillora beside, then above, the folder of
-    // the executable; the first of those when it is in neither.
+    // The helper program: in lib/quillora beside, or else above, the folder of the executable;
+    // empty when in neither.
     static QString helperPath();
 
 Q_SIGNALS:
     void finished(const std::vector<HtmlFinding> &findings);
 
 private:
-    void end(QProcess *process, std::vector<HtmlFinding> findings);
+    static QStringList helperCandidates();
+    // The check running is over: its findings are those.
+    void end(std::vector<HtmlFinding> findings);
 
     QProcess *running = nullptr;   // the process of the check running
 };

@@ -26,7 +26,8 @@ private Q_SLOTS:
     void findingsAreCapped();
     void nesting_data();
     void nesting();
-    void deepPageIsRefusedInAChild();
+    void checkInAChild_data();
+    void checkInAChild();
     void cancelledCheckNeverArrives();
     void killedCheckSaysSo();
     void textWords_data();
@@ -144,21 +145,50 @@ void CheckingTest::nesting()
         QVERIFY(HtmlNesting::firstDeeperThan(page, depth - 1) >= 0);
 }
 
-// Nesting deep enough to exhaust the parser's stack, in a child that runs the check as the
-// program does: the page is refused with one finding, and the child ends normally.
-void CheckingTest::deepPageIsRefusedInAChild()
+void CheckingTest::checkInAChild_data()
 {
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<bool>("elsewhere");   // the child is a copy of this program in a folder of its own
+    QTest::addColumn<QString>("finding");
+    // Deep enough to exhaust the parser's stack in a thread of the program's pool; the finding
+    // is at the start tag past the limit.
+    QTest::newRow("nested too deep") << "<html><body>" + QByteArray("<div>").repeated(150000) + "x" << false
+                                     << QStringLiteral("1:%1 Errore: Elementi annidati troppo in profondit\u00e0")
+                                            .arg(12 + 5 * HtmlCheck::maxNesting + 1);
+    // No helper program beside it.
+    QTest::newRow("helper missing") << QByteArray("<p>x</p>") << true
+                                    << "1:1 Errore: Impossibile eseguire il controllo dell\u2019HTML: il programma "
+                                       "quillora-htmlcheck non \u00e8 installato ("
+                                       + QFileInfo(dir.filePath("figlio/lib/quillora/quillora-htmlcheck")).absoluteFilePath();
+}
+
+// A check run as the program runs it, in a child that prints what it found: the child ends
+// normally, with the one finding that says why there is no check.
+void CheckingTest::checkInAChild()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(bool, elsewhere);
+    QFETCH(QString, finding);
+    QString program = QCoreApplication::applicationFilePath();
+    if (elsewhere) {
+        const QString copy = dir.filePath(QStringLiteral("figlio/") + QFileInfo(program).fileName());
+        QVERIFY(QDir().mkpath(QFileInfo(copy).absolutePath()));
+        QVERIFY(QFile::exists(copy) || QFile::copy(program, copy));
+        program = copy;
+    }
     QProcess child;
-    child.setProgram(QCoreApplication::applicationFilePath());
-    child.setArguments({QStringLiteral("--check-deep-page")});
+    child.setProgram(program);
+    child.setArguments({QStringLiteral("--check-standard-input")});
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start();
+    child.write(page);
+    child.closeWriteChannel();
     QVERIFY(child.waitForFinished(60000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
     const QStringList said = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(said.size(), 1);
-    QVERIFY2(said.first().contains(QStringLiteral("annidati troppo in profondit\u00e0")), qPrintable(said.first()));
+    QVERIFY2(said.first().startsWith(finding), qPrintable(said.first()));
 }
 
 // A check replaced by another never reports: only the second page's findings arrive.
@@ -328,10 +358,13 @@ void CheckingTest::personalDictionaryUnwritable()
 
 namespace {
 
-// The child of deepPageIsRefusedInAChild: checks 150,000 nested elements (750 KB) and prints
-// what was found, a finding a line.
-int checkDeepPage()
+// The child of checkInAChild: checks the page on its standard input and prints what was found,
+// a finding a line.
+int checkStandardInput()
 {
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        return 3;
     HtmlChecker checker;
     std::vector<HtmlFinding> findings;
     bool done = false;
@@ -339,7 +372,7 @@ int checkDeepPage()
         findings = found;
         done = true;
     });
-    checker.start("<html><body>" + QByteArray("<div>").repeated(150000) + "x");
+    checker.start(in.readAll());
     if (!QTest::qWaitFor([&] { return done; }, 50000))
         return 2;
     for (const HtmlFinding &finding : findings)
@@ -352,8 +385,8 @@ int checkDeepPage()
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    if (app.arguments().value(1) == QLatin1String("--check-deep-page"))
-        return checkDeepPage();
+    if (app.arguments().value(1) == QLatin1String("--check-standard-input"))
+        return checkStandardInput();
     CheckingTest test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
