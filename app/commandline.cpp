@@ -4,22 +4,125 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 namespace Quillora {
+
+namespace {
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate("CommandLine", source);
+}
+
+// One row of the help: the spellings of an option or the name of an argument, and what it is.
+struct HelpRow
+{
+    QString names;
+    QString description;
+};
+
+QString helpText(const QList<HelpRow> &options, const QList<HelpRow> &arguments)
+{
+    qsizetype width = 0;
+    for (const QList<HelpRow> *rows : {&options, &arguments})
+        for (const HelpRow &row : *rows)
+            width = std::max(width, row.names.size());
+    QString help = text("Uso: %1 [opzioni] [file...]").arg(QCoreApplication::applicationName()) + u'\n'
+                 + text("Editor per l'HTML scritto a mano.") + u'\n';
+    const auto section = [&](const QString &title, const QList<HelpRow> &rows) {
+        help += u'\n' + title + u'\n';
+        for (const HelpRow &row : rows)
+            help += QStringLiteral("  ") + row.names.leftJustified(width + 2) + row.description + u'\n';
+    };
+    section(text("Opzioni:"), options);
+    section(text("Argomenti:"), arguments);
+    help += u'\n' + text("Se il programma è già aperto, i documenti si aprono nella sua finestra.") + u'\n'
+          + text("Un file il cui nome comincia con un trattino va dato dopo \"--\".") + u'\n';
+    return help;
+}
+
+[[noreturn]] void answer(const QString &message, FILE *stream, int status)
+{
+    std::fputs(message.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+    std::exit(status);
+}
+
+} // namespace
 
 QStringList filesFromCommandLine(const QStringList &arguments)
 {
+    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        text("Mostra questo aiuto ed esce."));
+    const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
+                                           text("Mostra la versione del programma ed esce."));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Editor per l'HTML scritto a mano."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("I documenti da aprire."),
-                                 QStringLiteral("[file...]"));
-    parser.process(arguments);
+    parser.addOption(helpOption);
+    parser.addOption(versionOption);
+
+    const QString program = QCoreApplication::applicationName();
+    if (!parser.parse(arguments)) {
+        QString message;
+        const QStringList unknown = parser.unknownOptionNames();
+        for (const QString &name : unknown)
+            message += text("%1: opzione sconosciuta: %2").arg(program, (name.size() == 1 ? u"-" : u"--") + name) + u'\n';
+        if (unknown.isEmpty())
+            message = program + QStringLiteral(": ") + parser.errorText() + u'\n';
+        message += text("Le opzioni sono descritte da \"%1 --help\".").arg(program) + u'\n';
+        answer(message, stderr, EXIT_FAILURE);
+    }
+    if (parser.isSet(helpOption))
+        answer(helpText({{QStringLiteral("-h, --help"), helpOption.description()},
+                         {QStringLiteral("-v, --version"), versionOption.description()}},
+                        {{QStringLiteral("file..."), text("I documenti da aprire.")}}),
+               stdout, EXIT_SUCCESS);
+    if (parser.isSet(versionOption))
+        answer(program + u' ' + QCoreApplication::applicationVersion() + u'\n', stdout, EXIT_SUCCESS);
+
+    const QStringList names = parser.positionalArguments();
     QStringList paths;
-    for (const QString &name : parser.positionalArguments())
-        if (!name.isEmpty())
-            paths << QFileInfo(name).absoluteFilePath();
+    for (const QString &name : names) {
+        if (name.isEmpty())
+            continue;
+        if (name.size() > maxFileNameLength) {
+            noteNameTooLong(name.size(), "nella riga di comando");
+            continue;
+        }
+        if (paths.size() == maxFileNames) {
+            noteTooManyNames(names.size(), "nella riga di comando");
+            break;
+        }
+        paths << QFileInfo(name).absoluteFilePath();
+    }
     return paths;
+}
+
+void noteNameTooLong(qsizetype length, const char *from)
+{
+    qWarning("quillora: un nome di file di %lld caratteri %s è stato ignorato (al massimo %lld)",
+             static_cast<long long>(length), from, static_cast<long long>(maxFileNameLength));
+}
+
+void noteTooManyNames(qsizetype count, const char *from)
+{
+    qWarning("quillora: %lld nomi di file %s; quelli oltre i primi %lld sono stati ignorati",
+             static_cast<long long>(count), from, static_cast<long long>(maxFileNames));
+}
+
+bool asksForHelpOrVersion(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const char *argument = argv[i];
+        if (std::strcmp(argument, "--") == 0)
+            return false;
+        for (const char *option : {"-h", "--help", "-v", "--version"})
+            if (std::strcmp(argument, option) == 0)
+                return true;
+    }
+    return false;
 }
 
 } // namespace Quillora

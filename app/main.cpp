@@ -13,6 +13,8 @@ int main(int argc, char *argv[])
 {
     // Read by the web engine when it starts, so it must be set before anything else.
     WebSandbox::applyForThisProcess();
+    if (Quillora::asksForHelpOrVersion(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Quillora::configureApplication(app);
     const QStringList files = Quillora::filesFromCommandLine(QCoreApplication::arguments());

@@ -1,19 +1,62 @@
 #include "singleinstance.h"
 
+#include "commandline.h"
+
 #include <QDataStream>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QTimer>
+#include <QtEndian>
 
 namespace {
 constexpr int connectTimeout = 2000;
 // The running program answers once it has read the request, before it opens anything.
 constexpr int answerTimeout = 10000;
 constexpr char accepted = 'y';
-// More than any list of paths a command line can hold: the rest is not read.
-constexpr qint64 requestLimit = 16 * 1024 * 1024;
+// The request is a byte array (its length, then its bytes) holding a list of names (their
+// count, then each name's length in bytes and its UTF-16). None longer than the longest list
+// of the longest names is read.
+constexpr qint64 requestLimit = 4 + Quillora::maxFileNames * (4 + 2 * Quillora::maxFileNameLength);
+constexpr quint32 nullLength = 0xFFFFFFFF;
+const char *const fromSecondStart = "ricevuti da un secondo avvio";
+
+// The names of a request: a name too long is skipped, and so is every name after the first
+// maxFileNames, each time with a note. The count is not trusted: the names end where the
+// request does.
+QStringList namesIn(const QByteArray &request)
+{
+    QDataStream in(request);
+    quint32 count = 0;
+    in >> count;
+    QStringList names;
+    for (quint32 i = 0; i < count; ++i) {
+        quint32 bytes = 0;
+        in >> bytes;
+        if (in.status() != QDataStream::Ok || (bytes != nullLength && bytes > request.size() - in.device()->pos())) {
+            qWarning("quillora: richiesta di un secondo avvio incompleta: %u nomi annunciati, %lld letti",
+                     count, static_cast<long long>(names.size()));
+            break;
+        }
+        if (bytes == nullLength)
+            continue;
+        if (bytes / 2 > Quillora::maxFileNameLength) {
+            Quillora::noteNameTooLong(bytes / 2, fromSecondStart);
+            in.skipRawData(int(bytes));
+            continue;
+        }
+        if (names.size() == Quillora::maxFileNames) {
+            Quillora::noteTooManyNames(count, fromSecondStart);
+            break;
+        }
+        const QByteArray utf16 = request.sliced(in.device()->pos(), bytes);
+        in.skipRawData(int(bytes));
+        names << QStringDecoder(QStringDecoder::Utf16BE).decode(utf16);
+    }
+    return names;
 }
+} // namespace
 
 SingleInstance::SingleInstance(QObject *parent) : QObject(parent), server(new QLocalServer(this))
 {
@@ -70,19 +113,24 @@ bool SingleInstance::listen()
 
 void SingleInstance::receive(QLocalSocket *socket)
 {
-    if (socket->bytesAvailable() > requestLimit) {
+    // Only once the whole request is there is it read, and one said to be longer than any
+    // request can be is not waited for.
+    if (socket->bytesAvailable() < 4)
+        return;
+    const QByteArray head = socket->peek(4);
+    quint32 length = qFromBigEndian<quint32>(head.constData());
+    if (length == nullLength)
+        length = 0;
+    if (length > requestLimit) {
+        qWarning("quillora: una richiesta di %u byte da un secondo avvio è stata ignorata (al massimo %lld)",
+                 length, static_cast<long long>(requestLimit));
         socket->abort();
         return;
     }
-    QDataStream in(socket);
-    in.startTransaction();
-    QByteArray request;
-    in >> request;
-    if (!in.commitTransaction())
+    if (socket->bytesAvailable() < 4 + qint64(length))
         return;   // the rest is still on its way
-    QStringList paths;
-    QDataStream unpacked(request);
-    unpacked >> paths;
+    socket->skip(4);
+    const QStringList paths = namesIn(socket->read(length));
     socket->putChar(accepted);
     socket->flush();
     socket->disconnectFromServer();

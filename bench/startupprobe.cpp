@@ -65,6 +65,8 @@ int main(int argc, char *argv[])
 {
     Clock::time_point mark = Clock::now();
     WebSandbox::applyForThisProcess();
+    if (Quillora::asksForHelpOrVersion(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Quillora::configureApplication(app);
     const QStringList files = Quillora::filesFromCommandLine(QCoreApplication::arguments());

@@ -31,14 +31,14 @@ QString whyWriteFailed(int systemError)
 }
 } // namespace
 
-QString whyUnreadable(const QString &path, const QString &systemText)
+QString whyUnreadable(const QString &path, const QString &systemText, int systemError)
 {
     const QFileInfo info(path);
     if (!info.exists())
         return QStringLiteral("Il file non esiste.");
     if (info.isDir())
         return QStringLiteral("Il percorso indica una cartella, non un file.");
-    if (!info.isReadable())
+    if (!info.isReadable() || systemError == EACCES || systemError == EPERM)
         return QStringLiteral("Permesso negato: non si hanno i diritti per leggere il file.");
     return systemReason(systemText);
 }

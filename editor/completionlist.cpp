@@ -1,6 +1,7 @@
 #include "completionlist.h"
 
 #include "completioncontext.h"
+#include "csscontext.h"
 #include "lexerstyle.h"
 #include "namedreferences.h"
 #include "scintillaview.h"
@@ -44,17 +45,22 @@ void CompletionList::characterAdded(int character)
     if (!enabled || view.send(Sci::SCI_GETSELECTIONS) > 1)
         return;
     const bool active = view.send(Sci::SCI_AUTOCACTIVE);
-    // A list opens after "<", "&" or a space; once open it follows what is typed.
-    if (!active && character != '<' && character != '&' && character != ' ')
+    // A list opens after "<", "&" or a space, in CSS also after ":" and the quote that opens a
+    // STYLE attribute; once open it follows what is typed.
+    if (!active && character != '<' && character != '&' && character != ' ' && character != ':'
+        && character != '"' && character != '\'')
         return;
     const long caret = view.send(Sci::SCI_GETCURRENTPOS);
     const CompletionContext context = CompletionContext::at(
         view.bytes(std::max(0L, caret - long(CompletionContext::window)), caret));
-    const QStringList names = context.kind == CompletionContext::Kind::None
+    QStringList names = context.kind == CompletionContext::Kind::None
         ? QStringList() : context.candidates();
+    qsizetype wordLength = context.wordLength;
+    if (names.isEmpty())
+        cssNames(caret, names, wordLength);
     // No list where the word typed lies on no screen.
     if (names.isEmpty() || !LexerStyle::isMarkupOrText(LexerStyle::at(view, caret - 1))
-        || !onScreen(view, caret - long(context.wordLength)) || !onScreen(view, caret)) {
+        || !onScreen(view, caret - long(wordLength)) || !onScreen(view, caret)) {
         if (active)
             view.send(Sci::SCI_AUTOCCANCEL);
         return;
@@ -77,7 +83,16 @@ void CompletionList::characterAdded(int character)
     view.send(Sci::SCI_AUTOCSETAUTOHIDE, 1);
     view.send(Sci::SCI_AUTOCSETCHOOSESINGLE, 0);
     view.send(Sci::SCI_AUTOCSETCANCELATSTART, 1);
-    view.SendScintilla(Sci::SCI_AUTOCSHOW, context.wordLength, list.constData());
+    view.SendScintilla(Sci::SCI_AUTOCSHOW, wordLength, list.constData());
+}
+
+void CompletionList::cssNames(long caret, QStringList &names, qsizetype &wordLength)
+{
+    const CssContext css = CssContext::at(view.bytes(std::max(0L, caret - long(CssContext::window)), caret));
+    if (css.kind == CssContext::Kind::None)
+        return;
+    names = css.candidates();
+    wordLength = css.wordLength;
 }
 
 void CompletionList::chosen(const char *text, int position)

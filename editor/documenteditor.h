@@ -124,7 +124,8 @@ public:
     // While the stored text is still being loaded, the whole of it, its bytes shared with the
     // load: no copy. Null otherwise.
     QByteArray storedTextBeingLoaded() const;
-    bool storedTextEquals(QByteArrayView bytes) const;
+    // Whether the stored text holds bytes from offset on.
+    bool storedTextHolds(qsizetype offset, QByteArrayView bytes) const;
     // Asks for aboutToChange() once, just before the text next changes.
     void reportFirstChange();
 

@@ -68,8 +68,8 @@ QByteArray DocumentEditor::storedTextBeingLoaded() const
     return loader->text();
 }
 
-bool DocumentEditor::storedTextEquals(QByteArrayView bytes) const
+bool DocumentEditor::storedTextHolds(qsizetype offset, QByteArrayView bytes) const
 {
     ensureLoaded();
-    return stored.equals(view->length(), reader(), bytes);
+    return stored.holds(view->length(), reader(), offset, bytes);
 }

@@ -1,10 +1,7 @@
 #include "documentfile.h"
 
 #include "atomicfile.h"
-#include "fileerrors.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "regularfile.h"
 
 namespace DocumentFile {
 
@@ -19,20 +16,22 @@ QString tooLarge()
 ReadResult read(const QString &path)
 {
     ReadResult result;
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        result.reason = FileErrors::whyUnreadable(path, file.errorString());
+    RegularFile file(path);
+    if (!file.isOpen()) {
+        result.reason = file.reason();
         return result;
     }
     if (file.size() > editableBytes) {
         result.reason = tooLarge();
         return result;
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.reason = FileErrors::whyUnreadable(path, file.errorString());
+    QByteArray bytes(file.size(), Qt::Uninitialized);
+    const qint64 got = file.read(bytes.data(), bytes.size());
+    if (got < 0) {
+        result.reason = file.reason();
         return result;
     }
+    bytes.truncate(got);
     TextCodec::Decoded content = TextCodec::decode(bytes);
     // Windows-1252 and UTF-16 can grow when the editor holds them as UTF-8.
     if (content.utf8.size() > editableBytes) {
@@ -45,6 +44,10 @@ ReadResult read(const QString &path)
 
 std::optional<QString> write(const QString &path, QByteArrayView bytes)
 {
+    // A save puts a new file in the old one's place: a device, a pipe or a socket there (or at
+    // the end of a link) is left alone.
+    if (const std::optional<QString> why = RegularFile::whyNotRegular(path))
+        return why;
     return AtomicFile::write(path, bytes);
 }
 

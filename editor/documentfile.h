@@ -21,10 +21,13 @@ struct ReadResult
 // while it is edited. A file above it is refused before anything of it is read.
 inline constexpr qint64 editableBytes = qint64(1) << 30;
 
+// Reads a regular file whole (a link followed to its target); anything else is refused with
+// what it is, before it is opened.
 ReadResult read(const QString &path);
 
 // Writes bytes to path atomically: either the whole new content is there afterwards, or the
-// old file is untouched. Returns the reason on failure.
+// old file is untouched. Returns the reason on failure; a path that leads to anything but a
+// regular file (or nothing) is refused.
 std::optional<QString> write(const QString &path, QByteArrayView bytes);
 
 } // namespace DocumentFile

@@ -84,12 +84,31 @@ QByteArray StoredText::piece(qsizetype length, const Reader &read, qsizetype fro
 
 bool StoredText::equals(qsizetype length, const Reader &read, QByteArrayView bytes) const
 {
-    if (!changed)
-        return read(0, length) == bytes;
-    if (!keep || bytes.size() != size)
+    return bytes.size() == (changed ? size : length) && holds(length, read, 0, bytes);
+}
+
+bool StoredText::holds(qsizetype length, const Reader &read, qsizetype offset, QByteArrayView bytes) const
+{
+    if (offset < 0 || bytes.size() > (changed ? size : length) - offset)
         return false;
+    const qsizetype to = offset + bytes.size();
+    if (!changed)
+        return read(offset, to) == bytes;
+    if (!keep)
+        return false;
+    // As in piece(): the stored bytes before head_ and from tailStart on are the editor's.
     const qsizetype tailStart = size - tail_;
-    return read(0, head_) == bytes.first(head_)
-           && QByteArrayView(middle) == bytes.sliced(head_, tailStart - head_)
-           && read(length - tail_, length) == bytes.sliced(tailStart);
+    if (offset < head_) {
+        const qsizetype end = std::min(to, head_);
+        if (read(offset, end) != bytes.first(end - offset))
+            return false;
+    }
+    const qsizetype middleFrom = std::max(offset, head_), middleTo = std::min(to, tailStart);
+    if (middleFrom < middleTo
+        && QByteArrayView(middle).sliced(middleFrom - head_, middleTo - middleFrom)
+               != bytes.sliced(middleFrom - offset, middleTo - middleFrom))
+        return false;
+    const qsizetype tailFrom = std::max(offset, tailStart);
+    return tailFrom >= to
+           || read(tailFrom - tailStart + length - tail_, to - tailStart + length - tail_) == bytes.sliced(tailFrom - offset);
 }

@@ -44,6 +44,8 @@ public:
     QByteArray piece(qsizetype length, const Reader &read, qsizetype from, qsizetype count) const;
     // Whether bytes are the stored text, without putting the stored text together.
     bool equals(qsizetype length, const Reader &read, QByteArrayView bytes) const;
+    // Whether the stored text holds bytes from offset on, compared where its bytes lie.
+    bool holds(qsizetype length, const Reader &read, qsizetype offset, QByteArrayView bytes) const;
 
 private:
     static constexpr qsizetype whole = std::numeric_limits<qsizetype>::max();

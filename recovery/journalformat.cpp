@@ -57,6 +57,13 @@ qint64 numberAt(QByteArrayView bytes, qsizetype at)
     return qFromLittleEndian<qint64>(bytes.data() + at);
 }
 
+// A time a journal can hold: from the year 1 to the year 9999, which is what a date is shown
+// for. Anything else is not a time the program wrote.
+bool isTime(qint64 msecsSinceEpoch)
+{
+    return msecsSinceEpoch >= -62135596800000LL && msecsSinceEpoch <= 253402300799999LL;
+}
+
 // The text with a gap at the last edit, so that replaying a run of typing moves only the
 // bytes between one edit and the next.
 class GapText
@@ -180,7 +187,7 @@ std::optional<Replayed> replay(QByteArrayView journal)
             const qint64 encoding = numberAt(fields, 0);
             const qint64 lineBreak = numberAt(fields, 8);
             valid = encoding >= 0 && encoding <= qint64(TextCodec::Encoding::Windows1252)
-                 && lineBreak >= 0 && lineBreak <= qint64(TextCodec::LineBreak::Cr);
+                 && lineBreak >= 0 && lineBreak <= qint64(TextCodec::LineBreak::Cr) && isTime(numberAt(fields, 16));
             if (valid) {
                 result.document = {QString::fromUtf8(fields.sliced(24)), TextCodec::Encoding(encoding),
                                    TextCodec::LineBreak(lineBreak)};
@@ -193,7 +200,9 @@ std::optional<Replayed> replay(QByteArrayView journal)
         } else if (kind == Kind::Edit && text && fields.size() >= 24) {
             const qint64 position = numberAt(fields, 8);
             const qint64 removed = numberAt(fields, 16);
-            valid = position >= 0 && removed >= 0 && position + removed <= text->size();
+            // Compared without adding them: a crafted pair could add up past the largest number.
+            valid = isTime(numberAt(fields, 0)) && position >= 0 && position <= text->size() && removed >= 0
+                 && removed <= text->size() - position;
             if (valid) {
                 text->replace(position, removed, fields.sliced(24));
                 result.lastEdit = QDateTime::fromMSecsSinceEpoch(numberAt(fields, 0));

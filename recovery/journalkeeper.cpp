@@ -4,7 +4,7 @@
 #include "journalfolder.h"
 #include "journalformat.h"
 #include "journalwriter.h"
-#include "messages.h"
+#include "fileerrors.h"
 #include "workspace.h"
 
 #include <QDateTime>
@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -25,14 +26,18 @@ JournalFormat::Document documentOf(const DocumentEditor *editor)
 } // namespace
 
 JournalKeeper::JournalKeeper(Workspace &workspace, QWidget &window)
-    : QObject(&window), workspace(workspace), window(window), folder(JournalFolder::createOwn())
+    : QObject(&window), workspace(workspace), retry(new QTimer(this))
 {
+    retry->setSingleShot(true);
+    connect(retry, &QTimer::timeout, this, &JournalKeeper::tryBrokenAgain);
+    folder = JournalFolder::createOwn(&folderProblem);
     if (!folder) {
-        qWarning("Quillora: no folder for recovery journals under %s", qPrintable(JournalFolder::root()));
+        updateProblem();
         return;
     }
-    writer = std::make_unique<JournalWriter>(
-        [this] { QMetaObject::invokeMethod(this, &JournalKeeper::tellFailure, Qt::QueuedConnection); });
+    writer = std::make_unique<JournalWriter>([this](const QString &path, int error) {
+        QMetaObject::invokeMethod(this, [this, path, error] { reported(path, error); }, Qt::QueuedConnection);
+    });
     workspace.forEveryEditor(this, [this](DocumentEditor *editor) {
         connect(editor, &DocumentEditor::edited, this,
                 [this, editor](qsizetype position, qsizetype removed, QByteArrayView inserted) {
@@ -103,6 +108,7 @@ void JournalKeeper::drop(DocumentEditor *editor)
     if (!found->second.path.isEmpty())
         writer->remove(found->second.path);
     journals.erase(found);
+    updateProblem();
 }
 
 void JournalKeeper::queueFlush()
@@ -126,10 +132,13 @@ void JournalKeeper::flush()
             if (!journal.path.isEmpty())
                 writer->remove(journal.path);
             atStoredText.insert(editor);
+            const bool broken = it->second.broken;
             it = journals.erase(it);
+            if (broken)
+                updateProblem();
             continue;
         }
-        if (journal.needsText && !journal.copying)
+        if (journal.needsText && !journal.copying && !journal.waitingForTry)
             startJournal(editor, journal);
         if (journal.needsText) {   // its text is still being copied: the records wait
             ++it;
@@ -233,13 +242,60 @@ void JournalKeeper::waitUntilWritten()
     writer->waitUntilWritten();
 }
 
-void JournalKeeper::tellFailure()
+void JournalKeeper::reported(const QString &path, int error)
 {
-    if (failureTold)
+    const auto found = std::find_if(journals.begin(), journals.end(),
+                                    [&](const auto &entry) { return entry.second.path == path; });
+    if (found == journals.end())
+        return;   // dropped meanwhile
+    Journal &journal = found->second;
+    if (error == 0) {
+        if (journal.broken) {
+            journal.broken = false;
+            updateProblem();
+        }
         return;
-    failureTold = true;
-    Messages::warning(&window, u"Impossibile scrivere i file di recupero dei documenti non salvati in\n"
-                                   + QDir::toNativeSeparators(folder->path())
-                                   + u"\nSe il programma si fermasse all'improvviso, le modifiche non "
-                                     u"salvate andrebbero perse: conviene salvare i documenti.");
+    }
+    // What was handed over after the failed write was not written: the journal starts again
+    // from the editor's text, at the next try.
+    journal.broken = true;
+    journal.waitingForTry = true;
+    journal.needsText = true;
+    journal.fromStored = false;
+    journal.copying = false;
+    journal.base = QByteArray();
+    journal.pending = QByteArray();
+    lastFailure = FileErrors::whyUnwritable(path, QString::fromLocal8Bit(std::strerror(error)), error);
+    if (!retry->isActive())
+        retry->start(retryDelay);
+    updateProblem();
+}
+
+void JournalKeeper::tryBrokenAgain()
+{
+    retryDelay = std::min(retryDelay * 2, retryLongest);
+    for (auto &[editor, journal] : journals)
+        journal.waitingForTry = false;
+    queueFlush();
+}
+
+void JournalKeeper::updateProblem()
+{
+    QString now;
+    if (!folder) {
+        now = tr("Impossibile tenere i file di recupero dei documenti non salvati. %1 Se il programma si fermasse "
+                 "all'improvviso, le modifiche non salvate andrebbero perse: conviene salvare i documenti.")
+                  .arg(folderProblem);
+    } else if (std::any_of(journals.begin(), journals.end(), [](const auto &entry) { return entry.second.broken; })) {
+        now = tr("Impossibile scrivere i file di recupero dei documenti non salvati in %1. %2 Se il programma si "
+                 "fermasse all'improvviso, le modifiche non salvate andrebbero perse: conviene salvare i documenti.")
+                  .arg(QDir::toNativeSeparators(folder->path()), lastFailure);
+    } else {
+        retryDelay = retryFirst;
+        retry->stop();
+    }
+    if (now == problem_)
+        return;
+    problem_ = now;
+    Q_EMIT problemChanged(problem_);
 }

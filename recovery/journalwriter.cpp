@@ -2,19 +2,47 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <chrono>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 struct JournalWriter::OpenFile
 {
+    ~OpenFile()
+    {
+        if (handle >= 0)
+            ::close(handle);
+    }
     QString path;
-    QFile file;
+    int handle = -1;
     bool dirty = false;
     bool broken = false;   // a write failed: what follows would not join the records before
 };
 
-JournalWriter::JournalWriter(std::function<void()> failed)
-    : onFailure(std::move(failed)), thread([this] { run(); })
+namespace {
+
+// Writes every byte, each piece straight to the kernel; 0, or the error that stopped it.
+int writeAll(int handle, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const ssize_t written = ::write(handle, bytes.data(), size_t(bytes.size()));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        bytes = bytes.sliced(written);
+    }
+    return 0;
+}
+
+} // namespace
+
+JournalWriter::JournalWriter(std::function<void(const QString &, int)> reported)
+    : onReport(std::move(reported)), thread([this] { run(); })
 {
 }
 
@@ -113,7 +141,7 @@ void JournalWriter::perform(Job &job)
             delete open;
             files.erase(found);
         }
-        QFile::remove(job.path);
+        ::unlink(QFile::encodeName(job.path).constData());
         return;
     }
     QByteArray bytes;
@@ -124,46 +152,49 @@ void JournalWriter::perform(Job &job)
         }
         open = new OpenFile;
         open->path = job.path;
-        open->file.setFileName(job.path);
         files.push_back(open);
-        // Unbuffered: each piece reaches the kernel with this write, and a failing write says so.
-        if (!open->file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        // For the user's eyes only whatever the umask, and never written through a link.
+        open->handle = ::open(QFile::encodeName(job.path).constData(),
+                              O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (open->handle < 0) {
             open->broken = true;
-            fail();
+            report(job.path, errno);
             return;
         }
+        ::fchmod(open->handle, 0600);
         bytes = JournalFormat::header() + JournalFormat::documentRecord(job.document)
               + JournalFormat::textRecord(job.text());
         job.text = nullptr;
     } else {
-        if (!open || !open->file.isOpen() || open->broken)
+        if (!open || open->handle < 0 || open->broken)
             return;
         bytes = std::move(job.bytes);
     }
-    if (open->file.write(bytes) != bytes.size()) {
-        open->broken = true;
-        fail();
-    }
+    const int error = writeAll(open->handle, bytes);
     open->dirty = true;
+    if (error != 0) {
+        open->broken = true;
+        report(job.path, error);
+    } else if (job.kind == Job::Kind::Start) {
+        report(job.path, 0);
+    }
 }
 
-void JournalWriter::fail()
+void JournalWriter::report(const QString &path, int error)
 {
-    bool first = false;
-    {
+    if (error != 0) {
         std::lock_guard lock(mutex);
-        first = !failed;
         failed = true;
     }
-    if (first && onFailure)
-        onFailure();
+    if (onReport)
+        onReport(path, error);
 }
 
 void JournalWriter::syncDirty()
 {
     for (OpenFile *f : files) {
-        if (f->dirty && f->file.isOpen())
-            ::fdatasync(f->file.handle());
+        if (f->dirty && f->handle >= 0)
+            ::fdatasync(f->handle);
         f->dirty = false;
     }
 }

@@ -13,12 +13,15 @@
 
 // Writes journals on a thread of its own, so that no key waits for the disk. Each piece handed
 // over is written to the kernel at once; files written to are synced at most every two
-// seconds. Work is done in the order it was asked for.
+// seconds. Work is done in the order it was asked for. A journal whose write failed takes
+// nothing more until it is started again.
 class JournalWriter
 {
 public:
-    // failed is called, on the writer's thread, the first time a write fails.
-    explicit JournalWriter(std::function<void()> failed = {});
+    // reported is called on the writer's thread with a journal's path and 0 each time the
+    // journal is started and written, and with the error (an errno) each time a write to a
+    // journal fails, starting or after.
+    explicit JournalWriter(std::function<void(const QString &path, int error)> reported = {});
     ~JournalWriter();   // finishes the work asked for, then stops
 
     // A new journal at path: the header, the document and its whole text, which text() gives
@@ -47,7 +50,7 @@ private:
     void run();
     void perform(Job &job);
     void syncDirty();
-    void fail();
+    void report(const QString &path, int error);
 
     mutable std::mutex mutex;
     std::condition_variable wake;
@@ -56,7 +59,7 @@ private:
     bool busy = false;
     bool stopping = false;
     bool failed = false;
-    std::function<void()> onFailure;
+    std::function<void(const QString &, int)> onReport;
     struct OpenFile;
     std::deque<OpenFile *> files;   // owned; only the thread touches them
     std::thread thread;

@@ -2,10 +2,16 @@
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 RecoveryDialog::RecoveryDialog(const QList<Entry> &entries, QWidget *parent)
     : QDialog(parent)
@@ -19,11 +25,18 @@ RecoveryDialog::RecoveryDialog(const QList<Entry> &entries, QWidget *parent)
                              this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
-    auto *grid = new QGridLayout;
-    layout->addLayout(grid);
+    // The rows scroll, so that however many there are the buttons stay on the screen.
+    auto *list = new QScrollArea(this);
+    list->setObjectName(QStringLiteral("journalList"));
+    list->setWidgetResizable(true);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *listed = new QWidget(list);
+    auto *grid = new QGridLayout(listed);
+    grid->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < entries.size(); ++i) {
-        Row row{new QLabel(describe(entries[i]), this), new QPushButton(QStringLiteral("Recupera"), this),
-                new QPushButton(QStringLiteral("Scarta"), this)};
+        Row row{new QLabel(describe(entries[i]), listed), new QPushButton(QStringLiteral("Recupera"), listed),
+                new QPushButton(QStringLiteral("Scarta"), listed)};
         row.label->setObjectName(QStringLiteral("journalInfo(%1)").arg(i + 1));
         row.recover->setObjectName(QStringLiteral("recover(%1)").arg(i + 1));
         row.discard->setObjectName(QStringLiteral("discard(%1)").arg(i + 1));
@@ -36,6 +49,14 @@ RecoveryDialog::RecoveryDialog(const QList<Entry> &entries, QWidget *parent)
         connect(row.discard, &QPushButton::clicked, this, [this, i] { Q_EMIT discardRequested(i); });
         rows << row;
     }
+    grid->setRowStretch(int(entries.size()), 1);
+    list->setWidget(listed);
+    layout->addWidget(list, 1);
+    // As tall as its rows, up to half the screen: the rest is reached by scrolling.
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QSize rows = listed->sizeHint();
+    list->setMinimumWidth(rows.width() + list->verticalScrollBar()->sizeHint().width());
+    list->setMinimumHeight(std::min(rows.height(), screen->availableGeometry().height() / 2));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

@@ -5,12 +5,15 @@
 #include "filecommands.h"
 #include "journalfolder.h"
 #include "journalformat.h"
+#include "messages.h"
 #include "recoverydialog.h"
 #include "workspace.h"
 
-#include <QFile>
+#include <QCoreApplication>
+#include <QDir>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -21,12 +24,6 @@ struct Found
     QString path;
     JournalFormat::Replayed replayed;
 };
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void restore(Workspace &workspace, const JournalFormat::Replayed &replayed)
 {
@@ -43,6 +40,24 @@ void restore(Workspace &workspace, const JournalFormat::Replayed &replayed)
     workspace.setDifferingSavedCopy(slot, stored);
 }
 
+QString unreadableMessage(const QStringList &paths)
+{
+    QStringList shown;
+    for (const QString &path : paths)
+        shown << QDir::toNativeSeparators(path);
+    const QString kept = shown.join(u'\n');
+    return paths.size() == 1
+        ? QCoreApplication::translate("RecoveryOffer",
+                                      "Impossibile leggere un file di recupero di un documento non salvato: "
+                                      "non contiene un testo da recuperare. Il file si trova in:\n%1")
+              .arg(kept)
+        : QCoreApplication::translate("RecoveryOffer",
+                                      "Impossibile leggere %1 file di recupero di documenti non salvati: non "
+                                      "contengono un testo da recuperare. I file si trovano in:\n%2")
+              .arg(paths.size())
+              .arg(kept);
+}
+
 } // namespace
 
 namespace RecoveryOffer {
@@ -51,14 +66,22 @@ int offer(Workspace &workspace, FileCommands &files, QWidget *parent)
 {
     std::vector<std::unique_ptr<JournalFolder>> folders = JournalFolder::takeAbandoned();
     std::vector<Found> found;
+    QStringList unreadable;   // where each journal that cannot be read now is
     for (const auto &folder : folders) {
         for (const QString &path : folder->journals()) {
-            if (auto replayed = JournalFormat::replay(readAll(path)))
+            const std::optional<QByteArray> bytes = folder->read(path);
+            if (auto replayed = bytes ? JournalFormat::replay(*bytes) : std::nullopt) {
                 found.push_back({folder.get(), path, std::move(*replayed)});
-            else
-                QFile::remove(path);   // not even its text could be read: nothing to give back
+            } else {
+                // Not even its text can be read, but it may still hold something of the
+                // user's: it goes aside, out of the way of the next starts.
+                const QString kept = folder->putAside(path);
+                unreadable << (kept.isEmpty() ? path : kept);
+            }
         }
     }
+    if (!unreadable.isEmpty())
+        Messages::warning(parent, unreadableMessage(unreadable));
     int recovered = 0;
     if (!found.empty()) {
         QList<RecoveryDialog::Entry> entries;
@@ -73,12 +96,12 @@ int offer(Workspace &workspace, FileCommands &files, QWidget *parent)
                 return;
             }
             restore(workspace, found[size_t(index)].replayed);
-            QFile::remove(found[size_t(index)].path);
+            found[size_t(index)].folder->removeJournal(found[size_t(index)].path);
             ++recovered;
             dialog.settle(index, true);
         });
         QObject::connect(&dialog, &RecoveryDialog::discardRequested, &dialog, [&](int index) {
-            QFile::remove(found[size_t(index)].path);
+            found[size_t(index)].folder->removeJournal(found[size_t(index)].path);
             dialog.settle(index, true);
         });
         dialog.exec();

@@ -8,13 +8,18 @@
 #include "workspace.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTabBar>
 
 #include <csignal>
+#include <limits>
 
 using TestSupport::ModalAnswers;
 using TestSupport::readBytes;
@@ -92,6 +97,46 @@ int runLargeChild(const QString &path)
     QTextStream(stdout) << "ready " << window.journalKeeper()->folderPath() << ' '
                         << (loading ? "loading" : "loaded") << Qt::endl;
     return qApp->exec();
+}
+
+// The child for journals left behind: a start of the program that recovers every document
+// offered. Prints a line per row of "Recupero documenti" and one per document recovered,
+// each in hex, then ends.
+int runOfferChild()
+{
+    Quillora::configureApplication(*qApp);
+    MainWindow window;
+    window.setEndOfProgram([] {});
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window))
+        return 2;
+    QStringList rows;
+    ModalAnswers answers;
+    answers.then([&rows](QWidget *w) {
+        for (int i = 1; auto *label = w->findChild<QLabel *>(QStringLiteral("journalInfo(%1)").arg(i)); ++i) {
+            rows << label->text();
+            if (auto *button = w->findChild<QPushButton *>(QStringLiteral("recover(%1)").arg(i)))
+                button->click();
+        }
+    });
+    window.offerRecovery();
+    QTextStream out(stdout);
+    for (const QString &row : rows)
+        out << "row " << row.toUtf8().toHex() << '\n';
+    for (int slot = 2; slot <= window.workspace()->docCount(); ++slot)
+        out << "text " << window.workspace()->codice(slot)->utf8().toByteArray().toHex() << '\n';
+    out << "end" << Qt::endl;
+    return 0;
+}
+
+// Journals left in a folder of the program's whose copy is no longer running: no lock.
+QString leaveJournals(const QString &name, const QList<QByteArray> &journals)
+{
+    const QString folder = JournalFolder::root() + u'/' + name;
+    QDir().mkpath(folder);
+    for (int i = 0; i < journals.size(); ++i)
+        TestSupport::writeBytes(folder + QStringLiteral("/%1.journal").arg(i + 1, 6, 10, QLatin1Char('0')), journals[i]);
+    return folder;
 }
 
 // A child started by a test, killed when the test is done with it.
@@ -184,6 +229,11 @@ private Q_SLOTS:
     void twoProgramsKeepTheirOwnJournals();
     void unansweredDocumentsWaitForTheNextStart();
     void largePageTypedIntoWhileLoadingIsRecovered();
+    void craftedEditEndsTheReplay_data();
+    void craftedEditEndsTheReplay();
+    void unreadableJournalIsKeptAside_data();
+    void unreadableJournalIsKeptAside();
+    void manyDocumentsLeaveTheButtonsOnTheScreen();
 
 private:
     std::unique_ptr<QTemporaryDir> config;
@@ -378,6 +428,164 @@ void CrashRecoveryTest::largePageTypedIntoWhileLoadingIsRecovered()
     QCOMPARE(readBytes(path), page);
 }
 
+void CrashRecoveryTest::craftedEditEndsTheReplay_data()
+{
+    // An edit record whose checksum is right but whose numbers do not fit the text.
+    QTest::addColumn<qint64>("when");
+    QTest::addColumn<qint64>("position");
+    QTest::addColumn<qint64>("removed");
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    constexpr qint64 least = std::numeric_limits<qint64>::min();
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 size = 17;   // of the text after the sound edits
+    QTest::newRow("huge length") << now << qint64(1) << most;
+    QTest::newRow("huge position") << now << most << qint64(0);
+    QTest::newRow("huge position and length") << now << most << most;
+    QTest::newRow("length up to the end and past it") << now << qint64(size - 1) << most - size + 3;
+    QTest::newRow("negative position") << now << qint64(-1) << qint64(0);
+    QTest::newRow("most negative position") << now << least << qint64(2);
+    QTest::newRow("negative length") << now << qint64(2) << qint64(-3);
+    QTest::newRow("position past the end") << now << size + 1 << qint64(0);
+    QTest::newRow("length past the end") << now << qint64(size - 1) << qint64(2);
+    QTest::newRow("time past any calendar") << most << qint64(0) << qint64(0);
+    QTest::newRow("time before any calendar") << least << qint64(0) << qint64(0);
+}
+
+void CrashRecoveryTest::craftedEditEndsTheReplay()
+{
+    QFETCH(qint64, when);
+    QFETCH(qint64, position);
+    QFETCH(qint64, removed);
+    // Two sound edits, then the crafted one.
+    const QByteArray readSoFar = "<P>uno due</P>\nok";
+    QByteArray journal = JournalFormat::header() + JournalFormat::documentRecord({})
+                       + JournalFormat::textRecord("<P>uno</P>\n") + JournalFormat::editRecord(1000, 6, 0, " due")
+                       + JournalFormat::editRecord(2000, 15, 0, "ok");
+    journal += JournalFormat::editRecord(when, position, removed, "<B>");
+    journal += JournalFormat::editRecord(4000, 0, 0, "mai");   // after the bad one: never read
+    leaveJournals(QStringLiteral("4242-cafebabe"), {journal});
+
+    QProcess child;
+    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setArguments({QStringLiteral("--child-offer")});
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start();
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QStringList rows;
+    QList<QByteArray> texts;
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("row "))
+            rows << QString::fromUtf8(QByteArray::fromHex(line.mid(4)));
+        else if (line.startsWith("text "))
+            texts << QByteArray::fromHex(line.mid(5));
+    }
+    QCOMPARE(rows.size(), 1);
+    QVERIFY2(rows[0].contains(QStringLiteral("danneggiato")), qPrintable(rows[0]));
+    QCOMPARE(texts, QList<QByteArray>{readSoFar});
+}
+
+void CrashRecoveryTest::unreadableJournalIsKeptAside_data()
+{
+    const QByteArray whole = JournalFormat::header() + JournalFormat::documentRecord({})
+                           + JournalFormat::textRecord("<P>testo perso</P>\n");
+    QTest::addColumn<QByteArray>("unreadable");
+    QTest::newRow("not a journal") << QByteArray("<HTML>non un diario</HTML>\n");
+    QTest::newRow("cut inside its text") << whole.left(whole.size() - 4);
+    QTest::newRow("empty") << QByteArray();
+}
+
+void CrashRecoveryTest::unreadableJournalIsKeptAside()
+{
+    QFETCH(QByteArray, unreadable);
+    const QByteArray readable = JournalFormat::header() + JournalFormat::documentRecord({})
+                              + JournalFormat::textRecord("<P>si legge</P>\n");
+    const QString folder = leaveJournals(QStringLiteral("4242-cafebabe"), {unreadable, readable});
+    const QString kept = JournalFolder::asideFolder() + QStringLiteral("/4242-cafebabe-000001.journal");
+    {
+        MainWindow window;
+        QStringList rows;
+        ModalAnswers answers;
+        // A message first, then the dialog; anything else is closed, so that nothing hangs.
+        answers
+            .then([](QWidget *w) {
+                if (auto *box = qobject_cast<QMessageBox *>(w))
+                    box->button(QMessageBox::Ok)->click();
+                else if (auto *dialog = qobject_cast<QDialog *>(w))
+                    dialog->reject();
+            })
+            .then(answerRows("discard", &rows));
+        window.offerRecovery();
+        QVERIFY(answers.allUsed());
+        QCOMPARE(answers.unexpected, QStringList());
+        QCOMPARE(rows.size(), 1);   // the one that can be read
+        QCOMPARE(answers.messages.size(), 1);
+        QVERIFY2(answers.messages[0].contains(kept), qPrintable(answers.messages[0]));
+    }
+    QVERIFY(QFileInfo(kept).isFile());
+    QCOMPARE(readBytes(kept), unreadable);
+    QVERIFY(!QFileInfo::exists(folder));
+    // Said once: the next start leaves it where it was put, without a word.
+    MainWindow next;
+    ModalAnswers none;
+    next.offerRecovery();
+    QCOMPARE(none.unexpected, QStringList());
+    QCOMPARE(readBytes(kept), unreadable);
+}
+
+void CrashRecoveryTest::manyDocumentsLeaveTheButtonsOnTheScreen()
+{
+    constexpr int count = 40;
+    QList<QByteArray> journals;
+    for (int i = 1; i <= count; ++i)
+        journals << JournalFormat::header()
+                        + JournalFormat::documentRecord({QStringLiteral("/tmp/pagina-%1.htm").arg(i)})
+                        + JournalFormat::textRecord(QByteArray("<P>documento " + QByteArray::number(i) + "</P>\n"));
+    const QString folder = leaveJournals(QStringLiteral("4242-cafebabe"), journals);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    ModalAnswers answers;
+    answers.then([](QWidget *w) {
+        const auto closeAtEnd = qScopeGuard([w] { static_cast<QDialog *>(w)->reject(); });
+        QCOMPARE(w->objectName(), QStringLiteral("RecoveryDialog"));
+        // Within the screen, and within one of 1024 x 768.
+        const QRect screen = w->screen()->availableGeometry().intersected(QRect(0, 0, 1024, 768));
+        const auto onScreen = [&](QWidget *widget) {
+            return screen.contains(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
+        };
+        QVERIFY2(screen.contains(w->frameGeometry()), qPrintable(QStringLiteral("%1 x %2 at %3, %4")
+                                                                      .arg(w->frameGeometry().width())
+                                                                      .arg(w->frameGeometry().height())
+                                                                      .arg(w->frameGeometry().x())
+                                                                      .arg(w->frameGeometry().y())));
+        auto *close = w->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close);
+        QVERIFY(onScreen(close));
+        auto *list = w->findChild<QScrollArea *>();
+        QVERIFY(list);
+        // Each row's button is brought into view, as scrolling does, and clicked there.
+        for (int i = 1; i < count; ++i) {
+            auto *discard = w->findChild<QPushButton *>(QStringLiteral("discard(%1)").arg(i));
+            QVERIFY(discard);
+            list->ensureWidgetVisible(discard);
+            const QRect inView(discard->mapTo(list->viewport(), QPoint(0, 0)), discard->size());
+            QVERIFY2(list->viewport()->rect().contains(inView), qPrintable(QString::number(i)));
+            QVERIFY(onScreen(discard));
+            QTest::mouseClick(discard, Qt::LeftButton);
+            QVERIFY(!discard->isEnabled());
+        }
+        QVERIFY(onScreen(close));
+        QTest::mouseClick(close, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+    });
+    window.offerRecovery();
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.unexpected, QStringList());
+    // The last one was left unanswered, for the next start.
+    QCOMPARE(folderFiles(folder), QStringList{QStringLiteral("000040.journal")});
+}
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -385,6 +593,8 @@ int main(int argc, char *argv[])
         return runChild(app.arguments().value(2));
     if (app.arguments().value(1) == QLatin1String("--child-large"))
         return runLargeChild(app.arguments().value(2));
+    if (app.arguments().value(1) == QLatin1String("--child-offer"))
+        return runOfferChild();
     CrashRecoveryTest test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

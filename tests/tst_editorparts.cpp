@@ -209,7 +209,16 @@ void EditorPartsTest::storedTextFollowsEdits()
             for (qsizetype from = 0; from < original.size(); from += count)
                 pieces += stored.piece(current.size(), read, from, count);
             QCOMPARE(pieces, original);
+            // And compared a piece at a time, as a file is read.
+            for (qsizetype from = 0; from < original.size(); from += count) {
+                const QByteArray piece = original.mid(from, count);
+                QVERIFY(stored.holds(current.size(), read, from, piece));
+                QByteArray wrong = piece;
+                wrong[(i + from) % wrong.size()] ^= 1;
+                QVERIFY(!stored.holds(current.size(), read, from, wrong));
+            }
         }
+        QVERIFY(!stored.holds(current.size(), read, original.size() - 2, original.first(3)));
         QCOMPARE(stored.matches(current.size(), read), current == original);
         // Compared where it lies, as the check for outside changes does: the stored text
         // only, not the text as it is now, nor one byte off it.

@@ -9,10 +9,9 @@
 #include "workspace.h"
 
 #include <QAction>
-#include <csignal>
-#include <sys/resource.h>
 #include <QClipboard>
 #include <QDir>
+#include <QLabel>
 #include <QTabBar>
 
 using TestSupport::ModalAnswers;
@@ -102,7 +101,9 @@ private Q_SLOTS:
     void largeJournalCopiedBetweenKeys_data();
     void largeJournalCopiedBetweenKeys();
     void normalEndRemovesTheFolder();
-    void unwritableJournalIsToldOnce();
+    void journalFailureLeavesTheKeysToTheEditor();
+    void noJournalFolderIsShownInTheWindow_data();
+    void noJournalFolderIsShownInTheWindow();
 
 private:
     std::unique_ptr<QTemporaryDir> config;
@@ -435,49 +436,125 @@ void JournalTest::normalEndRemovesTheFolder()
 
 namespace {
 
-// Writes past limit bytes fail (EFBIG rather than a signal) while it lives.
-struct FileSizeLimit
+// Types text key by key into whatever has the keyboard, as a user's keys go, with the event
+// loop running between keys.
+bool typeIntoFocus(const QString &text)
 {
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit limited = saved;
-        limited.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &limited);
+    for (const QChar c : text) {
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus)
+            return false;
+        QTest::keyClick(focus, c.toLatin1());
+        QCoreApplication::processEvents();
     }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved); }
-    rlimit saved{};
+    return true;
+}
+
+// Sets an environment variable while it lives.
+struct ScopedVariable
+{
+    ScopedVariable(const char *name, const QByteArray &value) : name(name), saved(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedVariable() { qputenv(name, saved); }
+    const char *name;
+    QByteArray saved;
 };
 
 } // namespace
 
-void JournalTest::unwritableJournalIsToldOnce()
+void JournalTest::journalFailureLeavesTheKeysToTheEditor()
 {
     QTemporaryDir files;
     const QString path = files.filePath(QStringLiteral("grande.htm"));
-    TestSupport::writeBytes(path, QByteArray(200 * 1024, 'a') + '\n');
+    const QByteArray page = QByteArray(200 * 1024, 'a') + '\n';
+    TestSupport::writeBytes(path, page);
     MainWindow window;
     QVERIFY(openSelected(window, path));
-    QWidget *view = window.workspace()->codice(2)->focusProxy();
+    DocumentEditor *editor = window.workspace()->codice(2);
+    QWidget *view = editor->focusProxy();
+    JournalKeeper *keeper = window.journalKeeper();
+    auto *warning = window.findChild<QLabel *>(QStringLiteral("journalWarning"));
+    QVERIFY(warning);
+    QVERIFY(!warning->isVisible());
+    editor->giveFocus();   // the tab was clicked; the keyboard goes back to the page
+    QCOMPARE(QApplication::focusWidget(), view);
     ModalAnswers answers;
-    answers.press(QMessageBox::Ok);
+    const QString typed = QStringLiteral("x tasti e spazi, tanti tasti");
     {
-        FileSizeLimit limit(64 * 1024);
-        QTest::keyClicks(view, QStringLiteral("x"));
-        window.journalKeeper()->waitUntilWritten();
-        QTRY_VERIFY(answers.allUsed());
-        QTest::keyClicks(view, QStringLiteral("yz"), Qt::NoModifier, 1);
-        window.journalKeeper()->waitUntilWritten();
-        QTest::qWait(50);
+        TestSupport::WriteLimit limit(64 * 1024);
+        QVERIFY(limit.isActive());
+        QVERIFY(typeIntoFocus(typed.left(1)));
+        keeper->waitUntilWritten();
+        QTRY_VERIFY(warning->isVisible());
+        QVERIFY2(warning->text().startsWith(QStringLiteral("Impossibile scrivere i file di recupero")),
+                 qPrintable(warning->text()));
+        QVERIFY(warning->text().contains(keeper->folderPath()));
+        QVERIFY(warning->text().contains(QStringLiteral("dimensione massima")));   // why
+        // What is typed while it shows goes into the document, spaces too.
+        QVERIFY(typeIntoFocus(typed.mid(1)));
+        keeper->waitUntilWritten();
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(QApplication::focusWidget(), view);
+        QVERIFY(warning->isVisible());
     }
-    QCOMPARE(answers.messages.size(), 1);
-    QVERIFY2(answers.messages[0].startsWith(QStringLiteral("Impossibile scrivere i file di recupero")),
-             qPrintable(answers.messages[0]));
-    QVERIFY(answers.messages[0].contains(window.journalKeeper()->folderPath()));
+    QCOMPARE(editor->utf8().toByteArray(), typed.toLatin1() + page);
     QCOMPARE(answers.unexpected, QStringList());
-    // Editing goes on regardless.
-    QVERIFY(window.workspace()->codice(2)->utf8().startsWith("xyz"));
+    // Writes work again: the journal is written whole again, and the warning goes.
+    QTRY_VERIFY_WITH_TIMEOUT(!warning->isVisible(), 30000);
+    keeper->waitUntilWritten();
+    const auto replayed = JournalFormat::replay(readBytes(keeper->journalOf(2)));
+    QVERIFY(replayed);
+    QVERIFY(replayed->complete);
+    QCOMPARE(replayed->text, editor->utf8().toByteArray());
+    QVERIFY(typeIntoFocus(QStringLiteral("y")));
+    keeper->waitUntilWritten();
+    QCOMPARE(JournalFormat::replay(readBytes(keeper->journalOf(2)))->text, typed.toLatin1() + "y" + page);
+    QVERIFY(!warning->isVisible());
+}
+
+void JournalTest::noJournalFolderIsShownInTheWindow_data()
+{
+    QTest::addColumn<QString>("why");
+    QTest::newRow("the data folder cannot be made") << QStringLiteral("file");
+    QTest::newRow("the recovery folder is a link") << QStringLiteral("link");
+}
+
+void JournalTest::noJournalFolderIsShownInTheWindow()
+{
+    QFETCH(QString, why);
+    QTemporaryDir place;
+    QString blocked;
+    if (why == QLatin1String("file")) {
+        // A file stands where a folder on the way should be.
+        blocked = place.filePath(QStringLiteral("occupato"));
+        TestSupport::writeBytes(blocked, "file");
+    } else {
+        blocked = place.filePath(QStringLiteral("dati/quillora/recovery"));
+        QVERIFY(QDir().mkpath(place.filePath(QStringLiteral("dati/quillora"))));
+        QVERIFY(QDir().mkpath(place.filePath(QStringLiteral("altrove"))));
+        QVERIFY(QFile::link(place.filePath(QStringLiteral("altrove")), blocked));
+    }
+    ScopedVariable data("XDG_DATA_HOME", (why == QLatin1String("file") ? blocked + QStringLiteral("/dati")
+                                                                       : place.filePath(QStringLiteral("dati")))
+                                             .toUtf8());
+    ModalAnswers answers;
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(!window.journalKeeper()->isEnabled());
+    auto *warning = window.findChild<QLabel *>(QStringLiteral("journalWarning"));
+    QVERIFY(warning);
+    QVERIFY(warning->isVisible());
+    QVERIFY2(warning->text().startsWith(QStringLiteral("Impossibile tenere i file di recupero")),
+             qPrintable(warning->text()));
+    QVERIFY2(warning->text().contains(blocked), qPrintable(warning->text()));
+    QVERIFY(typeIntoFocus(QStringLiteral("<P>testo")));
+    QCOMPARE(window.workspace()->codice(1)->utf8().toByteArray(), QByteArray("<P>testo"));
+    QCOMPARE(answers.unexpected, QStringList());
+    QVERIFY(warning->isVisible());
 }
 
 QTEST_MAIN(JournalTest)

@@ -1,3 +1,4 @@
+#include "childwindow.h"
 #include "commandline.h"
 #include "documenteditor.h"
 #include "filecommands.h"
@@ -8,15 +9,21 @@
 #include "windowfixture.h"
 #include "workspace.h"
 
+#include <QDataStream>
 #include <QDropEvent>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMimeData>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QUrl>
 
 #include <csignal>
+#include <string_view>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using TestSupport::ModalAnswers;
 
@@ -40,6 +47,14 @@ private Q_SLOTS:
     void droppedFilesOpen_data();
     void droppedFilesOpen();
     void otherDragsAreLeftAlone();
+    void unreadableNamesAreToldOnce_data();
+    void unreadableNamesAreToldOnce();
+    void secondStartRequestIsBounded_data();
+    void secondStartRequestIsBounded();
+    void commandLineIsBounded();
+    void onlyRegularFilesOpen_data();
+    void onlyRegularFilesOpen();
+    void linkToARegularFileOpens();
 
 private:
     QProcess *startProgram(const QStringList &arguments)
@@ -288,5 +303,258 @@ void OutsideFilesTest::otherDragsAreLeftAlone()
     QCOMPARE(workspace()->docCount(), 1);
 }
 
-QTEST_MAIN(OutsideFilesTest)
+void OutsideFilesTest::unreadableNamesAreToldOnce_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("missing");
+    for (const char *way : {"command line", "second start", "drop"}) {
+        QTest::addRow("%s, 200 missing", way) << QString::fromLatin1(way) << 200;
+        QTest::addRow("%s, 3 missing", way) << QString::fromLatin1(way) << 3;
+    }
+}
+
+void OutsideFilesTest::unreadableNamesAreToldOnce()
+{
+    QFETCH(QString, way);
+    QFETCH(int, missing);
+    // Missing names, with two files that are there among them.
+    QStringList names;
+    for (int i = 1; i <= missing; ++i)
+        names << QStringLiteral("manca%1.htm").arg(i);
+    names.insert(1, QStringLiteral("primo.htm"));
+    names.insert(names.size() - 1, QStringLiteral("secondo.htm"));
+    const QString first = fixture(QStringLiteral("primo.htm"), "1");
+    const QString second = fixture(QStringLiteral("secondo.htm"), "2");
+    QStringList paths;
+    for (const QString &name : std::as_const(names))
+        paths << files->filePath(name);
+
+    const int listed = std::min(missing, 10);
+    QString expected = QStringLiteral("Impossibile aprire %1 file:\n").arg(missing);
+    for (int i = 1; i <= listed; ++i)
+        expected += u'\n' + files->filePath(QStringLiteral("manca%1.htm").arg(i)) + u": Il file non esiste.";
+    if (missing > listed)
+        expected += QStringLiteral("\n\ne altri %1.").arg(missing - listed);
+
+    ModalAnswers answers;
+    answers.press(QMessageBox::Ok);
+    if (way == u"command line") {
+        QDir::setCurrent(files->path());
+        window->openFromOutside(Quillora::filesFromCommandLine(QStringList{QStringLiteral("quillora")} + names));
+    } else if (way == u"second start") {
+        SingleInstance instance;
+        QVERIFY(instance.listen());
+        connect(&instance, &SingleInstance::filesReceived, window.get(), &MainWindow::openFromOutside);
+        QProcess *program = startProgram(names);
+        programs << program;
+        QTRY_COMPARE_WITH_TIMEOUT(program->state(), QProcess::NotRunning, 30000);
+        QCOMPARE(program->exitCode(), 0);
+    } else {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString &path : std::as_const(paths))
+            urls << QUrl::fromLocalFile(path);
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(window.get(), &enter);
+        QDropEvent drop(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(window.get(), &drop);
+    }
+    QTRY_COMPARE(workspace()->docCount(), 3);
+    QTRY_VERIFY(answers.allUsed());
+    QTest::qWait(100);
+    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(answers.messages, QStringList{expected});
+    QCOMPARE(workspace()->caption(2), first);
+    QCOMPARE(workspace()->caption(3), second);
+    QCOMPARE(workspace()->selectedTab(), 3);
+}
+
+void OutsideFilesTest::secondStartRequestIsBounded_data()
+{
+    // request: what reaches the socket, packed as a second start packs it, its names relative
+    // to the folder of the test's files.
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<bool>("answered");    // the sender hears that it was taken
+    QTest::addColumn<int>("documents");    // open afterwards
+    QTest::addColumn<int>("missing");      // names told as missing, in one message
+    QTest::addColumn<QByteArray>("note");  // on standard error
+    const auto pack = [](const auto &...values) {
+        QByteArray bytes;
+        QDataStream into(&bytes, QIODevice::WriteOnly);
+        (into << ... << values);
+        return bytes;
+    };
+    QTest::newRow("a name of two million characters")
+        << pack(pack(QStringList{QString(2'000'000, u'a'), QStringLiteral("vero.htm")})) << true << 2 << 0
+        << QByteArray("2000000 caratteri");
+    QStringList many;
+    for (int i = 1; i <= 1500; ++i)
+        many << QStringLiteral("manca%1.htm").arg(i);
+    QTest::newRow("1500 names") << pack(pack(many)) << true << 1 << 1000 << QByteArray("oltre i primi 1000");
+    QTest::newRow("a count far beyond the names that follow")
+        << pack(pack(quint32(0xFFFFFFF0), QStringLiteral("vero.htm"))) << true << 2 << 0 << QByteArray("incompleta");
+    QTest::newRow("a request said to be of 2 GB")
+        << pack(quint32(0x7FFFFFF0), quint32(1)) << false << 1 << 0 << QByteArray("2147483632 byte");
+}
+
+void OutsideFilesTest::secondStartRequestIsBounded()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(bool, answered);
+    QFETCH(int, documents);
+    QFETCH(int, missing);
+    QFETCH(QByteArray, note);
+    const QString real = fixture(QStringLiteral("vero.htm"), "<P>vero</P>");
+    QDir::setCurrent(files->path());   // the child's folder, where the names lead
+    ChildWindow child;
+    QVERIFY(child.start({}));
+    QLocalSocket socket;
+    socket.connectToServer(SingleInstance::socketPath());
+    QVERIFY(socket.waitForConnected(5000));
+    QCOMPARE(socket.write(request), request.size());
+    QVERIFY(socket.waitForBytesWritten(30000));
+    const bool answer = socket.waitForReadyRead(30000) && socket.read(1) == "y";
+    QCOMPARE(answer, answered);
+    if (answered)
+        QVERIFY(child.waitFor("received"));
+    const std::optional<ChildWindow::State> state = child.state();
+    QVERIFY(state);   // still there, and answering
+    QCOMPARE(state->docCount, documents);
+    if (documents > 1)
+        QCOMPARE(state->captions.last(), QFileInfo(real).fileName());
+    if (missing)
+        QVERIFY(child.messages.size() == 1
+                && child.messages[0].startsWith(QStringLiteral("Impossibile aprire %1 file:").arg(missing)));
+    else
+        QCOMPARE(child.messages, QStringList());
+    QTRY_VERIFY2(child.errorOutput().contains(note), child.errorOutput().constData());
+}
+
+void OutsideFilesTest::commandLineIsBounded()
+{
+    QStringList arguments{QStringLiteral("quillora"), QString(5000, u'b')};
+    for (int i = 1; i <= 1200; ++i)
+        arguments << QStringLiteral("p%1.htm").arg(i);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("5000 caratteri")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("oltre i primi 1000")));
+    const QStringList paths = Quillora::filesFromCommandLine(arguments);
+    QCOMPARE(paths.size(), 1000);
+    QCOMPARE(paths.constFirst(), QDir::current().absoluteFilePath(QStringLiteral("p1.htm")));
+    QCOMPARE(paths.constLast(), QDir::current().absoluteFilePath(QStringLiteral("p1000.htm")));
+}
+
+void OutsideFilesTest::onlyRegularFilesOpen_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("kind");
+    for (const char *way : {"command line", "second start", "Apri documento HTML", "drop", "recent document"})
+        for (const char *kind : {"/dev/zero", "/dev/urandom", "block device", "named pipe", "socket",
+                                 "link to a named pipe", "link to /dev/zero"}) {
+            // A recent document was a file of the user's: something else takes its name.
+            if (way == std::string_view("recent document") && (kind[0] == '/' || kind == std::string_view("block device")))
+                continue;
+            QTest::addRow("%s, %s", way, kind) << QString::fromLatin1(way) << QString::fromLatin1(kind);
+        }
+}
+
+void OutsideFilesTest::onlyRegularFilesOpen()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, kind);
+    const QString pipe = files->filePath(QStringLiteral("tubo.html"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QString path = kind;
+    if (kind == u"block device") {
+        path = QStringLiteral("/dev/loop0");
+        struct stat info{};
+        if (::stat("/dev/loop0", &info) != 0 || !S_ISBLK(info.st_mode))
+            QSKIP("no block device to name here");
+    } else if (!kind.startsWith(u'/')) {
+        path = files->filePath(way == u"recent document" ? QStringLiteral("recente.html") : QStringLiteral("speciale.html"));
+    }
+    // What the path is, made where the file of the recent document was once it has been opened.
+    QLocalServer socket;
+    QString reason;
+    const auto make = [&] {
+        if (kind.startsWith(u"/dev/")) {
+            reason = QStringLiteral("Non è un file normale: è un dispositivo a caratteri.");
+        } else if (kind == u"block device") {
+            reason = QStringLiteral("Non è un file normale: è un dispositivo a blocchi.");
+        } else if (kind == u"named pipe") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            reason = QStringLiteral("Non è un file normale: è una pipe con nome (FIFO).");
+        } else if (kind == u"socket") {
+            QVERIFY(socket.listen(path));
+            reason = QStringLiteral("Non è un file normale: è un socket.");
+        } else {
+            const bool toPipe = kind.endsWith(u"pipe");
+            const QString target = toPipe ? pipe : QStringLiteral("/dev/zero");
+            QVERIFY(QFile::link(target, path));
+            reason = u"Non è un file normale: è un collegamento simbolico a "
+                     + (toPipe ? QStringLiteral("una pipe con nome (FIFO)") : QStringLiteral("un dispositivo a caratteri"))
+                     + u" (" + target + u").";
+        }
+    };
+
+    // The window that receives the name runs in a child: a read that never ends, or an open
+    // that waits for a writer, is then a timeout or an exit status here.
+    ChildWindow child;
+    if (way == u"command line") {
+        make();
+        QVERIFY(child.start({path}));
+    } else if (way == u"second start") {
+        make();
+        QVERIFY(child.start({}));
+        QProcess *second = startProgram({path});
+        programs << second;
+        QVERIFY(second->waitForFinished(30000));
+        QCOMPARE(second->exitCode(), 0);   // handed over
+        QVERIFY(child.waitFor("received"));
+    } else if (way == u"recent document") {
+        fixture(QFileInfo(path).fileName(), "<P>recente</P>");
+        QVERIFY(child.start({path}));
+        QVERIFY(child.command("select 2"));
+        QVERIFY(child.command("trigger close"));
+        QVERIFY(path.startsWith(files->path() + u'/'));   // only ever the test's own file
+        QVERIFY(QFile::remove(path));
+        make();
+        QVERIFY(child.command("trigger recent1"));
+    } else {
+        make();
+        QVERIFY(child.start({}));
+        QVERIFY(child.command((way == u"drop" ? "drop " : "open ") + ChildWindow::hex(path)));
+        if (way == u"drop")
+            QVERIFY(child.waitFor("message"));
+    }
+    const QString expected = u"Impossibile aprire il file:\n" + path + u"\n\n" + reason;
+    const std::optional<ChildWindow::State> state = child.state();
+    QVERIFY(state);   // still there, and answering
+    QCOMPARE(child.messages, QStringList{expected});
+    QCOMPARE(state->docCount, 1);
+    QCOMPARE(child.process.state(), QProcess::Running);
+}
+
+void OutsideFilesTest::linkToARegularFileOpens()
+{
+    const QString target = fixture(QStringLiteral("vero.htm"), "<P>vero</P>");
+    const QString link = files->filePath(QStringLiteral("collegamento.htm"));
+    QVERIFY(QFile::link(target, link));
+    ModalAnswers answers;
+    window->openFromOutside({link});
+    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(workspace()->docCount(), 2);
+    QCOMPARE(workspace()->caption(2), link);
+    QCOMPARE(workspace()->codice(2)->text(), QStringLiteral("<P>vero</P>"));
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (app.arguments().value(1) == ChildWindow::mode)
+        return ChildWindow::run(app.arguments().mid(2));
+    OutsideFilesTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_outsidefiles.moc"

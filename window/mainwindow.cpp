@@ -52,6 +52,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QSessionManager>
@@ -118,6 +119,27 @@ MainWindow::MainWindow(QWidget *parent)
             resumeEditing();
     });
     journals = new JournalKeeper(*workspace_, *this);
+    // While journals cannot be kept, a strip above the documents says so, and stays until they
+    // can again. It never takes the keyboard: typing goes on into the document.
+    auto *journalWarning = new QLabel(editing);
+    journalWarning->setObjectName(QStringLiteral("journalWarning"));
+    journalWarning->setTextFormat(Qt::PlainText);
+    journalWarning->setWordWrap(true);
+    journalWarning->setFocusPolicy(Qt::NoFocus);
+    journalWarning->setFrameShape(QFrame::StyledPanel);
+    journalWarning->setMargin(4);
+    journalWarning->setAutoFillBackground(true);
+    QPalette warningColours = journalWarning->palette();
+    warningColours.setColor(QPalette::Window, QColor(0xff, 0xf0, 0xb3));
+    warningColours.setColor(QPalette::WindowText, Qt::black);
+    journalWarning->setPalette(warningColours);
+    editingLayout->insertWidget(0, journalWarning);
+    const auto showJournalProblem = [journalWarning](const QString &problem) {
+        journalWarning->setText(problem);
+        journalWarning->setVisible(!problem.isEmpty());
+    };
+    showJournalProblem(journals->problem());
+    connect(journals, &JournalKeeper::problemChanged, journalWarning, showJournalProblem);
     deferred = new DeferredInsertion(activeEditor, this);
     generators = new GeneratorDialogs(
         [this]() -> SnippetTarget * { return workspace_->codice(workspace_->selectedTab()); }, *this);

@@ -2,9 +2,11 @@
 
 #include "documenteditor.h"
 #include "filecommands.h"
+#include "messages.h"
 #include "workspace.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTabBar>
@@ -55,15 +57,44 @@ void OutsideFiles::open(const QStringList &paths)
         return;
     beforeOpening();
     int last = 0;
+    QList<std::pair<QString, QString>> unreadable;   // path, reason
     for (const QString &path : paths) {
         if (files.refuseWhenFull())
             break;
-        if (files.openPath(path))
+        const FileCommands::Opening opening = files.openPathUntold(path);
+        if (opening.opened == FileCommands::Opened::Yes)
             last = workspace.docCount();
+        else if (opening.opened == FileCommands::Opened::Unreadable)
+            unreadable.append({path, opening.reason});
     }
     if (last > 0)
         workspace.tabStrip()->setCurrentIndex(last - 1);
+    // However many there were, one message.
+    if (!unreadable.isEmpty())
+        Messages::error(&window, unreadableMessage(unreadable));
     workspace.activeEditor()->giveFocus();
+}
+
+QString OutsideFiles::unreadableMessage(const QList<std::pair<QString, QString>> &unreadable)
+{
+    if (unreadable.size() == 1)
+        return Messages::fileProblem(QStringLiteral("Impossibile aprire il file"), unreadable[0].first,
+                                     unreadable[0].second);
+    // The first few, each on a line of its own, a long name shortened in its middle.
+    const auto shortened = [](const QString &path) -> QString {
+        const QString shown = QDir::toNativeSeparators(path);
+        if (shown.size() <= shownNameLength)
+            return shown;
+        const qsizetype head = shownNameLength / 3;
+        return shown.first(head) + u'…' + shown.last(shownNameLength - head - 1);
+    };
+    QString text = tr("Impossibile aprire %n file:\n", nullptr, int(unreadable.size()));
+    const qsizetype listed = std::min<qsizetype>(unreadable.size(), listedNames);
+    for (qsizetype i = 0; i < listed; ++i)
+        text += u'\n' + shortened(unreadable[i].first) + u": " + unreadable[i].second;
+    if (unreadable.size() > listed)
+        text += u"\n\n" + tr("e altri %n.", nullptr, int(unreadable.size() - listed));
+    return text;
 }
 
 QStringList OutsideFiles::localFiles(const QMimeData *data)

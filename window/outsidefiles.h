@@ -22,8 +22,9 @@ public:
     OutsideFiles(Workspace &workspace, FileCommands &files, QWidget &window,
                  std::function<void()> beforeOpening);
 
-    // Opens paths in order; one that cannot be read gets Open's message and the rest still
-    // open. With every slot taken the limit is said once and the rest are left.
+    // Opens paths in order; those that cannot be read are told in one message once the rest
+    // have opened (one alone gets Open's message). With every slot taken the limit is said once
+    // and the rest are left.
     void open(const QStringList &paths);
     // The same once no dialog or menu is up: a dialog at work on the active document must not
     // find another one active when it is done. opened runs after each open.
@@ -37,6 +38,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The message for files that could not be read (path, reason): a long list is cut short.
+    static QString unreadableMessage(const QList<std::pair<QString, QString>> &unreadable);
+    static constexpr qsizetype listedNames = 10;
+    static constexpr qsizetype shownNameLength = 120;
     static bool isFree();
     void openWaiting();
 

@@ -61,7 +61,9 @@ QString RecentFilesMenu::goneMessage(const QString &path)
 
 void RecentFilesMenu::choose(const QString &path)
 {
-    if (!QFileInfo(path).isFile()) {
+    // Only a name that leads nowhere is gone; anything else there is opened, or refused with
+    // its reason, as Open does.
+    if (!QFileInfo::exists(path)) {
         recent.remove(path);
         refresh();
         Messages::warning(&window, goneMessage(path));

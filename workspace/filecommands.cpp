@@ -43,24 +43,32 @@ bool FileCommands::openPath(const QString &path)
 {
     if (refuseWhenFull())
         return false;
-    const DocumentFile::ReadResult read = DocumentFile::read(path);
-    if (!read.content) {
+    const Opening opening = openPathUntold(path);
+    if (opening.opened == Opened::Unreadable)
         Messages::error(&window, Messages::fileProblem(QStringLiteral("Impossibile aprire il file"),
-                                                       path, read.reason));
-        return false;
-    }
+                                                       path, opening.reason));
+    return opening.opened == Opened::Yes;
+}
+
+FileCommands::Opening FileCommands::openPathUntold(const QString &path)
+{
+    if (refuseWhenFull())
+        return {Opened::Declined, {}};
+    const DocumentFile::ReadResult read = DocumentFile::read(path);
+    if (!read.content)
+        return {Opened::Unreadable, read.reason};
     if (TextCodec::looksBinary(*read.content)
         && Messages::question(&window, QStringLiteral("Il file sembra binario. Aprirlo comunque?"),
                               QMessageBox::Yes | QMessageBox::No)
                != QMessageBox::Yes)
-        return false;
+        return {Opened::Declined, {}};
     const int n = workspace.takeNextSlot();
     DocumentEditor *editor = workspace.codice(n);
     editor->load(*read.content, path);
     workspace.setSavedCopy(n, read.content->utf8);
     workspace.setCaption(n, editor->fileName());
     Q_EMIT fileUsed(path);
-    return true;
+    return {Opened::Yes, {}};
 }
 
 FileCommands::Write FileCommands::writeDocument(int slot, const QString &path, Copy copy)

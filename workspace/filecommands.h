@@ -23,6 +23,15 @@ public:
     // gets no slot: the reason is shown and the workspace stays as it was. A file that looks
     // binary is opened only when the user says so.
     bool openPath(const QString &path);
+    // The same, except that a file that cannot be read is not told here: its reason comes back,
+    // for the caller to tell together with others.
+    enum class Opened { Yes, Declined, Unreadable };   // Declined: the user left a binary file
+    struct Opening
+    {
+        Opened opened = Opened::Unreadable;
+        QString reason;   // why it could not be read
+    };
+    Opening openPathUntold(const QString &path);
     void save();
     void saveAs();
     // Asks for a path and saves the slot's document there, which becomes its file. False

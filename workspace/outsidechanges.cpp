@@ -3,10 +3,10 @@
 #include "documenteditor.h"
 #include "documentfile.h"
 #include "messages.h"
+#include "regularfile.h"
 #include "workspace.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <utility>
@@ -44,10 +44,15 @@ OutsideChanges::Stamp OutsideChanges::stampOf(const QString &path)
 void OutsideChanges::remember(int slot)
 {
     const DocumentEditor *editor = workspace.codice(slot);
-    if (editor->fileName().isEmpty())
+    if (editor->fileName().isEmpty()) {
         stamps.erase(editor);
-    else
+    } else {
+        // A file still unreadable after a save is not told again.
+        const auto found = stamps.find(editor);
+        const bool told = found != stamps.end() && found->second.path == editor->fileName() && found->second.unreadableTold;
         stamps[editor] = stampOf(editor->fileName());
+        stamps[editor].unreadableTold = told;
+    }
     watchOpenFiles();
 }
 
@@ -66,56 +71,81 @@ void OutsideChanges::watchOpenFiles()
             watcher.addPath(path);
 }
 
-bool OutsideChanges::contentIsSaved(int slot, const QString &path) const
+OutsideChanges::Comparison OutsideChanges::compare(const Workspace &workspace, int slot, const QString &path)
 {
-    // A plain UTF-8 document's file holds the saved text byte for byte: it is compared where
-    // it lies, mapped, with nothing read into memory. Other encodings are decoded first.
-    if (workspace.codice(slot)->encoding() == TextCodec::Encoding::Utf8) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly)) {
-            const qint64 size = file.size();
-            if (size == 0)
-                return workspace.savedCopyEquals(slot, {});
-            if (const uchar *mapped = file.map(0, size))
-                return workspace.savedCopyEquals(slot, QByteArrayView(reinterpret_cast<const char *>(mapped), size));
-        }
+    const auto unreadable = [](const QString &reason) { return Comparison{Verdict::Unreadable, reason}; };
+    const auto verdict = [](bool same) { return Comparison{same ? Verdict::Saved : Verdict::Different, {}}; };
+    RegularFile file(path);
+    if (!file.isOpen())
+        return unreadable(file.reason());
+    if (workspace.codice(slot)->encoding() != TextCodec::Encoding::Utf8) {
+        // Decoded first; a file grown past what the editor takes is simply another text.
+        if (file.size() > DocumentFile::editableBytes)
+            return verdict(false);
+        const DocumentFile::ReadResult read = DocumentFile::read(path);
+        return read.content ? verdict(workspace.savedCopyEquals(slot, read.content->utf8)) : unreadable(read.reason);
     }
-    const DocumentFile::ReadResult read = DocumentFile::read(path);
-    return read.content && workspace.savedCopyEquals(slot, read.content->utf8);
+    // A plain UTF-8 document's file holds the saved text byte for byte: it is read a piece at a
+    // time and each piece compared where the saved text lies, up to the first difference. Read,
+    // not mapped: another program may shorten the file meanwhile, which a mapping of it would
+    // not survive; read, the file just ends sooner and so differs.
+    const qsizetype size = workspace.savedCopySize(slot);
+    if (file.size() != size)
+        return verdict(false);
+    QByteArray piece(std::min(size, comparedPiece), Qt::Uninitialized);
+    for (qsizetype offset = 0; offset < size;) {
+        const qint64 got = file.read(piece.data(), piece.size());
+        if (got < 0)
+            return unreadable(file.reason());
+        if (got == 0 || !workspace.savedCopyHolds(slot, offset, QByteArrayView(piece.constData(), got)))
+            return verdict(false);
+        offset += got;
+    }
+    return verdict(true);
 }
 
-bool OutsideChanges::changedOnDisk(int slot, Look look) const
+OutsideChanges::Comparison OutsideChanges::lookAt(int slot, Look look) const
 {
     const DocumentEditor *editor = workspace.codice(slot);
     const auto found = stamps.find(editor);
     if (found == stamps.end())
-        return false;
+        return {Verdict::Saved, {}};
     Stamp &then = found->second;
     const Stamp now = stampOf(then.path);
     if (!now.exists || !then.exists)
-        return now.exists != then.exists;
+        return {now.exists != then.exists ? Verdict::Different : Verdict::Saved, {}};
     const bool sameLook = now.size == then.size && now.modified == then.modified;
     if (sameLook && look == Look::Quick)
-        return false;
+        return {Verdict::Saved, {}};
     // The content decides, against the text last read or saved: a file touched or written
     // back unchanged is no change.
-    const bool same = contentIsSaved(slot, then.path);
-    if (same)
+    const Comparison comparison = compare(workspace, slot, then.path);
+    if (comparison.verdict == Verdict::Saved) {
+        const bool told = then.unreadableTold;
         then = now;
-    return !same;
+        then.unreadableTold = told;
+    }
+    return comparison;
 }
 
 bool OutsideChanges::mayOverwrite(int slot)
 {
-    // A file gone is simply written again.
-    if (!changedOnDisk(slot, Look::Thorough) || !QFileInfo::exists(workspace.codice(slot)->fileName()))
+    const QString path = workspace.codice(slot)->fileName();
+    const Comparison comparison = lookAt(slot, Look::Thorough);
+    // A file gone is simply written again; where something else than a file took its place,
+    // nothing is asked, since the save refuses to replace it and says why.
+    if (comparison.verdict == Verdict::Saved || !QFileInfo::exists(path) || RegularFile::whyNotRegular(path))
         return true;
-    const auto answer = Messages::question(
-        &window,
-        u"Il file " + workspace.codice(slot)->fileName()
-            + u" è stato modificato da un altro programma dopo l'apertura. Sovrascriverlo?",
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning);
-    return answer == QMessageBox::Yes;
+    // A file that cannot be read may hold another program's version: the user decides, and
+    // the text stays here either way.
+    const QString question =
+        comparison.verdict == Verdict::Unreadable
+            ? tr("Il file %1 non si può leggere: non si può sapere se un altro programma lo abbia modificato "
+                 "dopo l'apertura.\n\n%2\n\nSalvarlo comunque, sostituendolo?")
+                  .arg(path, comparison.reason)
+            : u"Il file " + path + u" è stato modificato da un altro programma dopo l'apertura. Sovrascriverlo?";
+    return Messages::question(&window, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning)
+           == QMessageBox::Yes;
 }
 
 void OutsideChanges::checkAll(const QSet<QString> &reportedPaths)
@@ -133,9 +163,14 @@ void OutsideChanges::check(int slot, Look look)
 {
     DocumentEditor *editor = workspace.codice(slot);
     const auto found = stamps.find(editor);
-    if (found == stamps.end() || !changedOnDisk(slot, look))
+    if (found == stamps.end())
         return;
+    const Comparison comparison = lookAt(slot, look);
     Stamp &stamp = found->second;
+    if (comparison.verdict != Verdict::Unreadable)
+        stamp.unreadableTold = false;
+    if (comparison.verdict == Verdict::Saved)
+        return;
     const Stamp now = stampOf(stamp.path);
     if (!now.exists) {
         if (stamp.missingTold)
@@ -147,6 +182,15 @@ void OutsideChanges::check(int slot, Look look)
         // Its text is now nowhere but here.
         if (!workspace.isChanged(slot))
             workspace.setDifferingSavedCopy(slot, QByteArray());
+        return;
+    }
+    // It may still hold the saved text, or not: said once, and the document stays as it is.
+    // Saving it asks first.
+    if (comparison.verdict == Verdict::Unreadable) {
+        if (stamp.unreadableTold)
+            return;
+        stamp.unreadableTold = true;
+        Messages::warning(&window, tr("Il file %1 non si può più leggere.\n\n%2").arg(stamp.path, comparison.reason));
         return;
     }
     // A changed document keeps its text; saving it will ask before overwriting.

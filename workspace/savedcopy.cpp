@@ -37,10 +37,21 @@ bool SavedCopy::matches(QByteArrayView text, qsizetype head, qsizetype tail) con
         return true;
     if (!raw.isNull())
         return std::memcmp(raw.constData() + from, text.data() + from, to - from) == 0;
-    return piecesMatch(text, from, to);
+    return piecesMatch(text, 0, from, to);
 }
 
-bool SavedCopy::piecesMatch(QByteArrayView text, qsizetype from, qsizetype to) const
+bool SavedCopy::holds(qsizetype offset, QByteArrayView bytes) const
+{
+    if (holder != Holder::Copy || offset < 0 || bytes.size() > size_ - offset)
+        return false;
+    if (bytes.isEmpty())
+        return true;
+    if (!raw.isNull())
+        return std::memcmp(raw.constData() + offset, bytes.data(), bytes.size()) == 0;
+    return piecesMatch(bytes, offset, offset, offset + bytes.size());
+}
+
+bool SavedCopy::piecesMatch(QByteArrayView text, qsizetype textOffset, qsizetype from, qsizetype to) const
 {
     if (qsizetype(pieces.size()) != pieceCount())
         return false;
@@ -51,7 +62,7 @@ bool SavedCopy::piecesMatch(QByteArrayView text, qsizetype from, qsizetype to) c
         if (plain.size() != length)
             return false;
         const qsizetype start = std::max(from, offset), end = std::min(to, offset + length);
-        if (std::memcmp(plain.constData() + (start - offset), text.data() + start, end - start) != 0)
+        if (std::memcmp(plain.constData() + (start - offset), text.data() + (start - textOffset), end - start) != 0)
             return false;
     }
     return true;

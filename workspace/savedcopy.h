@@ -30,6 +30,9 @@ public:
     // asked rather than a text lost; so does a copy still held by the editor, which only an
     // editor at its save point may have, and one the editor keeps (the editor compares that).
     bool matches(QByteArrayView text, qsizetype head = 0, qsizetype tail = 0) const;
+    // Whether the saved text holds bytes from offset on: a file compared a piece at a time.
+    // False as matches() is for a copy the editor holds or keeps.
+    bool holds(qsizetype offset, QByteArrayView bytes) const;
     // The text of a copy proper; a copy the editor holds or keeps has none (ask the workspace).
     QByteArray copiedText() const;
     qsizetype size() const { return size_; }
@@ -48,7 +51,8 @@ public:
     static constexpr qsizetype pieceSize = 256 * 1024;
 
 private:
-    bool piecesMatch(QByteArrayView text, qsizetype from, qsizetype to) const;
+    // Whether the saved bytes from from to to are those of text, which starts at textOffset.
+    bool piecesMatch(QByteArrayView text, qsizetype textOffset, qsizetype from, qsizetype to) const;
 
     QByteArray raw;                  // the plain text, until every piece is compressed
     std::vector<QByteArray> pieces;  // the text in compressed pieces of pieceSize bytes

@@ -207,12 +207,25 @@ QByteArray Workspace::savedCopy(int slot) const
 
 bool Workspace::savedCopyEquals(int slot, QByteArrayView bytes) const
 {
+    return bytes.size() == savedCopySize(slot) && savedCopyHolds(slot, 0, bytes);
+}
+
+bool Workspace::savedCopyHolds(int slot, qsizetype offset, QByteArrayView bytes) const
+{
     const SavedCopy &copy = savedCopies.at(slot - 1);
     if (copy.isKeptByEditor())
-        return codice(slot)->storedTextEquals(bytes);
-    if (copy.isEditorsTextAtSavePoint())
-        return codice(slot)->utf8() == bytes;
-    return copy.matches(bytes);
+        return codice(slot)->storedTextHolds(offset, bytes);
+    if (copy.isEditorsTextAtSavePoint()) {
+        const QByteArrayView text = codice(slot)->utf8();
+        return offset >= 0 && bytes.size() <= text.size() - offset && text.sliced(offset, bytes.size()) == bytes;
+    }
+    return copy.holds(offset, bytes);
+}
+
+qsizetype Workspace::savedCopySize(int slot) const
+{
+    const SavedCopy &copy = savedCopies.at(slot - 1);
+    return copy.isEditorsTextAtSavePoint() ? codice(slot)->utf8().size() : copy.size();
 }
 
 void Workspace::setSavedCopy(int slot, const QByteArray &text)

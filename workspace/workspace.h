@@ -65,6 +65,9 @@ public:
     QByteArray savedCopy(int slot) const;
     // Whether bytes are the saved text, compared where it lies, without a copy of it.
     bool savedCopyEquals(int slot, QByteArrayView bytes) const;
+    // The same for a piece of it: whether the saved text holds bytes from offset on.
+    bool savedCopyHolds(int slot, qsizetype offset, QByteArrayView bytes) const;
+    qsizetype savedCopySize(int slot) const;
     const SavedCopy &savedCopyOf(int slot) const { return savedCopies.at(slot - 1); }
     // The editor holds text right now. A large text is not copied: the editor keeps the saved
     // bytes its changes overwrite.

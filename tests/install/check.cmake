@@ -1,6 +1,6 @@
 # Installs the build into a fresh staging folder under /usr and checks what a desktop needs
 # of it: a valid desktop entry and AppStream file, the icon at every size, the help page, and
-# the program's web engine module.
+# the program's web engine module, the manual pages and the copyright.
 file(REMOVE_RECURSE ${STAGE_DIR})
 execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${STAGE_DIR}
                         ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr
@@ -11,9 +11,12 @@ endif()
 set(root ${STAGE_DIR}/usr)
 set(id org.quillora.Quillora)
 
-# The web engine's module goes where the program looks for it, beside bin.
-foreach(path bin/quillora lib/quillora/libquillora_webengine.so share/quillora/help/sommario.htm share/applications/${id}.desktop
-             share/metainfo/${id}.metainfo.xml share/icons/hicolor/scalable/apps/${id}.svg)
+# The web engine's module and the HTML check's program go where the program looks for them,
+# beside bin.
+foreach(path bin/quillora lib/quillora/libquillora_webengine.so lib/quillora/quillora-htmlcheck
+             share/quillora/help/sommario.htm share/applications/${id}.desktop
+             share/metainfo/${id}.metainfo.xml share/icons/hicolor/scalable/apps/${id}.svg
+             share/man/man1/quillora.1.gz share/man/it/man1/quillora.1.gz share/doc/quillora/copyright)
     if(NOT EXISTS ${root}/${path})
         message(FATAL_ERROR "not installed: ${path}")
     endif()
@@ -71,5 +74,12 @@ foreach(part "<p xml:lang=\"it\">" "<screenshot type=\"default\">" "<launchable 
     string(FIND "${metainfo}" "${part}" at)
     if(at LESS 0)
         message(FATAL_ERROR "the metainfo lacks ${part}")
+    endif()
+endforeach()
+
+# The Debian-only files stay out of a plain install.
+foreach(path share/doc/quillora/changelog.Debian.gz share/lintian/overrides/quillora)
+    if(EXISTS ${root}/${path})
+        message(FATAL_ERROR "installed outside a package: ${path}")
     endif()
 endforeach()
