@@ -1,9 +1,16 @@
 #include "htmlcheck.h"
 
+#include "htmlnesting.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QIODevice>
+#include <QThread>
+
 #include <tidy/tidy.h>
 
-
 #include <algorithm>
+#include <memory>
 #include <mutex>
 
 namespace {
@@ -57,6 +64,31 @@ Bool TIDY_CALL collect(TidyMessage message)
     return no;
 }
 
+// The parser goes down one call per element open, about a hundred bytes of stack each: this is
+// a hundred times what the deepest page the check lets through needs. Only what is used of it
+// is ever touched.
+constexpr uint parserStackBytes = 64u * 1024 * 1024;
+
+// The finding at the byte at, with its line, column and character offset.
+HtmlFinding findingAt(QByteArrayView page, qsizetype at, const QString &message)
+{
+    HtmlFinding finding{1, 1, 0, message};
+    for (qsizetype i = 0; i < at; ++i) {
+        const uchar c = uchar(page[i]);
+        if (c >= 0xF0)
+            finding.offset += 2;
+        else if ((c & 0xC0) != 0x80)
+            ++finding.offset;
+        if (c == '\n' || (c == '\r' && (i + 1 >= page.size() || page[i + 1] != '\n'))) {
+            ++finding.line;
+            finding.column = 1;
+        } else if ((c & 0xC0) != 0x80 && c != '\r') {
+            ++finding.column;
+        }
+    }
+    return finding;
+}
+
 // The character offsets of the findings' lines and columns, in one walk through the page.
 void placeFindings(QByteArrayView page, std::vector<HtmlFinding> &findings)
 {
@@ -98,22 +130,35 @@ std::vector<HtmlFinding> HtmlCheck::run(QByteArrayView page, const std::atomic_b
         if (hasItalianMessages())
             tidySetLanguage("it");
     });
+    // The parser's time grows with the square of the depth, and its stack with the depth.
+    const qsizetype tooDeep = HtmlNesting::firstDeeperThan(page, maxNesting);
+    if (tooDeep >= 0) {
+        return {findingAt(page, tooDeep,
+                          QCoreApplication::translate("HtmlCheck", "Errore: Elementi annidati troppo in profondit\u00e0 "
+                                                                   "(oltre %1 livelli): controllo non eseguito")
+                              .arg(maxNesting))};
+    }
     Run run;
     run.page = page;
     run.cancelled = &cancelled;
-    TidyDoc doc = tidyCreate();
-    tidySetAppData(doc, &run);
-    tidySetMessageCallback(doc, collect);
-    tidySetCharEncoding(doc, "utf8");
-    // A tab is one column, as the editor counts it.
-    tidyOptSetInt(doc, TidyTabSize, 1);
-    tidyOptSetBool(doc, TidyShowWarnings, yes);
-    tidyOptSetInt(doc, TidyShowErrors, 1000000);
-    tidyOptSetBool(doc, TidyQuiet, yes);
-    TidyInputSource source;
-    tidyInitSource(&source, &run, nextByte, backByte, atEnd);
-    tidyParseSource(doc, &source);
-    tidyRelease(doc);
+    const std::unique_ptr<QThread> parser(QThread::create([&run] {
+        TidyDoc doc = tidyCreate();
+        tidySetAppData(doc, &run);
+        tidySetMessageCallback(doc, collect);
+        tidySetCharEncoding(doc, "utf8");
+        // A tab is one column, as the editor counts it.
+        tidyOptSetInt(doc, TidyTabSize, 1);
+        tidyOptSetBool(doc, TidyShowWarnings, yes);
+        tidyOptSetInt(doc, TidyShowErrors, 1000000);
+        tidyOptSetBool(doc, TidyQuiet, yes);
+        TidyInputSource source;
+        tidyInitSource(&source, &run, nextByte, backByte, atEnd);
+        tidyParseSource(doc, &source);
+        tidyRelease(doc);
+    }));
+    parser->setStackSize(parserStackBytes);
+    parser->start();
+    parser->wait();
     if (cancelled)
         return {};
     placeFindings(page, run.findings);
@@ -140,4 +185,41 @@ bool HtmlCheck::hasItalianMessages()
         return false;
     }();
     return italian;
+}
+
+namespace {
+
+constexpr QDataStream::Version streamVersion = QDataStream::Qt_6_4;
+
+} // namespace
+
+QByteArray HtmlCheck::toBytes(const std::vector<HtmlFinding> &findings)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(streamVersion);
+    stream << quint32(findings.size());
+    for (const HtmlFinding &finding : findings)
+        stream << qint32(finding.line) << qint32(finding.column) << qint32(finding.offset) << finding.message;
+    return bytes;
+}
+
+std::optional<std::vector<HtmlFinding>> HtmlCheck::fromBytes(const QByteArray &bytes)
+{
+    QDataStream stream(bytes);
+    stream.setVersion(streamVersion);
+    quint32 count = 0;
+    stream >> count;
+    std::vector<HtmlFinding> findings;
+    // Never more than the cap and the one saying so: a wrong count reserves nothing huge.
+    findings.reserve(std::min<quint32>(count, quint32(maxFindings) + 1));
+    for (quint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
+        qint32 line = 0, column = 0, offset = 0;
+        QString message;
+        stream >> line >> column >> offset >> message;
+        findings.push_back({line, column, offset, message});
+    }
+    if (stream.status() != QDataStream::Ok || !stream.atEnd())
+        return std::nullopt;
+    return findings;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <atomic>
+#include <optional>
 #include <vector>
 
 // One thing the HTML checker found in a page.
@@ -22,9 +23,18 @@ class HtmlCheck
 public:
     // At most this many findings are listed; a page with more has one more saying so.
     static constexpr int maxFindings = 1000;
+    // A page whose elements nest deeper than this is not checked; it has one finding saying so.
+    static constexpr int maxNesting = 5000;
 
-    // page: UTF-8. Stops early, with what was found so far, once cancelled is set.
+    // page: UTF-8. Stops early, with what was found so far, once cancelled is set. A page
+    // nested deeper than maxNesting is not parsed: its one finding, at the start tag that goes
+    // past the limit, says so. The parser runs on a thread of its own with a stack to match.
     static std::vector<HtmlFinding> run(QByteArrayView page, const std::atomic_bool &cancelled);
     // The library's messages come in Italian when it has them, else in English.
     static bool hasItalianMessages();
+
+    // Findings as bytes, to pass from one process to another, and back; nothing back from
+    // bytes that are not whole.
+    static QByteArray toBytes(const std::vector<HtmlFinding> &findings);
+    static std::optional<std::vector<HtmlFinding>> fromBytes(const QByteArray &bytes);
 };

@@ -29,6 +29,7 @@ void BreakMirror::track(std::vector<qsizetype> positions)
     breaks_.reset(std::move(positions));
     strippedText = QByteArray();
     strippedValid = false;
+    afterCarriageReturnsValid = false;
     refreshMarkers();
 }
 
@@ -55,6 +56,7 @@ void BreakMirror::follow(int position, int type, int length)
         changed = breaks_.deleted(position, length, origin);
     }
     strippedValid = false;
+    afterCarriageReturnsValid = false;
     if (breaks_.isEmpty())
         strippedText = QByteArray();
     // Lines joined or split across a cut: the symbols beside them are put right once the
@@ -83,8 +85,12 @@ QByteArray BreakMirror::stripped(QByteArrayView shown, long start) const
 
 long BreakMirror::replace(long from, long to, QByteArrayView documentText)
 {
-    std::vector<qsizetype> cuts;
-    const QByteArray bytes = DisplayBreaks::cut(documentText.toByteArray(), cuts);
+    return replace(from, to, documentText, DisplayBreaks::place(documentText));
+}
+
+long BreakMirror::replace(long from, long to, QByteArrayView documentText, std::vector<qsizetype> cuts)
+{
+    const QByteArray bytes = cuts.empty() ? documentText.toByteArray() : DisplayBreaks::withBreaks(documentText, cuts);
     expectCuts(bytes.size(), std::move(cuts));
     view.send(Sci::SCI_SETTARGETRANGE, from, to);
     view.SendScintilla(Sci::SCI_REPLACETARGET, bytes.size(), bytes.constData());
@@ -96,6 +102,34 @@ bool BreakMirror::isCut(long position) const
 {
     const std::vector<qsizetype> &cuts = breaks_.positions();
     return std::binary_search(cuts.begin(), cuts.end(), qsizetype(position));
+}
+
+bool BreakMirror::followsCarriageReturn(long position) const
+{
+    return position > 0 && view.send(Sci::SCI_GETCHARAT, position - 1) == '\r';
+}
+
+long BreakMirror::outsideLineBreak(long position) const
+{
+    return isCut(position) && followsCarriageReturn(position) ? position + 1 : position;
+}
+
+const std::vector<qsizetype> &BreakMirror::cutsAfterCarriageReturns() const
+{
+    if (!afterCarriageReturnsValid) {
+        afterCarriageReturns.clear();
+        for (const qsizetype cut : breaks_.positions())
+            if (followsCarriageReturn(long(cut)))
+                afterCarriageReturns.push_back(cut);
+        afterCarriageReturnsValid = true;
+    }
+    return afterCarriageReturns;
+}
+
+qsizetype BreakMirror::cutsAfterCarriageReturnsBefore(long position) const
+{
+    const std::vector<qsizetype> &cuts = cutsAfterCarriageReturns();
+    return std::lower_bound(cuts.begin(), cuts.end(), qsizetype(position)) - cuts.begin();
 }
 
 template <typename Place> qsizetype BreakMirror::cutsBefore(Place placeOf, qsizetype offset) const
@@ -117,7 +151,9 @@ template <typename Place> qsizetype BreakMirror::cutsBefore(Place placeOf, qsize
 long BreakMirror::positionOfByte(qsizetype offset, AtCut at) const
 {
     // The position after a cut at the offset counts that cut too.
-    return long(offset + cutsBefore([](qsizetype cut) { return cut; }, at == AtCut::After ? offset + 1 : offset));
+    const long position =
+        long(offset + cutsBefore([](qsizetype cut) { return cut; }, at == AtCut::After ? offset + 1 : offset));
+    return outsideLineBreak(position);
 }
 
 int BreakMirror::offsetOf(long position) const
@@ -127,9 +163,15 @@ int BreakMirror::offsetOf(long position) const
 
 long BreakMirror::positionOf(int offset) const
 {
-    // An offset at a cut is the end of the line before it.
-    return view.positionAt(offset + int(cutsBefore([this](qsizetype cut) { return qsizetype(view.offsetAt(long(cut))); },
-                                                   offset)));
+    // An offset at a cut is the end of the line before it, unless that line ends in a
+    // carriage return: then it is the start of the line after the cut.
+    const qsizetype before =
+        cutsBefore([this](qsizetype cut) { return qsizetype(view.offsetAt(long(cut))); }, offset);
+    const std::vector<qsizetype> &cuts = breaks_.positions();
+    if (before < qsizetype(cuts.size()) && view.offsetAt(long(cuts[before])) - before == offset
+        && followsCarriageReturn(long(cuts[before])))
+        return long(cuts[before]) + 1;
+    return view.positionAt(offset + int(before));
 }
 
 int BreakMirror::characterCount() const
@@ -139,27 +181,34 @@ int BreakMirror::characterCount() const
 
 long BreakMirror::lineCount() const
 {
-    return view.send(Sci::SCI_GETLINECOUNT) - long(breaks_.count());
+    return view.send(Sci::SCI_GETLINECOUNT) - long(breaks_.count()) + long(cutsAfterCarriageReturns().size());
 }
 
 long BreakMirror::lineOf(long position) const
 {
-    return view.send(Sci::SCI_LINEFROMPOSITION, position) - long(breaks_.countBefore(position));
+    position = outsideLineBreak(position);
+    return view.send(Sci::SCI_LINEFROMPOSITION, position) - long(breaks_.countBefore(position))
+         + long(cutsAfterCarriageReturnsBefore(position));
 }
 
 long BreakMirror::lineStart(long line) const
 {
-    // The cuts on the lines before it: cut k is on line (its shown line - k), which rises with k.
+    // The cuts on the lines before it: cut k is on line (its shown line - the cuts before it
+    // that add a line), which rises with k. Of those, the cuts that add a line move it down.
     const std::vector<qsizetype> &cuts = breaks_.positions();
     size_t low = 0, high = cuts.size();
     while (low < high) {
         const size_t middle = (low + high) / 2;
-        if (view.send(Sci::SCI_LINEFROMPOSITION, long(cuts[middle])) - long(middle) < line)
+        const long cut = long(cuts[middle]);
+        const long adding = long(middle) - long(cutsAfterCarriageReturnsBefore(cut));
+        if (view.send(Sci::SCI_LINEFROMPOSITION, cut) - adding < line)
             low = middle + 1;
         else
             high = middle;
     }
-    return view.send(Sci::SCI_POSITIONFROMLINE, line + long(low));
+    const long adding = long(low) - long(low == cuts.size() ? cutsAfterCarriageReturns().size()
+                                                            : cutsAfterCarriageReturnsBefore(long(cuts[low])));
+    return view.send(Sci::SCI_POSITIONFROMLINE, line + adding);
 }
 
 void BreakMirror::refreshMarkers()
@@ -174,5 +223,6 @@ void BreakMirror::refreshMarkers()
     const bool shown = marginWanted ? marginWanted() : !breaks_.isEmpty();
     view.send(Sci::SCI_SETMARGINWIDTHN, breakMargin, shown ? view.fontMetrics().height() : 0);
     for (const qsizetype cut : breaks_.positions())
-        view.send(Sci::SCI_MARKERADD, view.send(Sci::SCI_LINEFROMPOSITION, cut + 1), breakMarker);
+        if (!followsCarriageReturn(long(cut)))   // the line after such a cut is a line of the text
+            view.send(Sci::SCI_MARKERADD, view.send(Sci::SCI_LINEFROMPOSITION, cut + 1), breakMarker);
 }

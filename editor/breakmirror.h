@@ -38,10 +38,18 @@ public:
     QByteArray stripped(QByteArrayView shown, long start) const;
 
     // Replaces the component's text from..to with a piece of the document's text, cut where
-    // its lines are long; returns the end of what went in.
+    // its lines are long, or at the given offsets of it; returns the end of what went in.
     long replace(long from, long to, QByteArrayView documentText);
+    long replace(long from, long to, QByteArrayView documentText, std::vector<qsizetype> cuts);
 
     bool isCut(long position) const;
+    // Whether the cut at position comes right after a carriage return of the text. The
+    // component takes the two for one line break (CR LF): such a cut adds no line, and the
+    // place between them is none of the text's (see outsideLineBreak).
+    bool followsCarriageReturn(long position) const;
+    // position, or for the place between a carriage return and the cut after it, the place
+    // after the cut: the start of the line the carriage return ends.
+    long outsideLineBreak(long position) const;
     // Byte offsets in the document's text for component positions, and back; a byte offset
     // at a cut is the end of the line before it, or for AtCut::After the start of the one
     // after it (where a range that starts there begins, so that it never takes in the cut).
@@ -72,6 +80,10 @@ public:
     std::function<bool()> marginWanted;
 
 private:
+    // The cuts that follow a carriage return, found when first asked for after a change.
+    const std::vector<qsizetype> &cutsAfterCarriageReturns() const;
+    qsizetype cutsAfterCarriageReturnsBefore(long position) const;
+
     // How many cuts lie before offset of the text without cuts, with placeOf giving a cut's
     // place in the component's text in the unit offset counts.
     template <typename Place> qsizetype cutsBefore(Place placeOf, qsizetype offset) const;
@@ -86,5 +98,7 @@ private:
     ExpectedCuts expected;
     mutable QByteArray strippedText;   // the text without the cuts, made when asked for
     mutable bool strippedValid = false;
+    mutable std::vector<qsizetype> afterCarriageReturns;
+    mutable bool afterCarriageReturnsValid = false;
     bool markersStale = false;
 };

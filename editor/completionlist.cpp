@@ -6,11 +6,23 @@
 #include "namedreferences.h"
 #include "scintillaview.h"
 
+#include <QGuiApplication>
+
 namespace {
 
 constexpr char separator = '\n';
 // Between a reference's name and its character in the list.
 constexpr QByteArrayView referenceGap = "  ";
+
+// Whether a screen holds the point of the text at position: the component places its list by
+// the screen at that point, and has none to place it by when the window reaches beyond the
+// screens' edges there.
+bool onScreen(const ScintillaView &view, long position)
+{
+    const QPoint point(int(view.send(Sci::SCI_POINTXFROMPOSITION, 0, position)),
+                       int(view.send(Sci::SCI_POINTYFROMPOSITION, 0, position)));
+    return QGuiApplication::screenAt(view.viewport()->mapToGlobal(point)) != nullptr;
+}
 
 } // namespace
 
@@ -46,7 +58,9 @@ void CompletionList::characterAdded(int character)
     qsizetype wordLength = context.wordLength;
     if (names.isEmpty())
         cssNames(caret, names, wordLength);
-    if (names.isEmpty() || !LexerStyle::isMarkupOrText(LexerStyle::at(view, caret - 1))) {
+    // No list where the word typed lies on no screen.
+    if (names.isEmpty() || !LexerStyle::isMarkupOrText(LexerStyle::at(view, caret - 1))
+        || !onScreen(view, caret - long(wordLength)) || !onScreen(view, caret)) {
         if (active)
             view.send(Sci::SCI_AUTOCCANCEL);
         return;

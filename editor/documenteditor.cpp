@@ -73,12 +73,20 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     applyFont();
     applyLineBreak();
 
-    connect(view, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char *, int length) { followChange(position, type, length); });
+    connect(view, &QsciScintillaBase::SCN_MODIFIED, this, [this](int position, int type, const char *text, int length) {
+        view->beforeChange(position, length, type & Sci::SC_MOD_BEFOREINSERT, text);
+        followChange(position, type, length);
+    });
     // What the menus show of undoing and redoing is right before the next key arrives.
     view->keyHandled = [this] {
         if (undoStatePending)
             reportUndoState();
+        // A line break typed just before a cut leaves the caret between the two, which the
+        // component shows at the end of the line above: it goes to the line it is on.
+        const long caret = view->send(Sci::SCI_GETCURRENTPOS);
+        if (view->send(Sci::SCI_GETSELECTIONS) == 1 && caret == view->send(Sci::SCI_GETANCHOR)
+            && mirror->outsideLineBreak(caret) != caret)
+            view->send(Sci::SCI_SETEMPTYSELECTION, caret + 1);
     };
     connect(view, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this, &DocumentEditor::savePointChanged);
     connect(view, &QsciScintillaBase::SCN_SAVEPOINTLEFT, this, &DocumentEditor::savePointChanged);
@@ -179,19 +187,22 @@ void DocumentEditor::replaceAll(QByteArrayView text)
 
 std::vector<std::pair<long, long>> DocumentEditor::selectedRanges() const
 {
-    // A column selection is its rows, top to bottom; several selections are taken as the
-    // main one alone, so that nothing outside what the user sees selected is ever touched.
+    // A column selection is its rows, top to bottom, and so are the carets a column leaves on
+    // its rows once its text is gone; of several other selections the main one alone is taken,
+    // so that nothing outside what the user sees selected is ever touched. Only read: the
+    // selection stays as it is.
     std::vector<std::pair<long, long>> ranges;
-    if (view->send(Sci::SCI_SELECTIONISRECTANGLE)) {
-        const long rows = view->send(Sci::SCI_GETSELECTIONS);
-        for (long row = 0; row < rows; ++row)
+    const long count = view->send(Sci::SCI_GETSELECTIONS);
+    const long mode = view->send(Sci::SCI_GETSELECTIONMODE);
+    if (count > 1 && (mode == Sci::SC_SEL_RECTANGLE || mode == Sci::SC_SEL_THIN)) {
+        for (long row = 0; row < count; ++row)
             ranges.emplace_back(view->send(Sci::SCI_GETSELECTIONNSTART, row),
                                 view->send(Sci::SCI_GETSELECTIONNEND, row));
         std::sort(ranges.begin(), ranges.end());
     } else {
-        if (view->send(Sci::SCI_GETSELECTIONS) > 1)
-            view->send(Sci::SCI_SETSEL, view->send(Sci::SCI_GETANCHOR), view->send(Sci::SCI_GETCURRENTPOS));
-        ranges.emplace_back(view->send(Sci::SCI_GETSELECTIONSTART), view->send(Sci::SCI_GETSELECTIONEND));
+        const long main = view->send(Sci::SCI_GETMAINSELECTION);
+        ranges.emplace_back(view->send(Sci::SCI_GETSELECTIONNSTART, main),
+                            view->send(Sci::SCI_GETSELECTIONNEND, main));
     }
     return ranges;
 }
@@ -200,11 +211,14 @@ QString DocumentEditor::selText() const
 {
     ensureLoaded();
     mirror->checkBeforeReading();
-    // A column's rows are joined with the document's line break.
+    // A column's rows are joined with the document's line break; carets alone select nothing.
+    const std::vector<std::pair<long, long>> ranges = selectedRanges();
+    if (std::all_of(ranges.begin(), ranges.end(), [](const auto &range) { return range.first == range.second; }))
+        return {};
     QByteArray text;
     const QByteArrayView eol = TextCodec::lineBreakBytes(form.lineBreak());
     bool first = true;
-    for (const auto &[start, end] : selectedRanges()) {
+    for (const auto &[start, end] : ranges) {
         if (!std::exchange(first, false))
             text += eol;
         text += mirror->stripped(view->bytes(start, end), start);

@@ -1,6 +1,7 @@
 #include "documentsearch.h"
 
 #include <QChar>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
@@ -8,9 +9,10 @@
 
 namespace {
 
-// Start-of-pattern setting: a line ends at CR, LF or CR LF, for ^, $ and the dot alike, so that
-// documents with any line breaks behave the same.
-constexpr QLatin1StringView anyLineBreak{"(*ANYCRLF)"};
+// Start-of-pattern settings: a line ends at CR, LF or CR LF, for ^, $ and the dot alike, so that
+// documents with any line breaks behave the same; and no match is empty, which finds at each
+// place what a search that skips empty matches would, one match at a time.
+constexpr QLatin1StringView patternSettings{"(*ANYCRLF)(*NOTEMPTY)"};
 
 bool isWordCharacter(char32_t c)
 {
@@ -159,11 +161,11 @@ DocumentSearch::DocumentSearch(const QString &pattern, Options options)
         QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::MultilineOption;
     if (!options.caseSensitive)
         flags |= QRegularExpression::CaseInsensitiveOption;
-    expression_ = QRegularExpression(QString(anyLineBreak) + source, flags);
+    expression_ = QRegularExpression(QString(patternSettings) + source, flags);
     if (!expression_.isValid()) {
         error_ = QStringLiteral("Espressione regolare non valida: %1 (carattere %2)")
                      .arg(expression_.errorString())
-                     .arg(std::max<qsizetype>(expression_.patternErrorOffset() - anyLineBreak.size(), 0) + 1);
+                     .arg(std::max<qsizetype>(expression_.patternErrorOffset() - patternSettings.size(), 0) + 1);
     }
 }
 
@@ -218,11 +220,20 @@ void DocumentSearch::findExpression(QByteArrayView text, Found &found, const QSt
     // Offsets are taken to bytes in order, each from where the one before it ended.
     qsizetype u16 = 0;
     qsizetype byte = 0;
-    QRegularExpressionMatchIterator it = expression_.globalMatch(subject);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        if (match.capturedLength() == 0)
-            continue;
+    // The subject is checked as UTF-16 once, by the first match; checking it at every match
+    // would read the whole text again each time.
+    QRegularExpression::MatchOptions checks = QRegularExpression::NoMatchOption;
+    for (;;) {
+        const QRegularExpressionMatch match = expression_.match(subject, u16, QRegularExpression::NormalMatch, checks);
+        checks = QRegularExpression::DontCheckSubjectStringMatchOption;
+        if (!match.isValid()) {
+            // The engine gave up (its limit of steps, or of memory): what is found is not all.
+            found.error = QCoreApplication::translate(
+                "DocumentSearch", "L\u2019espressione regolare \u00e8 troppo complessa per questo testo: ricerca interrotta");
+            return;
+        }
+        if (!match.hasMatch())
+            return;
         byte += utf8Length(subject, u16, match.capturedStart());
         const qsizetype start = byte;
         byte += utf8Length(subject, match.capturedStart(), match.capturedEnd());

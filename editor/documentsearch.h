@@ -33,6 +33,9 @@ public:
         std::vector<Match> matches;
         // With a replacement asked for: what takes the place of each match, as UTF-8.
         std::vector<QByteArray> replacements;
+        // Set, in Italian, when the regular expression engine gave up before the end of the
+        // text: the matches are then only those before where it stopped.
+        QString error;
     };
 
     DocumentSearch(const QString &pattern, Options options);

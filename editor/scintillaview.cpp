@@ -20,10 +20,26 @@
 
 void ScintillaView::ensureCharacterIndex()
 {
+    if (characterIndexStale) {
+        send(SCI_RELEASELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
+        characterIndexAllocated = characterIndexStale = false;
+    }
     if (!characterIndexAllocated) {
         send(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
         characterIndexAllocated = true;
     }
+}
+
+void ScintillaView::beforeChange(long position, long length, bool insertion, const char *text)
+{
+    if (!characterIndexAllocated || characterIndexStale || position <= 0 || send(SCI_GETCHARAT, position - 1) != '\r')
+        return;
+    // After a carriage return: a line feed there now, or one coming next to it (an insertion
+    // whose text is not told may bring one).
+    const bool feedComes = insertion ? !text || (length > 0 && text[0] == '\n')
+                                     : send(SCI_GETCHARAT, position + length) == '\n';
+    if (feedComes || send(SCI_GETCHARAT, position) == '\n')
+        characterIndexStale = true;
 }
 
 int ScintillaView::offsetAt(long position)

@@ -43,6 +43,10 @@ public:
     int offsetAt(long position);
     long positionAt(int offset);
     int characterCount();
+    // Told of each change just before it is made, with the text an insertion brings if known.
+    // The component's own index goes wrong where a change splits a CR LF or makes one; it is
+    // built afresh before its next use.
+    void beforeChange(long position, long length, bool insertion, const char *text);
 
     // The component's bytes from start to end, without a copy; valid until the text changes.
     QByteArrayView bytes(long start, long end) const;
@@ -80,4 +84,5 @@ private:
     void ensureCharacterIndex();
 
     bool characterIndexAllocated = false;
+    bool characterIndexStale = false;
 };

@@ -1,13 +1,18 @@
 #include "htmlcheck.h"
 #include "htmlchecker.h"
+#include "htmlnesting.h"
 #include "speller.h"
 #include "textwords.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <cstdio>
 
 Q_DECLARE_METATYPE(std::vector<HtmlFinding>)
 
@@ -19,7 +24,12 @@ private Q_SLOTS:
     void htmlCheck_data();
     void htmlCheck();
     void findingsAreCapped();
+    void nesting_data();
+    void nesting();
+    void checkInAChild_data();
+    void checkInAChild();
     void cancelledCheckNeverArrives();
+    void killedCheckSaysSo();
     void textWords_data();
     void textWords();
     void spelling_data();
@@ -54,6 +64,15 @@ void CheckingTest::htmlCheck_data()
     QTest::newRow("LF lines") << QByteArray("<!DOCTYPE html>\n<html><head><title>t</title></head>\n<body>\n"
                                             "<p>a\n</b></p></body></html>\n")
                               << 5 << 1 << "discarding unexpected </b>" << QByteArray("</b>");
+    // As deep as the check goes, and one level more: that page is not handed to the parser.
+    const QByteArray nested = "<html><body>" + QByteArray("<div>").repeated(HtmlCheck::maxNesting);
+    QTest::newRow("nested to the limit") << nested + "</b>x" << 1 << int(nested.size()) + 1
+                                         << "discarding unexpected </b>" << QByteArray("</b>");
+    QTest::newRow("nested past the limit")
+        << nested + "<div>x" << 1 << int(nested.size()) + 1
+        << QStringLiteral("Elementi annidati troppo in profondit\u00e0 (oltre %1 livelli): controllo non eseguito")
+               .arg(HtmlCheck::maxNesting)
+        << QByteArray("<div>x");
 }
 
 void CheckingTest::htmlCheck()
@@ -94,6 +113,84 @@ void CheckingTest::findingsAreCapped()
     QVERIFY(findings.back().message.contains(QString::number(HtmlCheck::maxFindings)));
 }
 
+void CheckingTest::nesting_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<int>("depth");
+    // What closes an element without its end tag, as pages written by hand leave them.
+    QTest::newRow("paragraphs") << QByteArray("<p>a<p>b<div>c<p>d</div>").repeated(1000) << 2;
+    QTest::newRow("list items") << QByteArray("<ul><li>a<li>b<ol><li>c</ol></ul>").repeated(1000) << 4;
+    QTest::newRow("cells and rows") << QByteArray("<table><tr><td>a<td>b<tr><td>c</table>").repeated(1000) << 3;
+    QTest::newRow("definitions") << QByteArray("<dl><dt>a<dd>b<dt>c</dl>").repeated(1000) << 2;
+    QTest::newRow("headings, links") << QByteArray("<h1>a<a href=x>b<h2><a href=y>c").repeated(1000) << 2;
+    QTest::newRow("misnested text tags") << QByteArray("<b><i>x</b></i>").repeated(1000) << 2;
+    QTest::newRow("a block's end closes text tags") << QByteArray("<div><b><i>x</div>").repeated(1000) << 3;
+    QTest::newRow("empty, void and ignored") << QByteArray("<html><body><div/><br><img src=x><title>t</title>") << 0;
+    QTest::newRow("comments and scripts hold no tags")
+        << QByteArray("<!-- <div><div> --><script>document.write('<div><div>')</script><style>x</style>") << 1;
+    QTest::newRow("attribute values hold no tags") << QByteArray("<div title=\"<div>\">x</div>") << 1;
+    // What does not close what it seems to, so that the parser goes on nesting.
+    QTest::newRow("stray end tags") << QByteArray("<div></span></zork>").repeated(10) << 10;
+    QTest::newRow("a text tag's end leaves a block open") << QByteArray("<b><div></b>").repeated(10) << 20;
+    QTest::newRow("a block's end stops at a cell") << QByteArray("<div><table><tr><td></div>").repeated(10) << 40;
+    QTest::newRow("names of no element") << QByteArray("<xmp><zork>").repeated(10) << 20;
+}
+
+void CheckingTest::nesting()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(int, depth);
+    QCOMPARE(HtmlNesting::firstDeeperThan(page, depth), qsizetype(-1));
+    if (depth > 0)
+        QVERIFY(HtmlNesting::firstDeeperThan(page, depth - 1) >= 0);
+}
+
+void CheckingTest::checkInAChild_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<bool>("elsewhere");   // the child is a copy of this program in a folder of its own
+    QTest::addColumn<QString>("finding");
+    // Deep enough to exhaust the parser's stack in a thread of the program's pool; the finding
+    // is at the start tag past the limit.
+    QTest::newRow("nested too deep") << "<html><body>" + QByteArray("<div>").repeated(150000) + "x" << false
+                                     << QStringLiteral("1:%1 Errore: Elementi annidati troppo in profondit\u00e0")
+                                            .arg(12 + 5 * HtmlCheck::maxNesting + 1);
+    // No helper program beside it.
+    QTest::newRow("helper missing") << QByteArray("<p>x</p>") << true
+                                    << "1:1 Errore: Impossibile eseguire il controllo dell\u2019HTML: il programma "
+                                       "quillora-htmlcheck non \u00e8 installato ("
+                                       + QFileInfo(dir.filePath("figlio/lib/quillora/quillora-htmlcheck")).absoluteFilePath();
+}
+
+// A check run as the program runs it, in a child that prints what it found: the child ends
+// normally, with the one finding that says why there is no check.
+void CheckingTest::checkInAChild()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(bool, elsewhere);
+    QFETCH(QString, finding);
+    QString program = QCoreApplication::applicationFilePath();
+    if (elsewhere) {
+        const QString copy = dir.filePath(QStringLiteral("figlio/") + QFileInfo(program).fileName());
+        QVERIFY(QDir().mkpath(QFileInfo(copy).absolutePath()));
+        QVERIFY(QFile::exists(copy) || QFile::copy(program, copy));
+        program = copy;
+    }
+    QProcess child;
+    child.setProgram(program);
+    child.setArguments({QStringLiteral("--check-standard-input")});
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start();
+    child.write(page);
+    child.closeWriteChannel();
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QStringList said = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.first().startsWith(finding), qPrintable(said.first()));
+}
+
 // A check replaced by another never reports: only the second page's findings arrive.
 void CheckingTest::cancelledCheckNeverArrives()
 {
@@ -119,6 +216,42 @@ void CheckingTest::cancelledCheckNeverArrives()
     QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 2, 20000);
     QTest::qWait(200);
     QCOMPARE(spy.size(), 2);
+}
+
+// The check's own process ended by something else than a cancel: the check finishes all the
+// same, with one finding saying it did not get to the end.
+void CheckingTest::killedCheckSaysSo()
+{
+    HtmlChecker checker;
+    QSignalSpy spy(&checker, &HtmlChecker::finished);
+    // Tens of thousands of attributes keep the library at work for seconds.
+    QByteArray tag = "<p";
+    for (int i = 0; i < 60000; ++i)
+        tag += " a" + QByteArray::number(i) + "=1";
+    checker.start(tag + ">x</p>");
+    // The helper program's process that is a child of this one.
+    const auto helper = [] {
+        const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
+        for (const QString &process : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
+            if (!process.front().isDigit() || !stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray fields = stat.readAll();
+            const QList<QByteArray> afterName = fields.mid(fields.lastIndexOf(')') + 2).split(' ');
+            if (afterName.value(1) == self
+                && QFileInfo(QStringLiteral("/proc/%1/exe").arg(process)).symLinkTarget() == HtmlChecker::helperPath())
+                return pid_t(process.toInt());
+        }
+        return pid_t(0);
+    };
+    pid_t child = 0;
+    QTRY_VERIFY((child = helper()) > 0);
+    QVERIFY(::kill(child, SIGKILL) == 0);
+    QTRY_COMPARE(spy.size(), 1);
+    QVERIFY(!checker.isRunning());
+    const auto findings = spy.at(0).at(0).value<std::vector<HtmlFinding>>();
+    QCOMPARE(findings.size(), size_t(1));
+    QCOMPARE(findings.front().message, QStringLiteral("Errore: Il controllo dell\u2019HTML si \u00e8 interrotto prima della fine."));
 }
 
 void CheckingTest::textWords_data()
@@ -223,5 +356,40 @@ void CheckingTest::personalDictionaryUnwritable()
     QVERIFY(speller.isCorrect("Quillora"));
 }
 
-QTEST_GUILESS_MAIN(CheckingTest)
+namespace {
+
+// The child of checkInAChild: checks the page on its standard input and prints what was found,
+// a finding a line.
+int checkStandardInput()
+{
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        return 3;
+    HtmlChecker checker;
+    std::vector<HtmlFinding> findings;
+    bool done = false;
+    QObject::connect(&checker, &HtmlChecker::finished, [&](const std::vector<HtmlFinding> &found) {
+        findings = found;
+        done = true;
+    });
+    checker.start(in.readAll());
+    if (!QTest::qWaitFor([&] { return done; }, 50000))
+        return 2;
+    for (const HtmlFinding &finding : findings)
+        std::printf("%d:%d %s\n", finding.line, finding.column, finding.message.toUtf8().constData());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (app.arguments().value(1) == QLatin1String("--check-standard-input"))
+        return checkStandardInput();
+    CheckingTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_checking.moc"

@@ -2,6 +2,7 @@
 // display cut, against the same command in a component that holds the text without cuts:
 // the document's text and the clipboard must come out the same.
 
+#include "displaybreaks.h"
 #include "documenteditor.h"
 #include "testsupport.h"
 
@@ -52,6 +53,9 @@ private Q_SLOTS:
     void initTestCase();
     void commandsAcrossACut_data();
     void commandsAcrossACut();
+    void longLineChangedByACommandStaysCut();
+    void undoPutsTheCaretWhereTheChangeWas_data();
+    void undoPutsTheCaretWhereTheChangeWas();
 
 private:
     std::unique_ptr<QTemporaryDir> config;
@@ -114,6 +118,71 @@ void CutCommandsTest::commandsAcrossACut()
     while (shown->isUndoAvailable())
         shown->undo();
     QCOMPARE(editor.utf8().toByteArray(), text);
+}
+
+// A command that rewrites most of a long line gives it back cut into pieces as short as ever.
+void CutCommandsTest::longLineChangedByACommandStaysCut()
+{
+    const QByteArray text = page();
+    DocumentEditor editor;
+    editor.setUtf8(text);
+    const qsizetype lineStart = text.indexOf('\n') + 1;
+    const qsizetype lineEnd = text.indexOf('\r', lineStart);
+    editor.selectBytes(lineStart + 10, lineEnd - 10);
+    auto *shown = editor.findChild<QsciScintilla *>();
+    QTest::keyClick(shown, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+    QsciScintilla model;
+    model.setUtf8(true);
+    model.SendScintilla(Sci::SCI_APPENDTEXT, text.size(), text.constData());
+    model.SendScintilla(Sci::SCI_SETSEL, lineStart + 10, lineEnd - 10);
+    QTest::keyClick(&model, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(textOf(&model) != text);
+    QCOMPARE(editor.utf8().toByteArray(), textOf(&model));
+    const long lines = shown->SendScintilla(Sci::SCI_GETLINECOUNT);
+    QVERIFY(lines > 3 + (lineEnd - lineStart) / DisplayBreaks::maxPieceLength);
+    for (long line = 0; line < lines; ++line)
+        QVERIFY(shown->SendScintilla(Sci::SCI_LINELENGTH, line) <= 2 * DisplayBreaks::maxPieceLength + 2);
+    shown->undo();
+    QCOMPARE(editor.utf8().toByteArray(), text);
+}
+
+void CutCommandsTest::undoPutsTheCaretWhereTheChangeWas_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("selected");   // bytes selected from the caret on
+    const int ctrlShift = (Qt::ControlModifier | Qt::ShiftModifier).toInt();
+    QTest::newRow("to the line's end deleted") << (ctrlShift | Qt::Key_Delete) << 0;
+    QTest::newRow("to the line's start deleted") << (ctrlShift | Qt::Key_Backspace) << 0;
+    QTest::newRow("a word deleted") << (Qt::ControlModifier | Qt::Key_Delete).toCombined() << 0;
+    QTest::newRow("upper case") << (ctrlShift | Qt::Key_U) << 3000;
+}
+
+// Undoing a command on a cut line puts the caret where the component's own undo puts it
+// in the same line without cuts, not at the end of the line.
+void CutCommandsTest::undoPutsTheCaretWhereTheChangeWas()
+{
+    QFETCH(int, key);
+    QFETCH(int, selected);
+    const QByteArray text = page();
+    const qsizetype at = text.indexOf('\n') + 20000;
+    DocumentEditor editor;
+    editor.setUtf8(text);
+    editor.selectBytes(at, at + selected);
+    auto *shown = editor.findChild<QsciScintilla *>();
+    QsciScintilla model;
+    model.setUtf8(true);
+    model.setEolMode(QsciScintilla::EolWindows);
+    model.SendScintilla(Sci::SCI_APPENDTEXT, text.size(), text.constData());
+    model.SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
+    model.SendScintilla(Sci::SCI_SETSEL, at, at + selected);
+    press(&model, key);
+    press(shown, key);
+    QVERIFY(textOf(&model) != text);
+    QCOMPARE(editor.utf8().toByteArray(), textOf(&model));
+    press(&model, (Qt::ControlModifier | Qt::Key_Z).toCombined());
+    press(shown, (Qt::ControlModifier | Qt::Key_Z).toCombined());
+    QCOMPARE(editor.utf8().toByteArray(), text);
+    QCOMPARE(editor.selectionBytes().second, qsizetype(model.SendScintilla(Sci::SCI_GETCURRENTPOS)));
 }
 
 QTEST_MAIN(CutCommandsTest)

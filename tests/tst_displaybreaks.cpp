@@ -4,12 +4,14 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 #define signals Q_SIGNALS
 #define slots Q_SLOTS
-#include <Qsci/qsciscintillabase.h>
+#include <Qsci/qsciscintilla.h>
 #undef signals
 #undef slots
 
@@ -48,6 +50,36 @@ int firstCut(DocumentEditor &editor, const QByteArray &prefix)
     return int(QString::fromUtf8(shown.left(shown.indexOf('\n', prefix.size()))).size());
 }
 
+// The document offsets before which the editor shows a line feed the text does not hold.
+std::vector<qsizetype> cutOffsets(DocumentEditor &editor)
+{
+    const QByteArray shown = shownBytes(editor);
+    const QByteArrayView text = editor.utf8();
+    std::vector<qsizetype> cuts;
+    for (qsizetype at = 0, offset = 0; at < shown.size(); ++at) {
+        if (offset < text.size() && shown[at] == text[offset])
+            ++offset;
+        else
+            cuts.push_back(offset);
+    }
+    return cuts;
+}
+
+QByteArray textOf(QsciScintillaBase *view)
+{
+    const long length = view->SendScintilla(Sci::SCI_GETLENGTH);
+    return QByteArray(reinterpret_cast<const char *>(view->SendScintilla(Sci::SCI_GETCHARACTERPOINTER)), length);
+}
+
+// A key as the user types it, its character given as the text of the event.
+void typeKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &release);
+}
+
 } // namespace
 
 class DisplayBreaksTest : public QObject
@@ -68,6 +100,13 @@ private Q_SLOTS:
     void pastedLongLineIsCut_data();
     void pastedLongLineIsCut();
     void newTextDropsTheCuts();
+    void editsMatchThePlainComponent_data();
+    void editsMatchThePlainComponent();
+    void lineBreakTypedBeforeACut();
+    void wordDeletedAcrossEmptyLines_data();
+    void wordDeletedAcrossEmptyLines();
+    void offsetsAfterLineBreaksMeet_data();
+    void offsetsAfterLineBreaksMeet();
 
 private:
     std::unique_ptr<QTemporaryDir> config;
@@ -458,6 +497,360 @@ void DisplayBreaksTest::pastedLongLineIsCut()
     QCOMPARE(editor.text(), expected);
     QVERIFY(editor.hasDisplayBreaks());
     QCOMPARE(noted.count(), 3);
+}
+
+void DisplayBreaksTest::editsMatchThePlainComponent_data()
+{
+    QTest::addColumn<QByteArray>("eol");
+    QTest::addColumn<int>("seed");
+    const std::pair<const char *, QByteArray> kinds[] = {{"LF", "\n"}, {"CR LF", "\r\n"}, {"CR", "\r"}};
+    for (const auto &[name, eol] : kinds)
+        for (const int seed : {1, 2, 3, 4, 5})
+            QTest::newRow(qPrintable(QStringLiteral("%1, seed %2").arg(QLatin1String(name)).arg(seed))) << eol << seed;
+}
+
+// Random edits where the long lines are cut, each made both in the editor and in a bare
+// component holding the same text without cuts, by the same keys and commands at the same
+// place of the text: the texts, the selections, the lines and what goes to the clipboard must
+// come out the same at every step.
+void DisplayBreaksTest::editsMatchThePlainComponent()
+{
+    QFETCH(QByteArray, eol);
+    QFETCH(int, seed);
+    const QList<QByteArray> lines{"<HTML>", "<P>uno \xc3\xa8</P>", "", "   ", "", "", minified(40000), "",
+                                  "\t<B>due</B>", "", "", minified(36000, "pi\xc3\xb9"), "", "", "</HTML>"};
+    const QByteArray original = lines.join(eol);
+    const QString path = files.filePath(QStringLiteral("random.html"));
+    writeBytes(path, original);
+    DocumentEditor editor;
+    QCOMPARE(editor.loadFile(path), std::nullopt);
+    QVERIFY(editor.hasDisplayBreaks());
+    editor.setCompletion(false);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.giveFocus();
+    QsciScintillaBase *view = viewOf(editor);
+
+    QsciScintilla plain;
+    plain.setUtf8(true);
+    plain.setEolMode(eol == "\n" ? QsciScintilla::EolUnix : eol == "\r" ? QsciScintilla::EolMac : QsciScintilla::EolWindows);
+    plain.SendScintilla(Sci::SCI_APPENDTEXT, original.size(), original.constData());
+    plain.SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
+
+    struct Key
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *text;
+    };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    // The keys that make or take line breaks come twice as often.
+    const Key keys[] = {
+        {Qt::Key_A, {}, "a"}, {Qt::Key_Greater, {}, ">"}, {Qt::Key_Egrave, {}, "\xc3\xa8"},
+        {Qt::Key_Return, {}, "\r"}, {Qt::Key_Backspace, {}, ""}, {Qt::Key_Delete, {}, ""},
+        {Qt::Key_Return, {}, "\r"}, {Qt::Key_Backspace, {}, ""}, {Qt::Key_Delete, {}, ""},
+        {Qt::Key_Backspace, ctrl, ""}, {Qt::Key_Delete, ctrl, ""}, {Qt::Key_Backspace, ctrl, ""},
+        {Qt::Key_Delete, ctrl, ""}, {Qt::Key_Backspace, ctrlShift, ""},
+        {Qt::Key_Delete, ctrlShift, ""}, {Qt::Key_D, ctrl, ""}, {Qt::Key_L, ctrl, ""}, {Qt::Key_L, ctrlShift, ""},
+        {Qt::Key_T, ctrl, ""}, {Qt::Key_T, ctrlShift, ""}, {Qt::Key_U, ctrl, ""}, {Qt::Key_U, ctrlShift, ""},
+        {Qt::Key_Tab, {}, "\t"}, {Qt::Key_Backtab, Qt::ShiftModifier, ""},
+    };
+    const QString pieces[] = {"x", "\u00e8", "\n", "\r\n", "<B>", "", "a\rb"};
+    const QString longPiece = QString::fromUtf8(minified(DisplayBreaks::longLine + 3000));
+    const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    const QString sentinel = QStringLiteral("appunti");
+
+    QRandomGenerator random{quint32(seed)};
+    QStringList log;
+    int crBeforeCut = 0;
+    for (int step = 0; step < 300; ++step) {
+        const QByteArray text = textOf(&plain);
+        QCOMPARE(editor.utf8(), QByteArrayView(text));
+        // A place in the text, most often beside a cut or a line's start; not inside a
+        // character nor a line break.
+        const std::vector<qsizetype> cuts = cutOffsets(editor);
+        std::vector<qsizetype> lineStarts;
+        for (qsizetype at = 1; at < text.size(); ++at)
+            if (text[at - 1] == '\n' || (text[at - 1] == '\r' && text[at] != '\n'))
+                lineStarts.push_back(at);
+        const auto valid = [&](qsizetype at) {
+            at = std::clamp<qsizetype>(at, 0, text.size());
+            while (at > 0 && at < text.size()
+                   && ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80 || (text[at - 1] == '\r' && text[at] == '\n')))
+                --at;
+            return at;
+        };
+        for (const qsizetype cut : cuts)
+            crBeforeCut += cut > 0 && text[cut - 1] == '\r';
+        // The first edit is a line break typed at the end of a line shown cut, just before
+        // the cut.
+        const bool first = step == 0;
+        const int near = first ? 0 : random.bounded(6);
+        const std::vector<qsizetype> &places = near < 3 ? cuts : lineStarts;
+        qsizetype start = near < 5 && !places.empty()
+            ? places[random.bounded(int(places.size()))] + (first ? 0 : random.bounded(-3, 4))
+            : random.bounded(int(text.size()) + 1);
+        start = valid(start);
+        const int spread = first ? 0 : random.bounded(10);
+        qsizetype end = valid(spread < 6 ? start : start + (spread < 9 ? random.bounded(1, 40) : random.bounded(40, 700)));
+        end = std::max(start, end);
+        if (first || random.bounded(3) == 0) {   // by characters
+            const int first = int(QString::fromUtf8(text.left(start)).size());
+            const int length = int(QString::fromUtf8(text.sliced(start, end - start)).size());
+            editor.setSelStart(first);
+            editor.setSelLength(length);
+            QCOMPARE(editor.selStart(), first);
+            QCOMPARE(editor.selLength(), length);
+        } else {
+            editor.selectBytes(start, end);
+        }
+        QCOMPARE(editor.selectionBytes(), (std::pair<qsizetype, qsizetype>(start, end)));
+        if (start == end && !first && random.bounded(3) == 0) {
+            // At the end of the line shown, where a cut may follow.
+            QTest::keyClick(view, Qt::Key_End);
+            std::tie(start, end) = editor.selectionBytes();
+        }
+        plain.SendScintilla(Sci::SCI_SETSEL, start, end);
+
+        const int kind = first ? 0 : random.bounded(20);
+        const bool undoing = kind >= 18;
+        QString done;
+        QGuiApplication::clipboard()->setText(sentinel);
+        if (kind < 12) {
+            const Key &key = keys[first ? 3 : random.bounded(int(std::size(keys)))];   // 3: Return
+            done = QKeySequence(key.modifiers | key.key).toString();
+            if (key.modifiers == ctrl && (key.key == Qt::Key_Backspace || key.key == Qt::Key_Delete)
+                && !lineStarts.empty() && random.bounded(2) == 0) {
+                // A word deleted from a line's start or end, across the line breaks beside it.
+                start = lineStarts[random.bounded(int(lineStarts.size()))];
+                if (key.key == Qt::Key_Delete)
+                    start -= start >= 2 && text[start - 1] == '\n' && text[start - 2] == '\r' ? 2 : 1;
+                end = start;
+                editor.selectBytes(start, end);
+                plain.SendScintilla(Sci::SCI_SETSEL, start, end);
+            }
+            const QString keyText = QString::fromUtf8(key.text);
+            const qsizetype shownBefore = shownBytes(editor).size();
+            typeKey(view, key.key, key.modifiers, keyText);
+            const QString editorClipboard = QGuiApplication::clipboard()->text();
+            // Deleting a line feed that is only shown changes what is shown, not the text.
+            if (key.modifiers == Qt::NoModifier && (key.key == Qt::Key_Backspace || key.key == Qt::Key_Delete)
+                && start == end && editor.utf8() == QByteArrayView(text) && shownBytes(editor).size() == shownBefore - 1) {
+                // A step to undo in the editor: one that changes nothing in the plain component.
+                done += QStringLiteral(" (a cut)");
+                plain.SendScintilla(Sci::SCI_BEGINUNDOACTION);
+                plain.SendScintilla(Sci::SCI_INSERTTEXT, 0UL, "#");
+                plain.SendScintilla(Sci::SCI_DELETERANGE, 0UL, 1L);
+                plain.SendScintilla(Sci::SCI_ENDUNDOACTION);
+                plain.SendScintilla(Sci::SCI_SETSEL, editor.selectionBytes().first, editor.selectionBytes().second);
+            } else {
+                QGuiApplication::clipboard()->setText(sentinel);
+                typeKey(&plain, key.key, key.modifiers, keyText);
+                QCOMPARE(editorClipboard, QGuiApplication::clipboard()->text());
+            }
+        } else if (kind < 17) {
+            const QString piece = random.bounded(12) == 0 ? longPiece : pieces[random.bounded(int(std::size(pieces)))];
+            done = QStringLiteral("testo ") + QString::number(piece.size());
+            editor.setSelText(piece);
+            plain.replaceSelectedText(QString(piece).replace(lineBreak, QString::fromLatin1(eol)));
+        } else if (kind < 18) {
+            const int line = 1 + random.bounded(editor.lineCount() + 1);
+            done = QStringLiteral("riga ") + QString::number(line);
+            editor.goToLine(line);
+            plain.SendScintilla(Sci::SCI_GOTOLINE, std::min(line, editor.lineCount()) - 1);
+        } else {
+            const bool undo = kind == 18;
+            done = undo ? QStringLiteral("annulla") : QStringLiteral("ripeti");
+            typeKey(&plain, undo ? Qt::Key_Z : Qt::Key_Y, ctrl);
+            typeKey(view, undo ? Qt::Key_Z : Qt::Key_Y, ctrl);
+        }
+        // Each edit is a step of its own to undo, in both.
+        for (QsciScintillaBase *component : {view, static_cast<QsciScintillaBase *>(&plain)}) {
+            component->SendScintilla(Sci::SCI_BEGINUNDOACTION);
+            component->SendScintilla(Sci::SCI_ENDUNDOACTION);
+        }
+        log << QStringLiteral("%1: %2 at %3..%4").arg(step).arg(done).arg(start).arg(end);
+        const QByteArray after = textOf(&plain);
+        const auto where = [&] {
+            qsizetype first = 0;
+            const QByteArrayView now = editor.utf8();
+            while (first < after.size() && first < now.size() && after[first] == now[first])
+                ++first;
+            return (log.mid(std::max<qsizetype>(0, log.size() - 4)).join(u"; ")
+                    + QStringLiteral(" | selection: plain %1..%2, editor %3..%4")
+                          .arg(plain.SendScintilla(Sci::SCI_GETSELECTIONSTART))
+                          .arg(plain.SendScintilla(Sci::SCI_GETSELECTIONEND))
+                          .arg(editor.selectionBytes().first)
+                          .arg(editor.selectionBytes().second)
+                    + QStringLiteral(" | first difference at %1: plain %2, editor %3")
+                          .arg(first)
+                          .arg(QString::fromLatin1(after.mid(first - 8, 24).toPercentEncoding()),
+                               QString::fromLatin1(now.sliced(std::max<qsizetype>(0, first - 8)).first(
+                                   std::min<qsizetype>(24, now.size() - std::max<qsizetype>(0, first - 8))).toByteArray().toPercentEncoding())))
+                .toUtf8();
+        };
+        QVERIFY2(editor.utf8() == QByteArrayView(after), where().constData());
+        const std::pair<qsizetype, qsizetype> selection(plain.SendScintilla(Sci::SCI_GETSELECTIONSTART),
+                                                        plain.SendScintilla(Sci::SCI_GETSELECTIONEND));
+        QCOMPARE(editor.lineCount(), int(plain.SendScintilla(Sci::SCI_GETLINECOUNT)));
+        // Undoing puts the caret at the start of what it took back, which the editor may have
+        // made as a change of another stretch of the same bytes: there the carets are put
+        // together again.
+        if (undoing)
+            plain.SendScintilla(Sci::SCI_SETSEL, editor.selectionBytes().first, editor.selectionBytes().second);
+        QVERIFY2(editor.selectionBytes() == selection || undoing, where().constData());
+        QCOMPARE(editor.caretLine(), int(plain.SendScintilla(Sci::SCI_LINEFROMPOSITION,
+                                                             plain.SendScintilla(Sci::SCI_GETCURRENTPOS))) + 1);
+        const int caret = int(QString::fromUtf8(after.left(plain.SendScintilla(Sci::SCI_GETCURRENTPOS))).size());
+        QCOMPARE(editor.selStart() + editor.selLength(), caret);
+    }
+    if (eol == "\r")
+        QVERIFY(crBeforeCut > 0);   // the edits did bring a line break of the text beside a cut
+}
+
+// In a page of CR line breaks, a line break typed at the end of a line shown cut comes just
+// before the cut, which the component then takes for the LF of a CR LF: the line after it is
+// still a line of its own, the one the caret is on and the one line commands take.
+void DisplayBreaksTest::lineBreakTypedBeforeACut()
+{
+    const QByteArray prefix = "<P>uno</P>\r";
+    const QByteArray original = prefix + minified(40000) + "\r<P>fine</P>";
+    const QString path = files.filePath(QStringLiteral("cr.html"));
+    writeBytes(path, original);
+    DocumentEditor editor;
+    QCOMPARE(editor.loadFile(path), std::nullopt);
+    QVERIFY(editor.hasDisplayBreaks());
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.giveFocus();
+    QsciScintillaBase *view = viewOf(editor);
+    const int cut = firstCut(editor, prefix);
+    editor.setSelStart(cut);   // the end of the line shown
+    QTest::keyClick(view, Qt::Key_Return);
+    QString expected = QString::fromUtf8(original).insert(cut, u'\r');
+    QCOMPARE(editor.text(), expected);
+    QCOMPARE(editor.selStart(), cut + 1);
+    QCOMPARE(editor.caretLine(), 3);
+    QCOMPARE(editor.lineCount(), 4);
+    // Shown where it is: at the start of the line below.
+    const long caret = view->SendScintilla(Sci::SCI_GETCURRENTPOS);
+    QCOMPARE(view->SendScintilla(Sci::SCI_GETCOLUMN, caret), 0);
+    QVERIFY(view->SendScintilla(Sci::SCI_LINEFROMPOSITION, caret)
+            > view->SendScintilla(Sci::SCI_LINEFROMPOSITION, caret - 2));
+    editor.goToLine(3);
+    QCOMPARE(editor.selStart(), cut + 1);
+
+    QTest::keyClick(view, Qt::Key_D, Qt::ControlModifier);   // the line, duplicated
+    QStringList lines = expected.split(u'\r');
+    lines.insert(2, lines.at(2));
+    QCOMPARE(editor.text(), lines.join(u'\r'));
+    QCOMPARE(editor.lineCount(), 5);
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(editor.text(), expected);
+    // And deleting the line break joins the two parts again.
+    editor.setSelStart(cut + 1);
+    QTest::keyClick(view, Qt::Key_Backspace);
+    QCOMPARE(editor.text(), QString::fromUtf8(original));
+    QCOMPARE(editor.lineCount(), 3);
+}
+
+void DisplayBreaksTest::wordDeletedAcrossEmptyLines_data()
+{
+    QTest::addColumn<QByteArray>("eol");
+    QTest::addColumn<bool>("forwards");   // Ctrl+Delete at the end of the long line, else Ctrl+Backspace at its start
+    const std::pair<const char *, QByteArray> kinds[] = {{"LF", "\n"}, {"CR LF", "\r\n"}, {"CR", "\r"}};
+    for (const auto &[name, eol] : kinds) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, Ctrl+Backspace").arg(QLatin1String(name)))) << eol << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, Ctrl+Delete").arg(QLatin1String(name)))) << eol << true;
+    }
+}
+
+// Deleting a word from the start or the end of a cut line takes every empty line next to it,
+// as where no line is cut.
+void DisplayBreaksTest::wordDeletedAcrossEmptyLines()
+{
+    QFETCH(QByteArray, eol);
+    QFETCH(bool, forwards);
+    const QByteArray first = "<P>uno</P>";
+    const QByteArray line = minified(40000);
+    const QByteArray last = "<P>fine</P>";
+    const QByteArray empty = eol + eol + eol;
+    const QString path = files.filePath(QStringLiteral("empty.html"));
+    writeBytes(path, QByteArray(first + empty + line + empty + last));
+    DocumentEditor editor;
+    QCOMPARE(editor.loadFile(path), std::nullopt);
+    QVERIFY(editor.hasDisplayBreaks());
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.giveFocus();
+    const qsizetype at = first.size() + empty.size() + (forwards ? line.size() : 0);
+    editor.selectBytes(at, at);
+    QTest::keyClick(viewOf(editor), forwards ? Qt::Key_Delete : Qt::Key_Backspace, Qt::ControlModifier);
+    const QByteArray expected = forwards ? QByteArray(first + empty + line + last) : QByteArray(first + line + empty + last);
+    QCOMPARE(editor.utf8().toByteArray(), expected);
+    const qsizetype caret = forwards ? at : first.size();
+    QCOMPARE(editor.selectionBytes(), (std::pair<qsizetype, qsizetype>(caret, caret)));
+    QCOMPARE(editor.lineCount(), 4);
+}
+
+void DisplayBreaksTest::offsetsAfterLineBreaksMeet_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("at");           // the caret, in characters; from the first cut if cut
+    QTest::addColumn<bool>("cut");
+    QTest::addColumn<QList<int>>("keys");  // typed there
+    QTest::addColumn<int>("removed");      // what they do to the text at the caret
+    QTest::addColumn<QString>("inserted");
+    const QByteArray mixed = "x\ny\rz\nw\n<P>\xc3\xa8</P>\n" + minified(500) + "\nfine";
+    QTest::newRow("CR and LF joined by a deletion") << mixed << 4 << false << QList<int>{Qt::Key_Delete} << 1
+                                                    << QString();
+    QTest::newRow("LF typed after CR") << mixed << 4 << false << QList<int>{Qt::Key_Return} << 0
+                                       << QStringLiteral("\n");
+    const QByteArray crPage = "<P>uno</P>\r" + minified(40000) + "\r<P>fine \xc3\xa8</P>";
+    QTest::newRow("CR and a cut joined by a deletion") << crPage << -1 << true
+                                                       << QList<int>{Qt::Key_Return, Qt::Key_Delete} << 1
+                                                       << QStringLiteral("\r");
+}
+
+// Where a CR comes to stand before an LF (of the text, or of a cut), the offsets of the
+// characters after them still name the same characters.
+void DisplayBreaksTest::offsetsAfterLineBreaksMeet()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, at);
+    QFETCH(bool, cut);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, removed);
+    QFETCH(QString, inserted);
+    const QString path = files.filePath(QStringLiteral("mixed.html"));
+    writeBytes(path, file);
+    DocumentEditor editor;
+    QCOMPARE(editor.loadFile(path), std::nullopt);
+    QCOMPARE(editor.hasDisplayBreaks(), cut);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.giveFocus();
+    QsciScintillaBase *view = viewOf(editor);
+    if (cut)
+        at += firstCut(editor, file.left(file.indexOf('\r') + 1));
+    const QString original = editor.text();   // the offsets are known before the keys
+    editor.setSelStart(at);
+    for (const int key : keys)
+        QTest::keyClick(view, Qt::Key(key));
+    const QString expected = QString(original).replace(at, removed, inserted);
+    QCOMPARE(editor.text(), expected);
+    for (int offset = std::max(0, at - 2); offset <= expected.size(); offset += offset < at + 40 ? 1 : 97) {
+        if (offset > 0 && expected.at(offset - 1) == u'\r' && offset < expected.size() && expected.at(offset) == u'\n')
+            continue;   // inside a CR LF: no place of its own
+        editor.setSelStart(offset);
+        QCOMPARE(editor.selStart(), offset);
+        editor.setSelText(QStringLiteral("#"));
+        QCOMPARE(editor.text(), QString(expected).insert(offset, u'#'));
+        QCOMPARE(editor.selStart(), offset + 1);
+        editor.undo();
+    }
+    QCOMPARE(editor.text(), expected);
 }
 
 QTEST_MAIN(DisplayBreaksTest)

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void replacements_data();
     void replacements();
     void badExpressionIsReported();
+    void expressionGivingUpIsReported();
 };
 
 void DocumentSearchTest::findsEachMatch_data()
@@ -150,6 +151,25 @@ void DocumentSearchTest::badExpressionIsReported()
     // The same characters as a plain pattern are fine.
     QVERIFY(DocumentSearch(QStringLiteral("ab(c"), options(false, false, false)).isValid());
     QVERIFY(!DocumentSearch(QString(), options(false, false, false)).isValid());
+}
+
+// An expression that backtracks without end over a long run of letters makes the engine give
+// up there: the search says so rather than pass for one that found everything.
+void DocumentSearchTest::expressionGivingUpIsReported()
+{
+    const QByteArray bold = QByteArray("<b>x</b>").repeated(10);
+    const QByteArray text = bold + QByteArray(30000, 'a') + bold;
+    const QString replacement = QStringLiteral("<i>");
+    const DocumentSearch search(QStringLiteral("<b>|a*a*a*a*a*c"), options(false, false, true));
+    QVERIFY(search.isValid());
+    const DocumentSearch::Found found = search.findAll(text, &replacement);
+    QVERIFY2(found.error.contains(QStringLiteral("troppo complessa")), qPrintable(found.error));
+    // The same expression over a text it can finish finds every match and no complaint.
+    const QByteArray shorter = bold + "aaac" + bold;
+    const DocumentSearch::Found all = search.findAll(shorter, &replacement);
+    QCOMPARE(all.error, QString());
+    QCOMPARE(all.matches.size(), size_t(21));
+    QCOMPARE(all.replacements.size(), size_t(21));
 }
 
 QTEST_APPLESS_MAIN(DocumentSearchTest)

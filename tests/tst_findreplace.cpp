@@ -30,6 +30,8 @@ private Q_SLOTS:
     void options_data();
     void options();
     void findPreviousWraps();
+    void expressionGivingUpIsSaid_data();
+    void expressionGivingUpIsSaid();
     void escapeGivesTheEditorBack();
     void countFollowsTheDocument();
     void goToLineCountsFileLines_data();
@@ -229,6 +231,43 @@ void FindReplaceTest::findPreviousWraps()
     QTest::keyClick(bar<QLineEdit>("findText"), Qt::Key_Return, Qt::ShiftModifier);
     QCOMPARE(editor()->selStart(), int(text.indexOf(QStringLiteral("<B>due"))));
     QCOMPARE(status(), QStringLiteral("2 di 3"));
+}
+
+void FindReplaceTest::expressionGivingUpIsSaid_data()
+{
+    QTest::addColumn<QString>("button");   // what is pressed once the expression is typed; empty: the count alone
+    QTest::newRow("count") << QString();
+    QTest::newRow("find next") << "findNextButton";
+    QTest::newRow("find previous") << "findPreviousButton";
+    QTest::newRow("replace") << "replaceButton";
+    QTest::newRow("replace all") << "replaceAllButton";
+}
+
+// Past the long run of letters the expression backtracks without end and the engine gives up:
+// the bar says so, selects nothing, and replaces nothing, not the matches before the run.
+void FindReplaceTest::expressionGivingUpIsSaid()
+{
+    QFETCH(QString, button);
+    const QString bold = QStringLiteral("<b>x</b>").repeated(10);
+    const QString text = bold + QString(30000, u'a') + bold;
+    editor()->setText(text);
+    editor()->setSelStart(0);
+    action("replace")->trigger();
+    bar<QCheckBox>("regularExpression")->setChecked(true);
+    bar<QLineEdit>("replaceText")->setText(QStringLiteral("<i>"));
+    bar<QLineEdit>("findText")->setText(QStringLiteral("<b>|a*a*a*a*a*c"));
+    if (!button.isEmpty())
+        bar<QPushButton>(button.toLatin1().constData())->click();
+    QVERIFY2(status().startsWith(QStringLiteral("L’espressione regolare è troppo complessa per questo testo")),
+             qPrintable(status()));
+    QCOMPARE(editor()->text(), text);
+    QCOMPARE(editor()->selLength(), 0);
+    QVERIFY(!action("undo")->isEnabled());
+    // The same expression on a page it can finish goes on as ever.
+    editor()->setText(bold + u"aac" + bold);
+    bar<QPushButton>("replaceAllButton")->click();
+    QCOMPARE(status(), QStringLiteral("21 sostituzioni"));
+    QCOMPARE(editor()->text(), QStringLiteral("<i>x</b>").repeated(10) + u"<i>" + QStringLiteral("<i>x</b>").repeated(10));
 }
 
 void FindReplaceTest::escapeGivesTheEditorBack()

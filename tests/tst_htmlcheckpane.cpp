@@ -5,10 +5,14 @@
 #include "testsupport.h"
 #include "workspace.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
+
+#include <unistd.h>
 
 #define signals Q_SIGNALS
 #define slots Q_SLOTS
@@ -29,6 +33,7 @@ private Q_SLOTS:
     void marksFollowDisplayCuts();
     void marksAllGoEvenTwoOnALine();
     void cancelDropsTheCheck();
+    void cancelStopsTheWork();
     void switchingTabClosesTheFindings();
     void imageFromFile_data();
     void imageFromFile();
@@ -151,6 +156,84 @@ void HtmlCheckPaneTest::cancelDropsTheCheck()
     editor->setText(QStringLiteral("<!DOCTYPE html>\n<html><head><title>t</title></head><body><p>a</p></body></html>\n"));
     trigger("checkhtml");
     QTRY_COMPARE(status(), QStringLiteral("Nessun problema trovato."));
+    QCOMPARE(findings()->topLevelItemCount(), 0);
+}
+
+namespace {
+
+// What runs beside the user interface: the threads of this process but the main one, and the
+// processes it started that still run.
+struct Workers
+{
+    qint64 ticks = 0;       // their processor time so far, in clock ticks
+    bool running = false;   // one of them is on a processor or waiting for one
+};
+
+Workers workers()
+{
+    Workers found;
+    const auto add = [&found](const QString &statPath, const QByteArray &parent) {
+        QFile file(statPath);
+        if (!file.open(QIODevice::ReadOnly))
+            return;   // ended meanwhile
+        const QByteArray stat = file.readAll();
+        // After the name in parentheses: state, parent, ... and user and system time as the
+        // 12th and 13th fields from there.
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 13 || (!parent.isEmpty() && fields[1] != parent))
+            return;
+        found.running = found.running || fields[0] == "R";
+        found.ticks += fields[11].toLongLong() + fields[12].toLongLong();
+    };
+    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
+    for (const QString &thread : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (thread.toLatin1() != self)
+            add(QStringLiteral("/proc/self/task/%1/stat").arg(thread), {});
+    for (const QString &process : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (process.front().isDigit())
+            add(QStringLiteral("/proc/%1/stat").arg(process), self);
+    return found;
+}
+
+// Nothing beside the user interface works: none of it runs, now or a tenth of a second later,
+// nor has used the processor in between.
+bool workersIdle()
+{
+    const Workers before = workers();
+    QTest::qWait(100);
+    const Workers after = workers();
+    return !before.running && !after.running && after.ticks == before.ticks;
+}
+
+} // namespace
+
+// A tag with tens of thousands of attributes keeps the HTML library busy long after it has read
+// the tag: "Annulla" must stop that work too, not only the reading.
+void HtmlCheckPaneTest::cancelStopsTheWork()
+{
+    QByteArray tag = "<p";
+    for (int i = 0; i < 60000; ++i)
+        tag += " a" + QByteArray::number(i) + "=1";
+    DocumentEditor *editor = window->workspace()->codice(1);
+    editor->setUtf8(QByteArray("<html><head><title>t</title></head><body>" + tag + ">x</p></body></html>"));
+    QTRY_VERIFY(workersIdle());
+    const qint64 idleTicks = workers().ticks;
+    trigger("checkhtml");
+    QVERIFY(window->htmlCheckPane()->isChecking());
+    // Well into the work: two seconds of processor time.
+    QTRY_VERIFY_WITH_TIMEOUT(workers().ticks - idleTicks >= 2 * sysconf(_SC_CLK_TCK), 60000);
+    QVERIFY(window->htmlCheckPane()->isChecking());
+    window->findChild<QPushButton *>(QStringLiteral("cancelCheck"))->click();
+    QVERIFY(!window->htmlCheckPane()->isChecking());
+    // Within a second: each look takes a tenth of one.
+    const QDeadlineTimer second(1000);
+    bool stopped = false;
+    while (!stopped && !second.hasExpired())
+        stopped = workersIdle();
+    QVERIFY2(stopped, "the check still works a second after Annulla");
+    // Nor does anything arrive later.
+    QTest::qWait(300);
+    QCOMPARE(status(), QStringLiteral("Controllo annullato."));
     QCOMPARE(findings()->topLevelItemCount(), 0);
 }
 

@@ -3,6 +3,7 @@
 #include "testsupport.h"
 
 #include <QMenu>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #define signals Q_SIGNALS
@@ -39,6 +40,8 @@ private Q_SLOTS:
     void completion_data();
     void completion();
     void completionEscape();
+    void completionBeyondTheScreen_data();
+    void completionBeyondTheScreen();
     void tagMatching_data();
     void tagMatching();
     void tagMatchingAcrossDisplayCut();
@@ -247,6 +250,45 @@ void WritingAidsTest::completionEscape()
     setTextWithCaret(QStringLiteral("|"));
     type(QStringLiteral("<"));
     QVERIFY(!send(view, Base::SCI_AUTOCACTIVE));
+}
+
+void WritingAidsTest::completionBeyondTheScreen_data()
+{
+    // Where the window goes, against the screens' edges: x and y of its top-left corner, each
+    // as an edge (-1 left or top, 1 right or bottom, 0 where it is) and pixels from it.
+    QTest::addColumn<QPoint>("edge");
+    QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<bool>("caretOnScreen");
+    QTest::newRow("past the right edge") << QPoint(1, 0) << QPoint(-4, 0) << false;
+    QTest::newRow("past the left edge") << QPoint(-1, 0) << QPoint(-660, 0) << false;
+    QTest::newRow("above the top") << QPoint(0, -1) << QPoint(0, -360) << false;
+    QTest::newRow("below the bottom") << QPoint(0, 1) << QPoint(0, -4) << false;
+    QTest::newRow("far away") << QPoint(1, 1) << QPoint(5000, 5000) << false;
+    QTest::newRow("partly off, caret on") << QPoint(1, 0) << QPoint(-300, 0) << true;
+}
+
+// The list is placed by the screen that holds the caret: with the caret on no screen, typing
+// "<" goes on without one (and without bringing the program down).
+void WritingAidsTest::completionBeyondTheScreen()
+{
+    QFETCH(QPoint, edge);
+    QFETCH(QPoint, offset);
+    QFETCH(bool, caretOnScreen);
+    const QRect screens = QGuiApplication::primaryScreen()->virtualGeometry();
+    const auto along = [](int side, int low, int high) { return side < 0 ? low : side > 0 ? high : low; };
+    const QPoint corner(along(edge.x(), screens.left(), screens.right()) + offset.x(),
+                        along(edge.y(), screens.top(), screens.bottom()) + offset.y());
+    window->move(corner);
+    QTRY_COMPARE(window->pos(), corner);
+    setTextWithCaret(QStringLiteral("<p>|"));
+    const long caret = send(view, Base::SCI_GETCURRENTPOS);
+    const QPoint point = view->viewport()->mapToGlobal(QPoint(int(send(view, Base::SCI_POINTXFROMPOSITION, 0, caret)),
+                                                              int(send(view, Base::SCI_POINTYFROMPOSITION, 0, caret))));
+    QCOMPARE(QGuiApplication::screenAt(point) != nullptr, caretOnScreen);
+    type(QStringLiteral("<ta"));
+    QCOMPARE(bool(send(view, Base::SCI_AUTOCACTIVE)), caretOnScreen);
+    type(QStringLiteral("ble>"));
+    QCOMPARE(textWithCaret(), QStringLiteral("<p><table>|"));
 }
 
 void WritingAidsTest::tagMatching_data()

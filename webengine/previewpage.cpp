@@ -2,12 +2,15 @@
 
 #include "fileaccessguard.h"
 #include "localpagescheme.h"
+#include "pagedialogs.h"
 
 #include <QWebEngineSettings>
+#include <QWidget>
 
-PreviewPage::PreviewPage(QObject *parent)
-    : QWebEnginePage(parent),
-      guard(new FileAccessGuard(this))
+PreviewPage::PreviewPage(QWidget *view)
+    : QWebEnginePage(view),
+      guard(new FileAccessGuard(this)),
+      pageDialogs(new PageDialogs(view, this))
 {
     // Local pages are shown under their own scheme (see LocalPageScheme), which may show local
     // and remote content; a page with a file address, which should never be, gets neither.
@@ -34,4 +37,22 @@ QString PreviewPage::terminationReason(RenderProcessTerminationStatus status, in
         return QStringLiteral("il processo che mostra la pagina è stato interrotto dal sistema.");
     }
     return QStringLiteral("il processo che mostra la pagina è terminato.");
+}
+
+void PreviewPage::javaScriptAlert(const QUrl &, const QString &text)
+{
+    pageDialogs->alert(text);
+}
+
+bool PreviewPage::javaScriptConfirm(const QUrl &, const QString &text)
+{
+    return pageDialogs->confirm(text);
+}
+
+bool PreviewPage::javaScriptPrompt(const QUrl &, const QString &text, const QString &value, QString *result)
+{
+    const std::optional<QString> answer = pageDialogs->prompt(text, value);
+    if (answer && result)
+        *result = *answer;
+    return answer.has_value();
 }

@@ -2,6 +2,8 @@
 
 #include "documenteditor.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -33,15 +35,19 @@ const std::vector<FindReplace::Match> &FindReplace::matches(DocumentEditor &edit
                                                             QString &error)
 {
     const DocumentSearch search(query.pattern, query.options);
-    error = search.errorMessage();
     if (cachedEditor != &editor || cachedRevision != editor.revision() || cachedPattern != query.pattern
         || !sameOptions(cachedOptions, query.options)) {
-        cachedMatches = search.findAll(editor.utf8()).matches;
+        DocumentSearch::Found found = search.findAll(editor.utf8());
+        cachedError = found.error;
+        // The matches before where a search gave up are not all there are: going from one to
+        // the next would skip the rest, and the count would be wrong.
+        cachedMatches = cachedError.isEmpty() ? std::move(found.matches) : std::vector<Match>();
         cachedEditor = &editor;
         cachedRevision = editor.revision();
         cachedPattern = query.pattern;
         cachedOptions = query.options;
     }
+    error = search.isValid() ? cachedError : search.errorMessage();
     return cachedMatches;
 }
 
@@ -102,6 +108,11 @@ FindReplace::Result FindReplace::replaceAll(DocumentEditor &editor, const Query 
     const DocumentSearch search(query.pattern, query.options);
     result.error = search.errorMessage();
     const DocumentSearch::Found found = search.findAll(editor.utf8(), &query.replacement, TextCodec::lineBreakBytes(editor.lineBreak()));
+    if (!found.error.isEmpty()) {
+        // Every match or none: the ones before where the search gave up are left too.
+        result.error = QCoreApplication::translate("FindReplace", "%1, nessuna sostituzione").arg(found.error);
+        return result;
+    }
     editor.replaceBytes(found.matches, found.replacements);
     result.replaced = int(found.matches.size());
     return result;

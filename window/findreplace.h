@@ -28,7 +28,9 @@ public:
         int current = 0;         // the selected match's place among all, from 1; 0 if none
         int total = 0;           // the matches in the text
         int replaced = -1;       // how many were replaced, by "replace all"
-        QString error;           // an expression that does not compile, in Italian
+        // In Italian: an expression that does not compile, or one the engine gave up on in
+        // this text (nothing is then selected or replaced).
+        QString error;
     };
 
     // Selects the first match after the selection, going on from the start at the end.
@@ -56,4 +58,5 @@ private:
     QString cachedPattern;
     DocumentSearch::Options cachedOptions;
     std::vector<Match> cachedMatches;
+    QString cachedError;   // the search gave up: no match is of use
 };

@@ -11,8 +11,10 @@ endif()
 set(root ${STAGE_DIR}/usr)
 set(id org.quillora.Quillora)
 
-# The web engine's module goes where the program looks for it, beside bin.
-foreach(path bin/quillora lib/quillora/libquillora_webengine.so share/quillora/help/sommario.htm share/applications/${id}.desktop
+# The web engine's module and the HTML check's program go where the program looks for them,
+# beside bin.
+foreach(path bin/quillora lib/quillora/libquillora_webengine.so lib/quillora/quillora-htmlcheck
+             share/quillora/help/sommario.htm share/applications/${id}.desktop
              share/metainfo/${id}.metainfo.xml share/icons/hicolor/scalable/apps/${id}.svg
              share/man/man1/quillora.1.gz share/man/it/man1/quillora.1.gz share/doc/quillora/copyright)
     if(NOT EXISTS ${root}/${path})

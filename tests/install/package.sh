@@ -61,7 +61,8 @@ field Description | sed -n 2p | grep -q . || fail "the description has no long p
 # The files: where the program looks for them once it is /usr/bin/quillora.
 dpkg-deb --contents "$deb" >"$work/contents"
 id=org.quillora.Quillora
-for path in usr/bin/quillora usr/lib/quillora/libquillora_webengine.so usr/share/quillora/help/sommario.htm \
+for path in usr/bin/quillora usr/lib/quillora/libquillora_webengine.so usr/lib/quillora/quillora-htmlcheck \
+            usr/share/quillora/help/sommario.htm \
             usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
             usr/share/icons/hicolor/scalable/apps/$id.svg \
             usr/share/man/man1/quillora.1.gz usr/share/man/it/man1/quillora.1.gz \
