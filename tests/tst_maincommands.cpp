@@ -2,6 +2,7 @@
 // documents: printing, help and the About box.
 
 #include "browserpathsdialog.h"
+#include "commandset.h"
 #include "documenteditor.h"
 #include "helppage.h"
 #include "mainwindow.h"
@@ -11,9 +12,12 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPrinterInfo>
 #include <QToolBar>
+
+#include <functional>
 
 using TestSupport::ModalAnswers;
 
@@ -33,7 +37,10 @@ private Q_SLOTS:
 private:
     QAction *toolbar1Button(const char *key) const
     {
-        return window->findChild<QToolBar *>(QStringLiteral("Toolbar1"))->findChild<QAction *>(QString::fromLatin1(key));
+        for (QAction *button : window->findChild<QToolBar *>(QStringLiteral("Toolbar1"))->actions())
+            if (button->objectName() == QLatin1String(key))
+                return button;
+        return nullptr;
     }
     void click(const char *key)
     {
@@ -72,6 +79,31 @@ void MainCommandsTest::everyMenuItemHasItsCommand()
     for (QAction *menu : window->menuBar()->actions())
         for (QAction *item : menu->menu()->actions())
             QVERIFY2(item->isSeparator() || item->isEnabled(), qPrintable(item->objectName()));
+    // Every item of every menu and submenu, and every button of the first toolbar, is a
+    // declared command's own action.
+    QCOMPARE(window->commands()->missing(), QStringList());
+    QList<QAction *> items;
+    const std::function<void(QMenu *)> walk = [&](QMenu *menu) {
+        for (QAction *item : menu->actions()) {
+            if (item->isSeparator())
+                continue;
+            items << item;
+            // Into the submenus the layout gives, not those their owners fill at run time.
+            if (item->menu() && item->menu()->objectName() == item->objectName())
+                walk(item->menu());
+        }
+    };
+    for (QAction *menu : window->menuBar()->actions())
+        walk(menu->menu());
+    for (QAction *button : window->findChild<QToolBar *>(QStringLiteral("Toolbar1"))->actions())
+        if (!button->isSeparator())
+            items << button;
+    QVERIFY(items.size() > 50);
+    for (QAction *item : items) {
+        QVERIFY2(!item->objectName().isEmpty(), qPrintable(item->text()));
+        QCOMPARE(window->commands()->action(QLatin1StringView(item->objectName().toLatin1())), item);
+        QVERIFY2(!item->text().isEmpty(), qPrintable(item->objectName()));
+    }
 }
 
 void MainCommandsTest::toolbar1RunsTheMenuCommands()

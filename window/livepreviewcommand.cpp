@@ -1,5 +1,6 @@
 #include "livepreviewcommand.h"
 
+#include "commandset.h"
 #include "document.h"
 #include "documenteditor.h"
 #include "filecommands.h"
@@ -50,10 +51,13 @@ void LivePreviewCommand::follow(FileCommands &files)
     connect(&files, &FileCommands::savedAs, livePane, &LivePreview::refresh);
 }
 
-void LivePreviewCommand::setItem(QAction *menuItem)
+void LivePreviewCommand::declareCommand(CommandSet &commands)
 {
-    item = menuItem;
-    item->setCheckable(true);
+    item = commands.declare("livepreview")
+               .caption("Anteprima dal vivo")
+               .checkable()
+               .runs(this, &LivePreviewCommand::itemTriggered)
+               .action();
     item->setChecked(isOn());
 }
 

@@ -2,8 +2,10 @@
 
 #include "documenteditor.h"
 #include "documentprinter.h"
+#include "commandset.h"
 #include "document.h"
 #include "messages.h"
+#include "printing.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -22,6 +24,31 @@ QFont printFont(const DocumentEditor &editor)
 } // namespace
 
 PrintCommands::PrintCommands(QWidget &window) : QObject(&window), window(window) {}
+
+void PrintCommands::declareCommands(CommandSet &commands)
+{
+    commands.declare("print")
+        .caption("Stampa")
+        .shortcut(Qt::CTRL | Qt::Key_P)
+        .button(MainIcon::Printer, "Stampa codice HTML")
+        .runsOnPage(this, &PrintCommands::print);
+    commands.declare("printpreview").caption("Anteprima di stampa").runsOnPage(this, &PrintCommands::showPreview);
+    commands.declare("pdf").caption("Esporta in PDF…").runsOnPage(this, &PrintCommands::exportPdf);
+}
+
+void PrintCommands::print(Document &page)
+{
+    const auto printerInfo = Printing::defaultPrinter();
+    if (!printerInfo) {
+        Messages::warning(&window, Printing::noPrinterMessage);
+        return;
+    }
+    const DocumentEditor &editor = page.editor();
+    QPrinter printer(*printerInfo, QPrinter::HighResolution);
+    printer.setDocName(page.caption());
+    if (!Printing::printText(editor.text(), printFont(editor), printer))
+        Messages::error(&window, Printing::printFailedMessage);
+}
 
 void PrintCommands::showPreview(const Document &page)
 {

@@ -6,10 +6,12 @@
 
 #include <optional>
 
+class CommandSet;
 class Document;
 class QWidget;
 
-// "Anteprima di stampa" and "Esporta in PDF…": the active document as the editor shows it,
+// Printing the active document: "Stampa", its source text as plain text on the default
+// printer; "Anteprima di stampa" and "Esporta in PDF…", the document as the editor shows it,
 // highlighted and with its line numbers, on screen before printing or in a PDF file.
 class PrintCommands : public QObject
 {
@@ -17,6 +19,10 @@ class PrintCommands : public QObject
 public:
     explicit PrintCommands(QWidget &window);
 
+    void declareCommands(CommandSet &commands);
+
+    // Without a default printer, says so.
+    void print(Document &page);
     void showPreview(const Document &page);
     // Asks for the file name (the document's, ending in .pdf, to begin with) and writes it.
     void exportPdf(const Document &page);

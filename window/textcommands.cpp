@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "commandset.h"
 #include "documenteditor.h"
 #include "findbar.h"
 #include "gotolinedialog.h"
@@ -28,10 +29,55 @@ TextCommands::TextCommands(Workspace &workspace, QWidget *barParent, QWidget &wi
     });
 }
 
-void TextCommands::followUndoState(QAction *undo, QAction *redo)
+void TextCommands::declareCommands(CommandSet &commands)
 {
-    undoAction = undo;
-    redoAction = redo;
+    undoAction = commands.declare("undo")
+                     .caption("Annulla")
+                     .shortcut(Qt::CTRL | Qt::Key_Z)
+                     .runs(this, &TextCommands::undo)
+                     .action();
+    redoAction = commands.declare("redo")
+                     .caption("Ripeti")
+                     .shortcut(Qt::CTRL | Qt::Key_Y)
+                     .shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)
+                     .runs(this, &TextCommands::redo)
+                     .action();
+    commands.declare("selall")
+        .caption("Seleziona tutto")
+        .shortcut(Qt::CTRL | Qt::Key_F11)
+        .runs(this, &TextCommands::selectAll);
+    commands.declare("cut")
+        .caption("Taglia")
+        .shortcut(Qt::CTRL | Qt::Key_X)
+        .button(MainIcon::Scissors, "Taglia")
+        .runs(this, &TextCommands::cut);
+    commands.declare("copy")
+        .caption("Copia")
+        .shortcut(Qt::CTRL | Qt::Key_C)
+        .button(MainIcon::Copy, "Copia")
+        .runs(this, &TextCommands::copy);
+    commands.declare("paste")
+        .caption("Incolla")
+        .shortcut(Qt::CTRL | Qt::Key_L)
+        .button(MainIcon::Clipboard, "Incolla")
+        .runs(this, &TextCommands::paste);
+    commands.declare("find").caption("Trova…").shortcut(Qt::CTRL | Qt::Key_F).runs(bar, &FindBar::showFind);
+    commands.declare("findnext")
+        .caption("Trova successivo")
+        .shortcut(QKeyCombination(Qt::Key_F3))
+        .runs(bar, &FindBar::findNext);
+    commands.declare("findprevious")
+        .caption("Trova precedente")
+        .shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_G)
+        .runs(bar, &FindBar::findPrevious);
+    commands.declare("replace")
+        .caption("Sostituisci…")
+        .shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_H)
+        .runs(bar, &FindBar::showReplace);
+    commands.declare("gotoline")
+        .caption("Vai alla riga…")
+        .shortcut(Qt::CTRL | Qt::Key_G)
+        .runs(this, &TextCommands::goToLine);
     updateUndoActions();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class CommandSet;
 class FindBar;
 class QAction;
 class QWidget;
@@ -18,8 +19,9 @@ public:
     TextCommands(Workspace &workspace, QWidget *barParent, QWidget &window);
 
     FindBar *findBar() const { return bar; }
-    // The menu items that follow the active editor, from now on.
-    void followUndoState(QAction *undo, QAction *redo);
+    // The "&Modifica" commands but "Opzioni"; "Annulla" and "Ripeti" follow the active editor
+    // from then on.
+    void declareCommands(CommandSet &commands);
 
     void selectAll();
     void cut();

@@ -1,5 +1,6 @@
 #include "filecommands.h"
 
+#include "commandset.h"
 #include "document.h"
 #include "documenteditor.h"
 #include "documentfile.h"
@@ -16,6 +17,33 @@ FileCommands::FileCommands(Workspace &workspace, QWidget &window)
         if (slot >= 1 && slot <= this->workspace.docCount())
             closeDocument(this->workspace.document(slot));
     });
+}
+
+void FileCommands::declareCommands(CommandSet &commands)
+{
+    commands.declare("new")
+        .caption("Nuovo documento HTML")
+        .shortcut(Qt::CTRL | Qt::Key_N)
+        .button(MainIcon::NewPage, "Nuovo documento HTML")
+        .runs(this, &FileCommands::newDocument);
+    commands.declare("open")
+        .caption("Apri documento HTML")
+        .shortcut(Qt::CTRL | Qt::Key_A)
+        .button(MainIcon::OpenFolder, "Apri documento HTML")
+        .runs(this, &FileCommands::open);
+    commands.declare("save")
+        .caption("Salva")
+        .shortcut(Qt::CTRL | Qt::Key_S)
+        .button(MainIcon::Save, "Salva documento")
+        .runsOnPage(this, &FileCommands::save);
+    commands.declare("saveas")
+        .caption("Salva con nome")
+        .shortcut(QKeyCombination(Qt::Key_F12))
+        .runsOnPage(this, &FileCommands::saveAs);
+    commands.declare("close")
+        .caption("Chiudi documento")
+        .shortcut(Qt::CTRL | Qt::Key_W)
+        .runsOnPage(this, &FileCommands::closeDocument);
 }
 
 bool FileCommands::refuseWhenFull()

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+class CommandSet;
 class Document;
 class OutsideChanges;
 class QWidget;
@@ -18,6 +19,10 @@ class FileCommands : public QObject
     Q_OBJECT
 public:
     FileCommands(Workspace &workspace, QWidget &window);
+
+    // "Nuovo documento HTML", "Apri documento HTML", "Salva", "Salva con nome" and "Chiudi
+    // documento".
+    void declareCommands(CommandSet &commands);
 
     void newDocument();
     void open();
