@@ -4,6 +4,8 @@
 
 namespace Quillora {
 
+// The application's name, after which its configuration and data folders are named.
+inline constexpr QLatin1StringView applicationName{"quillora"};
 // Every message box of the program carries this title.
 inline constexpr QLatin1StringView programTitle{"Quillora"};
 // Caption of the main window at start; Save As replaces it with versionCaption + "  " + path.

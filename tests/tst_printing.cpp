@@ -1,5 +1,5 @@
 #include "printing.h"
-#include "testsupport.h"
+#include "unitsupport.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -77,7 +77,7 @@ private:
 
 void PrintingTest::initTestCase()
 {
-    config = TestSupport::isolateConfiguration();
+    config = TestSupport::isolateFolders();
     QVERIFY(output.isValid());
 }
 

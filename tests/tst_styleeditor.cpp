@@ -1,6 +1,6 @@
 #include "documenteditor.h"
 #include "stylesheeteditor.h"
-#include "testsupport.h"
+#include "unitsupport.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -169,7 +169,7 @@ private:
 
 void StyleEditorTest::initTestCase()
 {
-    configuration = TestSupport::isolateConfiguration();
+    configuration = TestSupport::isolateFolders();
 }
 
 void StyleEditorTest::init()
