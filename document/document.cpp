@@ -24,7 +24,7 @@ Document::Document(DocumentEditor &editor, JournalKeeper *journals, QObject *par
     });
     // After an edit group: whether the text is the saved one again, which only comparing tells
     // (a letter typed and deleted again).
-    connect(&editor_, &DocumentEditor::edited, this, &Document::edited);
+    connect(&editor_, &DocumentEditor::edited, this, &Document::queueLook);
     connect(&editor_, &DocumentEditor::replaced, this, &Document::queueLook);
     if (journals && journals->isEnabled())
         journal_ = std::make_unique<DocumentJournal>(*this, *journals);
@@ -266,14 +266,6 @@ void Document::noteSavePoint()
     }
 }
 
-void Document::edited()
-{
-    // Told while the editor changes: the mark goes on now, and comes off again if comparing
-    // finds the saved text.
-    if (!editor_.isAtSavePoint())
-        setShownChanged(true);
-    queueLook();
-}
 
 void Document::queueLook()
 {

@@ -125,7 +125,6 @@ private:
     void takeSavedCopy();
     void compactInBackground();
     void noteSavePoint();
-    void edited();
     void queueLook();
     void look();
     void setShownChanged(bool changed);

@@ -4,6 +4,7 @@
 #include "journalkeeper.h"
 #include "mainwindow.h"
 #include "testsupport.h"
+#include "windowfixture.h"
 #include "workspace.h"
 
 #include <QAction>
@@ -15,7 +16,7 @@ using TestSupport::readBytes;
 enum class How { Menu, Shortcut, CloseButton, MiddleClick };
 Q_DECLARE_METATYPE(How)
 
-class CloseDocumentTest : public QObject
+class CloseDocumentTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -31,17 +32,8 @@ private Q_SLOTS:
 
 private:
     void closeTab(How how, int slot);
-    QString fixture(const QString &name, const QByteArray &bytes);
-    void clickTab(int slot)
-    {
-        QTabBar *tabs = workspace()->tabStrip();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(slot - 1).center());
-    }
-    Workspace *workspace() const { return window->workspace(); }
 
     std::unique_ptr<QTemporaryDir> config;
-    std::unique_ptr<QTemporaryDir> files;
-    std::unique_ptr<MainWindow> window;
 };
 
 void CloseDocumentTest::initTestCase()
@@ -51,24 +43,12 @@ void CloseDocumentTest::initTestCase()
 
 void CloseDocumentTest::init()
 {
-    files = std::make_unique<QTemporaryDir>();
-    window = std::make_unique<MainWindow>();
-    window->setEndOfProgram([] {});
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    openWindow();
 }
 
 void CloseDocumentTest::cleanup()
 {
-    window.reset();
-    files.reset();
-}
-
-QString CloseDocumentTest::fixture(const QString &name, const QByteArray &bytes)
-{
-    const QString path = files->filePath(name);
-    TestSupport::writeBytes(path, bytes);
-    return path;
+    closeWindow();
 }
 
 void CloseDocumentTest::closeTab(How how, int slot)

@@ -8,6 +8,7 @@
 #include "filecommands.h"
 #include "mainwindow.h"
 #include "testsupport.h"
+#include "windowfixture.h"
 #include "workspace.h"
 
 #include <QAction>
@@ -18,7 +19,7 @@ using TestSupport::ModalAnswers;
 using TestSupport::readBytes;
 using TestSupport::writeBytes;
 
-class FileCommandsTest : public QObject
+class FileCommandsTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -59,24 +60,14 @@ private Q_SLOTS:
     void closingTheWindow();
 
 private:
-    QString fixture(const QString &name, const QByteArray &bytes);
-    void trigger(const char *name) { window->findChild<QAction *>(QString::fromLatin1(name))->trigger(); }
-    void clickTab(int slot)
-    {
-        QTabBar *tabs = workspace()->tabStrip();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(slot - 1).center());
-    }
     void type(int slot, const QString &text)
     {
         DocumentEditor *editor = workspace()->codice(slot);
         editor->setSelStart(editor->text().size());
         editor->setSelText(text);
     }
-    Workspace *workspace() const { return window->workspace(); }
 
     std::unique_ptr<QTemporaryDir> config;
-    std::unique_ptr<QTemporaryDir> files;
-    std::unique_ptr<MainWindow> window;
     int endings = 0;   // how often the program would have ended
 };
 
@@ -87,25 +78,14 @@ void FileCommandsTest::initTestCase()
 
 void FileCommandsTest::init()
 {
-    files = std::make_unique<QTemporaryDir>();
-    window = std::make_unique<MainWindow>();
+    openWindow();
     endings = 0;
     window->setEndOfProgram([this] { ++endings; });
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
 }
 
 void FileCommandsTest::cleanup()
 {
-    window.reset();
-    files.reset();
-}
-
-QString FileCommandsTest::fixture(const QString &name, const QByteArray &bytes)
-{
-    const QString path = files->filePath(name);
-    writeBytes(path, bytes);
-    return path;
+    closeWindow();
 }
 
 void FileCommandsTest::openTakesTheNextSlot()

@@ -7,6 +7,7 @@
 #include "helppage.h"
 #include "mainwindow.h"
 #include "testsupport.h"
+#include "windowfixture.h"
 #include "urlrecorder.h"
 #include "workspace.h"
 
@@ -21,7 +22,7 @@
 
 using TestSupport::ModalAnswers;
 
-class MainCommandsTest : public QObject
+class MainCommandsTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -48,7 +49,6 @@ private:
         QTest::mouseClick(toolbar->widgetForAction(toolbar1Button(key)), Qt::LeftButton);
     }
     std::unique_ptr<QTemporaryDir> config;
-    std::unique_ptr<MainWindow> window;
 };
 
 void MainCommandsTest::initTestCase()
@@ -58,14 +58,12 @@ void MainCommandsTest::initTestCase()
 
 void MainCommandsTest::init()
 {
-    window = std::make_unique<MainWindow>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    openWindow();
 }
 
 void MainCommandsTest::cleanup()
 {
-    window.reset();
+    closeWindow();
 }
 
 void MainCommandsTest::everyMenuItemHasItsCommand()

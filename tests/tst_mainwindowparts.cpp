@@ -7,6 +7,7 @@
 #include "filepane.h"
 #include "mainwindow.h"
 #include "testsupport.h"
+#include "windowfixture.h"
 #include "workspace.h"
 
 #include <QAbstractItemView>
@@ -24,7 +25,7 @@
 
 using TestSupport::ModalAnswers;
 
-class MainWindowPartsTest : public QObject
+class MainWindowPartsTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -61,7 +62,6 @@ private:
     void doubleClick(QAbstractItemView *view, const QString &name);
 
     std::unique_ptr<QTemporaryDir> config;
-    std::unique_ptr<MainWindow> window;
 };
 
 void MainWindowPartsTest::initTestCase()
@@ -71,14 +71,12 @@ void MainWindowPartsTest::initTestCase()
 
 void MainWindowPartsTest::init()
 {
-    window = std::make_unique<MainWindow>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    openWindow();
 }
 
 void MainWindowPartsTest::cleanup()
 {
-    window.reset();
+    closeWindow();
 }
 
 void MainWindowPartsTest::generatorsWriteIntoTheSelectedTab_data()

@@ -6,6 +6,7 @@
 #include "outsidechanges.h"
 #include "savedcopy.h"
 #include "testsupport.h"
+#include "windowfixture.h"
 #include "workspace.h"
 
 #include <QAction>
@@ -146,7 +147,7 @@ int runComparingChild(const QString &path, int rounds)
 
 } // namespace
 
-class OutsideChangesTest : public QObject
+class OutsideChangesTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -171,13 +172,7 @@ private Q_SLOTS:
     void comparingAFileRewrittenInPlace();
 
 private:
-    void clickTab(int slot)
-    {
-        QTabBar *tabs = workspace()->tabStrip();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(slot - 1).center());
-    }
     void save() { window->findChild<QAction *>(QStringLiteral("save"))->trigger(); }
-    Workspace *workspace() const { return window->workspace(); }
     int open(const QByteArray &bytes)
     {
         writeBytes(path, bytes);
@@ -187,8 +182,6 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> config;
-    std::unique_ptr<QTemporaryDir> files;
-    std::unique_ptr<MainWindow> window;
     QString path;
 };
 
@@ -199,18 +192,13 @@ void OutsideChangesTest::initTestCase()
 
 void OutsideChangesTest::init()
 {
-    files = std::make_unique<QTemporaryDir>();
+    openWindow();
     path = files->filePath(QStringLiteral("pagina.htm"));
-    window = std::make_unique<MainWindow>();
-    window->setEndOfProgram([] {});
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
 }
 
 void OutsideChangesTest::cleanup()
 {
-    window.reset();
-    files.reset();
+    closeWindow();
 }
 
 void OutsideChangesTest::unchangedDocumentOffersReload_data()

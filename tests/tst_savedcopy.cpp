@@ -1,12 +1,11 @@
+// The saved copy of a page, against which its change test compares: where it lies (a copy, the
+// editor's own text, the bytes the editor keeps) and that the test stays exact wherever it is.
+
 #include "document.h"
 #include "documenteditor.h"
-#include "mainwindow.h"
-#include "filecommands.h"
+#include "documentfile.h"
 #include "savedcopy.h"
-#include "testsupport.h"
-#include "workspace.h"
-
-#include <QTabBar>
+#include "unitsupport.h"
 
 class SavedCopyTest : public QObject
 {
@@ -42,23 +41,26 @@ QByteArray text(qsizetype size)
     return bytes;
 }
 
-// A main window with page opened from a file into slot 2, as Open does.
+// A page opened from a file, as Open does.
 struct OpenedPage
 {
-    explicit OpenedPage(const QByteArray &page)
+    explicit OpenedPage(const QByteArray &bytes)
     {
-        const QString path = folder.filePath(QStringLiteral("grande.htm"));
-        TestSupport::writeBytes(path, page);
-        opened = window.fileCommands()->openPath(path);
+        TestSupport::writeBytes(path, bytes);
+        const DocumentFile::ReadResult read = DocumentFile::read(path);
+        opened = read.content.has_value();
+        if (opened)
+            document.load(*read.content, path);
     }
     QTemporaryDir folder;
-    MainWindow window;
+    QString path = folder.filePath(QStringLiteral("grande.htm"));
+    DocumentEditor editorWidget;
+    Document document{editorWidget, nullptr};
     bool opened = false;
-    Workspace *workspace = window.workspace();
-    DocumentEditor *editor = workspace->codice(2);
+    DocumentEditor *editor = &editorWidget;
 };
 
-// Compresses a copy as the workspace's worker threads do, piece by piece.
+// Compresses a copy as the page's worker threads do, piece by piece.
 void compactFully(SavedCopy &copy)
 {
     if (!copy.needsCompacting())
@@ -73,7 +75,7 @@ void compactFully(SavedCopy &copy)
 
 void SavedCopyTest::initTestCase()
 {
-    config = TestSupport::isolateConfiguration();
+    config = TestSupport::isolateFolders();
 }
 
 void SavedCopyTest::matches_data()
@@ -155,32 +157,29 @@ void SavedCopyTest::untouchedPartsAreLeftOut()
 
 void SavedCopyTest::largeDocumentStaysExact()
 {
-    // Through the workspace: a large page opened, its copy compressed in idle time, then the
-    // change test after an edit and after undoing it by hand.
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("grande.htm"));
+    // A large page opened, its copy compressed in idle time, then the change test after an
+    // edit and after undoing it by hand.
     const QByteArray page = text(SavedCopy::compactFrom * 2);
-    TestSupport::writeBytes(path, page);
-    MainWindow window;
-    QVERIFY(window.fileCommands()->openPath(path));
-    Workspace *workspace = window.workspace();
+    OpenedPage opened(page);
+    QVERIFY(opened.opened);
+    Document &document = opened.document;
     // Nothing is copied while the page is as it was opened.
-    QVERIFY(workspace->document(2).savedCopy().isEditorsTextAtSavePoint());
-    QVERIFY(!workspace->document(2).isChanged());
-    QCOMPARE(workspace->document(2).savedText(), page);
-    DocumentEditor *editor = workspace->codice(2);
+    QVERIFY(document.savedCopy().isEditorsTextAtSavePoint());
+    QVERIFY(!document.isChanged());
+    QCOMPARE(document.savedText(), page);
+    DocumentEditor *editor = opened.editor;
     editor->setSelStart(1000);
     editor->setSelText(QStringLiteral("x"));
-    QVERIFY(!workspace->document(2).savedCopy().isEditorsTextAtSavePoint());
-    QVERIFY(workspace->document(2).isChanged());
-    QTRY_VERIFY(!workspace->document(2).savedCopy().needsCompacting());
-    QVERIFY(workspace->document(2).isChanged());
+    QVERIFY(!document.savedCopy().isEditorsTextAtSavePoint());
+    QVERIFY(document.isChanged());
+    QTRY_VERIFY(!document.savedCopy().needsCompacting());
+    QVERIFY(document.isChanged());
     editor->setSelStart(1000);
     editor->setSelLength(1);
     editor->setSelText(QString());
     QVERIFY(!editor->isAtSavePoint());
-    QVERIFY(!workspace->document(2).isChanged());   // the same text again
-    QCOMPARE(workspace->document(2).savedText(), page);
+    QVERIFY(!document.isChanged());   // the same text again
+    QCOMPARE(document.savedText(), page);
 }
 
 void SavedCopyTest::changeTestAfterCompressionIsExact_data()
@@ -205,12 +204,12 @@ void SavedCopyTest::changeTestAfterCompressionIsExact()
     const QByteArray page = text(SavedCopy::compactFrom * 2 + 11);
     OpenedPage opened(page);
     QVERIFY(opened.opened);
-    Workspace *workspace = opened.workspace;
+    Document &document = opened.document;
     DocumentEditor *editor = opened.editor;
     QCOMPARE(editor->utf8().size(), page.size());
     // The bytes read wait, compressed, to become the copy at the first change.
-    QTRY_VERIFY(!workspace->document(2).savedCopy().needsCompacting());
-    QVERIFY(workspace->document(2).savedCopy().isEditorsTextAtSavePoint());
+    QTRY_VERIFY(!document.savedCopy().needsCompacting());
+    QVERIFY(document.savedCopy().isEditorsTextAtSavePoint());
     QWidget *view = editor->focusProxy();
     const int middle = int(QString::fromUtf8(page.first(page.size() / 2)).size());
     editor->setSelStart(middle);
@@ -241,11 +240,11 @@ void SavedCopyTest::changeTestAfterCompressionIsExact()
         replaceOne(0, first);
         replaceOne(last, lastCharacter);
     }
-    QVERIFY(!workspace->document(2).savedCopy().isEditorsTextAtSavePoint());
-    QTRY_VERIFY(!workspace->document(2).savedCopy().needsCompacting());
+    QVERIFY(!document.savedCopy().isEditorsTextAtSavePoint());
+    QTRY_VERIFY(!document.savedCopy().needsCompacting());
     QCOMPARE(editor->utf8().toByteArray() != page, changed);
-    QCOMPARE(workspace->document(2).isChanged(), changed);
-    QCOMPARE(workspace->document(2).savedText(), page);
+    QCOMPARE(document.isChanged(), changed);
+    QCOMPARE(document.savedText(), page);
 }
 
 void SavedCopyTest::firstChangeTakesTheCopy_data()
@@ -267,14 +266,11 @@ void SavedCopyTest::firstChangeTakesTheCopy()
 {
     QFETCH(QByteArray, page);
     QFETCH(QString, change);
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("grande.htm"));
-    TestSupport::writeBytes(path, page);
-    MainWindow window;
-    QVERIFY(window.fileCommands()->openPath(path));
-    Workspace *workspace = window.workspace();
-    DocumentEditor *editor = workspace->codice(2);
-    QVERIFY(workspace->document(2).savedCopy().isEditorsTextAtSavePoint());
+    OpenedPage opened(page);
+    QVERIFY(opened.opened);
+    Document &document = opened.document;
+    DocumentEditor *editor = opened.editor;
+    QVERIFY(document.savedCopy().isEditorsTextAtSavePoint());
     if (change == QLatin1String("replace")) {
         editor->setText(QStringLiteral("<P>altro</P>"));
     } else {
@@ -283,37 +279,35 @@ void SavedCopyTest::firstChangeTakesTheCopy()
             QTest::keyClick(editor->focusProxy(), Qt::Key_Home);
         QTest::keyClick(editor->focusProxy(), change == QLatin1String("key") ? Qt::Key_Z : Qt::Key_Backspace);
     }
-    QVERIFY(!workspace->document(2).savedCopy().isEditorsTextAtSavePoint());
-    QCOMPARE(workspace->document(2).savedText(), page);
+    QVERIFY(!document.savedCopy().isEditorsTextAtSavePoint());
+    QCOMPARE(document.savedText(), page);
     // Deleting a line feed that is only shown changes the editor, not the text.
     const bool differs = change != QLatin1String("line feed shown");
     QCOMPARE(editor->text().toUtf8() != page, differs);
-    QCOMPARE(workspace->document(2).isChanged(), differs);
+    QCOMPARE(document.isChanged(), differs);
 }
 
 void SavedCopyTest::saveHandsTheCopyBackToTheEditor()
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("grande.htm"));
-    TestSupport::writeBytes(path, text(SavedCopy::compactFrom + 100));
-    MainWindow window;
-    QVERIFY(window.fileCommands()->openPath(path));
-    Workspace *workspace = window.workspace();
-    workspace->tabStrip()->setCurrentIndex(1);
-    DocumentEditor *editor = workspace->codice(2);
+    OpenedPage opened(text(SavedCopy::compactFrom + 100));
+    QVERIFY(opened.opened);
+    Document &document = opened.document;
+    DocumentEditor *editor = opened.editor;
     editor->setSelStart(10);
     editor->setSelText(QStringLiteral("<B>"));
-    QVERIFY(workspace->document(2).isChanged());
-    window.fileCommands()->save(workspace->document(2));
-    const QByteArray saved = TestSupport::readBytes(path);
+    QVERIFY(document.isChanged());
+    // Written to its file, as "Salva" does.
+    QCOMPARE(document.write(opened.path).status, DocumentForm::SaveStatus::Saved);
+    document.saved(opened.path);
+    const QByteArray saved = TestSupport::readBytes(opened.path);
     QCOMPARE(saved, editor->text().toUtf8());
-    QVERIFY(workspace->document(2).savedCopy().isEditorsTextAtSavePoint());
-    QVERIFY(!workspace->document(2).isChanged());
+    QVERIFY(document.savedCopy().isEditorsTextAtSavePoint());
+    QVERIFY(!document.isChanged());
     editor->setSelStart(10);
     editor->setSelLength(3);
     editor->setSelText(QString());
-    QCOMPARE(workspace->document(2).savedText(), saved);
-    QVERIFY(workspace->document(2).isChanged());
+    QCOMPARE(document.savedText(), saved);
+    QVERIFY(document.isChanged());
 }
 
 void SavedCopyTest::typingWhileLoadingKeepsTheChangeTestExact()
@@ -321,19 +315,19 @@ void SavedCopyTest::typingWhileLoadingKeepsTheChangeTestExact()
     const QByteArray page = text(SavedCopy::compactFrom * 2);
     OpenedPage opened(page);
     QVERIFY(opened.opened);
-    Workspace *workspace = opened.workspace;
+    Document &document = opened.document;
     DocumentEditor *editor = opened.editor;
     QVERIFY(editor->isLoading());
     QTest::keyClick(editor->focusProxy(), Qt::Key_X);
     QVERIFY(editor->isLoading());   // the key went in without the rest
-    QVERIFY(!workspace->document(2).savedCopy().isEditorsTextAtSavePoint());
-    QVERIFY(workspace->document(2).isChanged());
-    QCOMPARE(workspace->document(2).savedText(), page);
+    QVERIFY(!document.savedCopy().isEditorsTextAtSavePoint());
+    QVERIFY(document.isChanged());
+    QCOMPARE(document.savedText(), page);
     QTest::keyClick(editor->focusProxy(), Qt::Key_Backspace);
     QCOMPARE(editor->utf8().toByteArray(), page);
-    QVERIFY(!workspace->document(2).isChanged());
+    QVERIFY(!document.isChanged());
     QTest::keyClick(editor->focusProxy(), Qt::Key_Y);
-    QVERIFY(workspace->document(2).isChanged());
+    QVERIFY(document.isChanged());
 }
 
 void SavedCopyTest::cutLinePastedAfterAnEdit()
@@ -343,21 +337,21 @@ void SavedCopyTest::cutLinePastedAfterAnEdit()
     const QByteArray page = text(SavedCopy::compactFrom + 100);
     OpenedPage opened(page);
     QVERIFY(opened.opened);
-    Workspace *workspace = opened.workspace;
+    Document &document = opened.document;
     DocumentEditor *editor = opened.editor;
     QCOMPARE(editor->utf8().size(), page.size());
     editor->setSelStart(3000);
     editor->setSelText(QStringLiteral("<I>"));
-    QVERIFY(workspace->document(2).savedCopy().isKeptByEditor());
+    QVERIFY(document.savedCopy().isKeptByEditor());
     QString line;
     while (line.size() < 40000)
         line += QStringLiteral("<TD>cella</TD>");
     editor->setSelStart(6000);
     editor->setSelText(line);
     QVERIFY(editor->hasDisplayBreaks());
-    QVERIFY(!workspace->document(2).savedCopy().isKeptByEditor());
-    QVERIFY(workspace->document(2).isChanged());
-    QCOMPARE(workspace->document(2).savedText(), page);
+    QVERIFY(!document.savedCopy().isKeptByEditor());
+    QVERIFY(document.isChanged());
+    QCOMPARE(document.savedText(), page);
     editor->setSelStart(6000);
     editor->setSelLength(int(line.size()));
     editor->setSelText(QString());
@@ -365,7 +359,7 @@ void SavedCopyTest::cutLinePastedAfterAnEdit()
     editor->setSelLength(3);
     editor->setSelText(QString());
     QCOMPARE(editor->utf8().toByteArray(), page);
-    QVERIFY(!workspace->document(2).isChanged());
+    QVERIFY(!document.isChanged());
 }
 
 void SavedCopyTest::editsFarApartGoToACompressedCopy()
@@ -373,19 +367,19 @@ void SavedCopyTest::editsFarApartGoToACompressedCopy()
     const QByteArray page = text(SavedCopy::compactFrom * 3);
     OpenedPage opened(page);
     QVERIFY(opened.opened);
-    Workspace *workspace = opened.workspace;
+    Document &document = opened.document;
     DocumentEditor *editor = opened.editor;
     const int characters = int(editor->text().size());
     editor->setSelStart(10);
     editor->setSelText(QStringLiteral("<I>"));
-    QVERIFY(workspace->document(2).savedCopy().isKeptByEditor());
+    QVERIFY(document.savedCopy().isKeptByEditor());
     editor->setSelStart(characters - 10);
     editor->setSelText(QStringLiteral("<B>"));
     // All that lies between the two edits would be kept: a copy of its own, compressed.
-    QVERIFY(!workspace->document(2).savedCopy().isKeptByEditor());
-    QCOMPARE(workspace->document(2).savedText(), page);
-    QTRY_VERIFY(!workspace->document(2).savedCopy().needsCompacting());
-    QVERIFY(workspace->document(2).isChanged());
+    QVERIFY(!document.savedCopy().isKeptByEditor());
+    QCOMPARE(document.savedText(), page);
+    QTRY_VERIFY(!document.savedCopy().needsCompacting());
+    QVERIFY(document.isChanged());
     editor->setSelStart(characters - 10);
     editor->setSelLength(3);
     editor->setSelText(QString());
@@ -393,7 +387,7 @@ void SavedCopyTest::editsFarApartGoToACompressedCopy()
     editor->setSelLength(3);
     editor->setSelText(QString());
     QCOMPARE(editor->utf8().toByteArray(), page);
-    QVERIFY(!workspace->document(2).isChanged());
+    QVERIFY(!document.isChanged());
 }
 
 QTEST_MAIN(SavedCopyTest)
