@@ -70,7 +70,9 @@ DocumentPrinter::DocumentPrinter(const QString &text, const QFont &font, const Q
     view->SendScintilla(QsciScintillaBase::SCI_SETPRINTCOLOURMODE, QsciScintillaBase::SC_PRINT_COLOURONWHITE);
     view->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, -1);
 
-    pages->setWrapMode(QsciScintilla::WrapCharacter);
+    // The component wraps printed lines only in word mode (any other mode prints them cut at
+    // the margin); a word wider than the page is still broken where it must be.
+    pages->setWrapMode(QsciScintilla::WrapWord);
     pages->setDocName(title);
     pages->setFullPage(false);
     pages->setPageMargins(QMarginsF(marginMillimetres, marginMillimetres, marginMillimetres, marginMillimetres),

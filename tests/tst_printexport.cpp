@@ -28,6 +28,8 @@ private Q_SLOTS:
 
     void pdfHoldsTextAndLineNumbers_data();
     void pdfHoldsTextAndLineNumbers();
+    void longLinePrintsWhole_data();
+    void longLinePrintsWhole();
     void dialogOffersTheDocumentsName();
     void cancelledExportWritesNothing();
     void failedWriteKeepsTheOldFile();
@@ -132,6 +134,34 @@ void PrintExportTest::pdfHoldsTextAndLineNumbers()
     QVERIFY(text.contains(QStringLiteral("Pagina 1")));
     QVERIFY(text.contains(QStringLiteral("pagina.htm")));
     QVERIFY(text.contains(QStringLiteral("Pagina %1").arg(pdfPages(pdf))));
+}
+
+void PrintExportTest::longLinePrintsWhole_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("style and text") << QByteArray(
+        "<p style=\"font-size: 12pt; font-family: Arial; font-weight: normal; text-align: left; "
+        "text-indent: 1pt; color: #000000; background: #FFFFCC\">Il negozio resta chiuso per ferie "
+        "dal primo al trentuno di agosto; grazie a tutti i clienti.</p><p>Torneremo!</p>");
+    QTest::newRow("no spaces") << QByteArray("<B>x</B>").repeated(60) + "<I>ultima</I>";
+    QTest::newRow("tabs and words") << "\t\t<P>" + QByteArray("parola\t").repeated(40) + "fine</P>";
+}
+
+void PrintExportTest::longLinePrintsWhole()
+{
+    QFETCH(QByteArray, line);
+    const QByteArray bytes = "<HTML>\n<HEAD>\n<TITLE>Ferie</TITLE>\n</HEAD>\n<BODY>\n<H1>Avviso</H1>\n" + line
+                           + "\n</BODY>\n</HTML>\n";
+    window->openFromOutside({fixture(QStringLiteral("avviso.htm"), bytes)});
+    const QString text = pdfText(exportActive(QStringLiteral("avviso.pdf")));
+    QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
+    // Line 7 comes out whole, in rows one after another, and line 8 after it. (The font may
+    // join letters such as "fi" into one glyph, which pdftotext reads as a ligature.)
+    const auto squeezed = [](const QString &s) {
+        return s.normalized(QString::NormalizationForm_KC).remove(QRegularExpression(QStringLiteral("\\s+")));
+    };
+    QVERIFY2(hasNumberedLine(text, 7, QString::fromUtf8(line.left(10)).trimmed()), qPrintable(text));
+    QVERIFY2(squeezed(text).contains(squeezed(QString::fromUtf8(line)) + u'8' + u"</BODY>"), qPrintable(text));
 }
 
 void PrintExportTest::dialogOffersTheDocumentsName()
