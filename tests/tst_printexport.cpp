@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void cancelledExportWritesNothing();
     void failedWriteKeepsTheOldFile();
     void previewShowsThePdfsPages();
+    void printGivesThePreviewsPages();
 
 private:
     QString exportActive(const QString &pdfName)
@@ -243,6 +245,46 @@ void PrintExportTest::previewShowsThePdfsPages()
     QVERIFY(answers.allUsed());
     QCOMPARE(shown, pages);
     QVERIFY(title.contains(QStringLiteral("elenco.htm")));
+}
+
+// "Stampa" puts on paper what the preview shows and the PDF holds: the same pages, page for
+// page, with the same text on each.
+void PrintExportTest::printGivesThePreviewsPages()
+{
+    QByteArray lines;
+    for (int i = 1; i <= 90; ++i) {
+        lines += "<LI>voce " + QByteArray::number(i) + "</LI>\n";
+        if (i % 30 == 0)
+            lines += "<P style=\"" + QByteArray("margin: 0; ").repeated(30) + "\">lunga " + QByteArray::number(i) + "</P>\n";
+    }
+    window->openFromOutside({fixture(QStringLiteral("stampa.htm"), lines)});
+    const QString exported = exportActive(QStringLiteral("esportato.pdf"));
+    const QString printed = files->filePath(QStringLiteral("stampato.pdf"));
+    auto *commands = window->findChild<PrintCommands *>();
+    QVERIFY(commands);
+    QVERIFY(commands->print(*workspace()->activeEditor(), workspace()->caption(workspace()->activeDoc()),
+                            [&printed](QPrinter &printer) {
+                                printer.setOutputFormat(QPrinter::PdfFormat);
+                                printer.setOutputFileName(printed);
+                            }));
+    const int pages = pdfPages(printed);
+    QVERIFY(pages > 1);
+    QCOMPARE(pdfPages(exported), pages);
+    QCOMPARE(pdfText(printed), pdfText(exported));
+    QVERIFY(pdfText(printed).contains(QStringLiteral("lunga 90</P>")));
+
+    int shown = -1;
+    ModalAnswers answers;
+    answers.then([&](QWidget *w) {
+        auto *preview = w->findChild<QPrintPreviewWidget *>();
+        QVERIFY(preview);
+        preview->updatePreview();
+        shown = preview->pageCount();
+        static_cast<QDialog *>(w)->reject();
+    });
+    trigger("printpreview");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(shown, pages);
 }
 
 QTEST_MAIN(PrintExportTest)
