@@ -9,7 +9,10 @@
 #include "workspace.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTabBar>
 #include <QWebEnginePage>
@@ -45,6 +48,7 @@ private Q_SLOTS:
     void noEngineUntilShown();
     void followsUnsavedTyping();
     void picturesFromTheDocumentsFolder();
+    void styleSheetEditorsRuleApplies();
     void keepsItsPlaceAcrossRefreshes();
     void switchesWithTheTab();
     void largePageShowsTheSavedFile();
@@ -165,6 +169,36 @@ void LivePreviewTest::picturesFromTheDocumentsFolder()
                               engineTimeout);
     QCOMPARE(evaluate(QStringLiteral("getComputedStyle(document.getElementById('p')).color")).toString(),
              QStringLiteral("rgb(7, 8, 9)"));
+}
+
+// The block of "Editor di fogli di stile", put in the page's head, styles what the page shows.
+void LivePreviewTest::styleSheetEditorsRuleApplies()
+{
+    openAndSelect(QStringLiteral("stile.htm"), "<HTML><HEAD>\r\n</HEAD><BODY><P id=\"p\">testo</P></BODY></HTML>");
+    DocumentEditor *editor = workspace()->activeEditor();
+    editor->setSelStart(int(editor->text().indexOf(u"</HEAD>")));
+    ModalAnswers answers;
+    answers.then([](QWidget *dialog) {
+        QCOMPARE(dialog->objectName(), QStringLiteral("Form5"));
+        for (const auto &[combo, text] : {std::pair{"Combo3", "Rosso"}, {"Combo4", "8"}, {"Combo5", "Giallo"}}) {
+            QLineEdit *field = dialog->findChild<QComboBox *>(QLatin1StringView(combo))->lineEdit();
+            field->selectAll();
+            QTest::keyClicks(field, QLatin1StringView(text));
+        }
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+    });
+    trigger("css");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.unexpected, QStringList());
+    QVERIFY(editor->text().contains(u"<STYLE"));
+    trigger("livepreview");
+    QTRY_COMPARE_WITH_TIMEOUT(evaluate(QStringLiteral("getComputedStyle(document.body).backgroundColor")).toString(),
+                              QStringLiteral("rgb(255, 255, 0)"), engineTimeout);
+    QCOMPARE(evaluate(QStringLiteral("getComputedStyle(document.getElementById('p')).color")).toString(),
+             QStringLiteral("rgb(255, 0, 0)"));
+    // 8 points are 8/72 of an inch, and a CSS inch is 96 pixels.
+    QCOMPARE(evaluate(QStringLiteral("parseFloat(getComputedStyle(document.getElementById('p')).textIndent).toFixed(2)")).toString(),
+             QStringLiteral("10.67"));
 }
 
 void LivePreviewTest::keepsItsPlaceAcrossRefreshes()
