@@ -23,7 +23,9 @@
 namespace {
 
 constexpr std::array<QStringView, 2> pagePatterns{u"*.ht?", u"*.html"};
-constexpr std::array<QStringView, 4> imagePatterns{u"*.gif", u"*.jpg", u"*.bmp", u"*.jpeg"};
+// The four kinds of picture of the early web first, then those of today's.
+constexpr std::array<QStringView, 7> imagePatterns{u"*.gif", u"*.jpg", u"*.bmp", u"*.jpeg",
+                                                   u"*.png", u"*.svg", u"*.webp"};
 
 // Heights of the lists in pixels; the extra height of the column is shared in these proportions.
 constexpr int folderListHeight = 156;
