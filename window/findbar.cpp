@@ -82,6 +82,7 @@ FindBar::FindBar(std::function<DocumentEditor *()> activeEditor, QWidget *parent
     closeButton->setObjectName(QStringLiteral("closeFindBar"));
     closeButton->setText(QStringLiteral("✕"));
     closeButton->setToolTip(QStringLiteral("Chiudi (Esc)"));
+    closeButton->setAccessibleName(QStringLiteral("Chiudi la ricerca"));
     closeButton->setAutoRaise(true);
 
     auto *grid = new QGridLayout(this);
