@@ -33,7 +33,6 @@
 #include "panesplitter.h"
 #include "previewbrowser.h"
 #include "printcommands.h"
-#include "printing.h"
 #include "recoveryoffer.h"
 #include "programinfo.h"
 #include "recentfilesmenu.h"
@@ -54,7 +53,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPrinter>
 #include <QSessionManager>
 #include <QSplitter>
 #include <QStatusBar>
@@ -493,18 +491,7 @@ void MainWindow::previewExternally(bool explorer)
 
 void MainWindow::print()
 {
-    const auto printerInfo = Printing::defaultPrinter();
-    if (!printerInfo) {
-        Messages::warning(this, Printing::noPrinterMessage);
-        return;
-    }
-    const DocumentEditor *editor = workspace_->activeEditor();
-    QPrinter printer(*printerInfo, QPrinter::HighResolution);
-    printer.setDocName(workspace_->caption(workspace_->activeDoc()));
-    QFont font(editor->fontName());
-    font.setPointSizeF(editor->fontSize());
-    if (!Printing::printText(editor->text(), font, printer))
-        Messages::error(this, Printing::printFailedMessage);
+    printCommands->print(*workspace_->activeEditor(), workspace_->caption(workspace_->activeDoc()));
 }
 
 void MainWindow::help()
