@@ -1,9 +1,9 @@
 #include "printcommands.h"
 
-#include "documenteditor.h"
-#include "documentprinter.h"
 #include "commandset.h"
 #include "document.h"
+#include "documenteditor.h"
+#include "documentprinter.h"
 #include "messages.h"
 #include "printing.h"
 
@@ -36,18 +36,23 @@ void PrintCommands::declareCommands(CommandSet &commands)
     commands.declare("pdf").caption("Esporta in PDF…").runsOnPage(this, &PrintCommands::exportPdf);
 }
 
-void PrintCommands::print(Document &page)
+void PrintCommands::print(const Document &page)
 {
     const auto printerInfo = Printing::defaultPrinter();
     if (!printerInfo) {
         Messages::warning(&window, Printing::noPrinterMessage);
         return;
     }
-    const DocumentEditor &editor = page.editor();
-    QPrinter printer(*printerInfo, QPrinter::HighResolution);
-    printer.setDocName(page.caption());
-    if (!Printing::printText(editor.text(), printFont(editor), printer))
+    const QString name = printerInfo->printerName();
+    if (!printOn(page, [&name](QPrinter &printer) { printer.setPrinterName(name); }))
         Messages::error(&window, Printing::printFailedMessage);
+}
+
+bool PrintCommands::printOn(const Document &page, const std::function<void(QPrinter &)> &choosePrinter)
+{
+    DocumentPrinter pages(page.editor().text(), printFont(page.editor()), page.caption());
+    choosePrinter(pages.printer());
+    return pages.print();
 }
 
 void PrintCommands::showPreview(const Document &page)

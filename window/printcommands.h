@@ -4,15 +4,16 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class CommandSet;
 class Document;
+class QPrinter;
 class QWidget;
 
-// Printing the active document: "Stampa", its source text as plain text on the default
-// printer; "Anteprima di stampa" and "Esporta in PDF…", the document as the editor shows it,
-// highlighted and with its line numbers, on screen before printing or in a PDF file.
+// "Stampa", "Anteprima di stampa" and "Esporta in PDF…": the active document's pages on the
+// default printer, on screen before printing or in a PDF file.
 class PrintCommands : public QObject
 {
     Q_OBJECT
@@ -21,8 +22,13 @@ public:
 
     void declareCommands(CommandSet &commands);
 
-    // Without a default printer, says so.
-    void print(Document &page);
+    // "Stampa": the pages on the system's default printer, as one job that starts at once; a
+    // message when there is no printer or the pages could not be printed.
+    void print(const Document &page);
+    // The same pages on the printer that choosePrinter sets up (which device or file); false
+    // when they could not be printed.
+    bool printOn(const Document &page, const std::function<void(QPrinter &)> &choosePrinter);
+
     void showPreview(const Document &page);
     // Asks for the file name (the document's, ending in .pdf, to begin with) and writes it.
     void exportPdf(const Document &page);

@@ -17,12 +17,13 @@ struct SizeButtonSpec
     SizeButton button;
     const char *name;
     const char *caption;
+    const char *spoken;   // what a screen reader says of it
 };
 constexpr SizeButtonSpec sizeButtons[] = {
-    {SizeButton::LowerFirst, "Command1", "-"},
-    {SizeButton::RaiseFirst, "Command2", "+"},
-    {SizeButton::LowerSecond, "Command3", "-"},
-    {SizeButton::RaiseSecond, "Command4", "+"},
+    {SizeButton::LowerFirst, "Command1", "-", "Riduci il primo frame"},
+    {SizeButton::RaiseFirst, "Command2", "+", "Ingrandisci il primo frame"},
+    {SizeButton::LowerSecond, "Command3", "-", "Riduci il secondo frame"},
+    {SizeButton::RaiseSecond, "Command4", "+", "Ingrandisci il secondo frame"},
 };
 
 QPushButton *makeButton(const char *name, const QString &caption, QWidget *parent)
@@ -45,12 +46,18 @@ FrameSizeWindow::FrameSizeWindow(Layout layout, QWidget *parent)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text2 = new QLineEdit(QStringLiteral("50"), this);
     Text2->setObjectName(QStringLiteral("Text2"));
+    const bool sideBySide = spec.layout == Layout::SideBySide;
+    Text1->setAccessibleName(sideBySide ? QStringLiteral("Larghezza del primo frame, in percentuale")
+                                        : QStringLiteral("Altezza del primo frame, in percentuale"));
+    Text2->setAccessibleName(sideBySide ? QStringLiteral("Larghezza del secondo frame, in percentuale")
+                                        : QStringLiteral("Altezza del secondo frame, in percentuale"));
     // Wide enough for three digits and a sign.
     const int boxWidth = Text1->fontMetrics().horizontalAdvance(QStringLiteral("-000")) + 14;
     auto *sizesRow = new QHBoxLayout;
     sizesRow->setSpacing(2);
     for (const SizeButtonSpec &row : sizeButtons) {
         QPushButton *button = makeButton(row.name, QString::fromLatin1(row.caption), this);
+        button->setAccessibleName(QString::fromUtf8(row.spoken));
         button->setFixedSize(Text1->sizeHint().height(), Text1->sizeHint().height());
         connect(button, &QPushButton::clicked, this, [this, which = row.button] { press(which); });
         sizesRow->addWidget(button);

@@ -32,6 +32,8 @@ ListEditor::ListEditor(SnippetTargetLookup selectedTabEditor, QWidget *parent)
     fewer->setObjectName(QStringLiteral("Command1"));
     auto *more = new QPushButton(QStringLiteral("+"), countFrame);
     more->setObjectName(QStringLiteral("Command2"));
+    fewer->setAccessibleName(QStringLiteral("Una voce in meno"));
+    more->setAccessibleName(QStringLiteral("Una voce in più"));
     for (QPushButton *button : {fewer, more}) {
         button->setAutoDefault(false);
         button->setFixedWidth(button->fontMetrics().horizontalAdvance(u'+') * 4);
@@ -70,6 +72,7 @@ ListEditor::ListEditor(SnippetTargetLookup selectedTabEditor, QWidget *parent)
     for (int i = 0; i < maxItems; ++i) {
         Text1[i] = new QLineEdit(itemArea);
         Text1[i]->setObjectName(itemBoxName(i));
+        Text1[i]->setAccessibleName(QStringLiteral("Voce %1").arg(i + 1));
         QSizePolicy policy = Text1[i]->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         Text1[i]->setSizePolicy(policy);

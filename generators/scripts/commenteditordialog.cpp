@@ -23,6 +23,7 @@ CommentEditorDialog::CommentEditorDialog(SnippetTargetLookup selectedTabEditor, 
     setWindowTitle(QStringLiteral("Editor di commenti"));
 
     Text1 = EditingBox::create(this, QStringLiteral("Text1"), boxSize);
+    Text1->setAccessibleName(QStringLiteral("Testo del commento"));
     // Both scroll bars: lines run on instead of wrapping.
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

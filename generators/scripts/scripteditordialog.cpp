@@ -64,6 +64,7 @@ ScriptEditorDialog::ScriptEditorDialog(ScriptLanguage language, SnippetTargetLoo
         saveFilter = QString::fromUtf8(kind.saveFilters.front());
 
     RichTextBox1 = EditingBox::create(this, QStringLiteral("RichTextBox1"), boxSize);
+    RichTextBox1->setAccessibleName(QStringLiteral("Testo dello script"));
     auto *reset = makeButton(this, "Command1", "Reset");
     auto *save = makeButton(this, "Command4", "Salva");
     auto *ok = makeButton(this, "Command2", "OK");

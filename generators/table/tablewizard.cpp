@@ -1,5 +1,7 @@
 #include "tablewizard.h"
 
+#include "accessiblenames.h"
+
 #include "snippet.h"
 
 #include <QComboBox>
@@ -87,6 +89,7 @@ TableWizard::TableWizard(SnippetTargetLookup selectedTabEditor, QWidget *parent)
       selectedTabEditor(std::move(selectedTabEditor))
 {
     setObjectName(QStringLiteral("Form9"));
+    AccessibleNames::install();
     setWindowTitle(QStringLiteral("Table Wizard"));
     setModal(true);
 
@@ -101,6 +104,11 @@ TableWizard::TableWizard(SnippetTargetLookup selectedTabEditor, QWidget *parent)
     Textj = makeCounter("Textj", this);
     rowsLabel->setBuddy(Textx);
     cellsLabel->setBuddy(Textj);
+    // A screen reader reads the buttons by what they change, not by their sign.
+    rowMinus->setAccessibleName(QStringLiteral("Meno colonne"));
+    rowPlus->setAccessibleName(QStringLiteral("Più colonne"));
+    cellMinus->setAccessibleName(QStringLiteral("Meno righe"));
+    cellPlus->setAccessibleName(QStringLiteral("Più righe"));
 
     auto *counters = new QGridLayout;
     counters->setHorizontalSpacing(4);
@@ -164,6 +172,7 @@ TableWizard::TableWizard(SnippetTargetLookup selectedTabEditor, QWidget *parent)
         for (int column = 0; column < gridSize; ++column) {
             auto *cell = new QLineEdit(cells);
             cell->setObjectName(QStringLiteral("Text%1(%2)").arg(row).arg(column));
+            cell->setAccessibleName(QStringLiteral("Riga %1, cella %2").arg(row).arg(column + 1));
             QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Fixed);
             policy.setRetainSizeWhenHidden(true);
             cell->setSizePolicy(policy);
