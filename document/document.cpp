@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <algorithm>
+
 Document::Document(DocumentEditor &editor, JournalKeeper *journals, QObject *parent)
     : QObject(parent), editor_(editor)
 {
@@ -239,6 +241,13 @@ bool Document::isChanged() const
         changed = true;   // a text of another length, told without reading it
     } else if (saved_.isKeptByEditor()) {
         changed = !editor_.matchesStoredText();
+    } else if (const qsizetype size = editor_.byteCount(); !editor_.isLoading() && size == saved_.size()) {
+        // Of a text as long as the saved one, only what lies between the untouched start and
+        // end is compared, read where it lies.
+        const DocumentEditor::Untouched untouched = editor_.untouchedSinceSavePoint();
+        const qsizetype from = std::min(untouched.head, size);
+        const qsizetype to = std::max(from, size - std::min(untouched.tail, size));
+        changed = !saved_.holds(from, editor_.utf8Between(from, to));
     } else {
         const QByteArrayView text = editor_.utf8();
         const DocumentEditor::Untouched untouched = editor_.untouchedSinceSavePoint();

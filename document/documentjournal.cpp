@@ -11,8 +11,11 @@
 #include <utility>
 
 DocumentJournal::DocumentJournal(Document &document, JournalKeeper &keeper)
-    : QObject(&document), document(document), keeper(&keeper)
+    : QObject(&document), document(document), keeper(&keeper), back(new QTimer(this))
 {
+    back->setSingleShot(true);
+    back->setInterval(keptWhileBack);
+    connect(back, &QTimer::timeout, this, &DocumentJournal::dropIfBack);
     DocumentEditor &editor = document.editor();
     atStoredText = editor.isAtSavePoint();
     connect(&editor, &DocumentEditor::edited, this, &DocumentJournal::edited);
@@ -65,6 +68,7 @@ void DocumentJournal::savedTextSet()
 
 void DocumentJournal::drop()
 {
+    back->stop();
     if (!current.active)
         return;
     if (!current.path.isEmpty() && keeper)
@@ -90,18 +94,32 @@ void DocumentJournal::flush()
         return;
     // An insertion still unreported would otherwise be in the text and follow it again.
     document.editor().reportEdits();
-    // Saved, undone or typed back to the saved text: nothing to recover.
-    if (!document.isChangedNow()) {
+    const bool isBack = !document.isChangedNow();
+    if (isBack && (document.editor().isAtSavePoint() || current.needsText || current.copying)) {
+        // Undone to the saved text, or typed back before anything was written: nothing to
+        // recover.
         drop();
         atStoredText = true;
         return;
     }
+    if (isBack)
+        back->start();
+    else
+        back->stop();
     if (current.needsText && !current.copying && !current.waitingForTry)
         start();
     if (current.needsText)   // its text is still being copied: the records wait
         return;
     if (!current.pending.isEmpty())
         keeper->writer().append(current.path, std::exchange(current.pending, QByteArray()));
+}
+
+void DocumentJournal::dropIfBack()
+{
+    if (!current.active || document.isChangedNow())
+        return;
+    drop();
+    atStoredText = true;
 }
 
 void DocumentJournal::start()

@@ -9,17 +9,24 @@
 #include <QString>
 
 class Document;
+class QTimer;
 
 // The recovery journal of one page, fed by its editor's edits: the page's text when it first
 // changes, then each edit, written by the keeper's writer into the keeper's folder. The journal
-// goes away when the page is saved, reloaded or closed, or equals its saved text again; a
-// journal whose write failed is written whole again at the next try.
+// goes away when the page is saved, reloaded or closed, or undone to its saved text, and when
+// it has been typed back to that text by hand, after a moment; a journal whose write failed is
+// written whole again at the next try.
 class DocumentJournal : public QObject, public JournalKeeper::Journal
 {
     Q_OBJECT
 public:
     DocumentJournal(Document &document, JournalKeeper &keeper);
     ~DocumentJournal() override;   // its file goes
+
+    // How long a page back at its saved text keeps its journal, in case typing goes on: a
+    // letter typed and taken back, and typed again, then costs no copy of a large page's text
+    // into a new journal. A page killed meanwhile is not offered either: its text is its file's.
+    static constexpr int keptWhileBack = 2000;   // milliseconds
 
     // Empty while the page has no journal.
     QString path() const override { return current.path; }
@@ -56,6 +63,7 @@ private:
     void start();
     void queueCopy();
     void copyPiece();
+    void dropIfBack();
 
     Document &document;
     QPointer<JournalKeeper> keeper;
@@ -64,4 +72,5 @@ private:
     bool atStoredText = true;
     bool flushQueued = false;
     bool copyQueued = false;
+    QTimer *back;   // runs while the page is back at its saved text
 };

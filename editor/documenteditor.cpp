@@ -145,6 +145,14 @@ qsizetype DocumentEditor::byteCount() const
     return length - mirror->breaks().count();
 }
 
+QByteArrayView DocumentEditor::utf8Between(qsizetype start, qsizetype end) const
+{
+    ensureLoaded();
+    if (hasDisplayBreaks())
+        return utf8().sliced(start, end - start);
+    return view->bytes(long(start), long(end));
+}
+
 void DocumentEditor::setUtf8(QByteArrayView text)
 {
     std::vector<qsizetype> cuts = DisplayBreaks::place(text);

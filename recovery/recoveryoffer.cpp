@@ -1,5 +1,6 @@
 #include "recoveryoffer.h"
 
+#include "documentfile.h"
 #include "journalfolder.h"
 #include "messages.h"
 #include "programinfo.h"
@@ -20,6 +21,19 @@ struct Found
     QString path;
     JournalFormat::Replayed replayed;
 };
+
+// A whole journal whose text is its document's file's as the file stands now (empty, for a
+// document without a file) holds nothing to recover: its page was typed back to its saved text
+// before the program ended.
+bool holdsNothingNew(const JournalFormat::Replayed &replayed)
+{
+    if (!replayed.complete)
+        return false;   // what followed is lost: the user decides
+    if (replayed.document.path.isEmpty())
+        return replayed.text.isEmpty();
+    const DocumentFile::ReadResult read = DocumentFile::read(replayed.document.path);
+    return read.content && read.content->utf8 == replayed.text;
+}
 
 QString unreadableMessage(const QStringList &paths)
 {
@@ -52,7 +66,10 @@ int offer(const Restore &restore, QWidget *parent)
         for (const QString &path : folder->journals()) {
             const std::optional<QByteArray> bytes = folder->read(path);
             if (auto replayed = bytes ? JournalFormat::replay(*bytes) : std::nullopt) {
-                found.push_back({folder.get(), path, std::move(*replayed)});
+                if (holdsNothingNew(*replayed))
+                    folder->removeJournal(path);
+                else
+                    found.push_back({folder.get(), path, std::move(*replayed)});
             } else {
                 // Not even its text can be read, but it may still hold something of the
                 // user's: it goes aside, out of the way of the next starts.

@@ -7,7 +7,8 @@
 class QWidget;
 
 // After an abnormal end: the documents in the journals of copies of the program that are no
-// longer running, offered in "Recupero documenti".
+// longer running, offered in "Recupero documenti"; a journal whose text is its file's own goes
+// without a word.
 namespace RecoveryOffer {
 
 // Takes a recovered document into the program, as a changed document with its file, encoding

@@ -9,6 +9,7 @@
 #include "workspace.h"
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
@@ -132,8 +133,9 @@ int runOfferChild()
 
 // The child for documents brought back to their saved text by hand: a letter typed and taken
 // back with Backspace, in the untitled document and in one opened from path, the journals
-// written, then waiting to be killed. Prints "ready" and its journal folder.
-int runEditedBackChild(const QString &path)
+// written, then, when told to, the journals gone; then waiting to be killed. Prints "ready"
+// and its journal folder.
+int runEditedBackChild(const QString &path, bool untilGone)
 {
     Quillora::configureApplication(*qApp);
     MainWindow window;
@@ -149,6 +151,13 @@ int runEditedBackChild(const QString &path)
         pressKey(view, Qt::Key_Backspace);
     }
     window.journalKeeper()->waitUntilWritten();
+    if (untilGone) {
+        QDeadlineTimer deadline(30000);
+        while (!deadline.hasExpired()
+               && !(workspace->document(1).journalPath().isEmpty() && workspace->document(2).journalPath().isEmpty()))
+            QTest::qWait(50);
+        window.journalKeeper()->waitUntilWritten();
+    }
     QTextStream(stdout) << "ready " << window.journalKeeper()->folderPath() << Qt::endl;
     return qApp->exec();
 }
@@ -253,7 +262,9 @@ private Q_SLOTS:
     void twoProgramsKeepTheirOwnJournals();
     void unansweredDocumentsWaitForTheNextStart();
     void largePageTypedIntoWhileLoadingIsRecovered();
+    void documentsEditedBackAreNotOffered_data();
     void documentsEditedBackAreNotOffered();
+    void journalAsItsFileIsNotOffered();
     void craftedEditEndsTheReplay_data();
     void craftedEditEndsTheReplay();
     void unreadableJournalIsKeptAside_data();
@@ -453,18 +464,48 @@ void CrashRecoveryTest::largePageTypedIntoWhileLoadingIsRecovered()
     QCOMPARE(readBytes(path), page);
 }
 
+void CrashRecoveryTest::documentsEditedBackAreNotOffered_data()
+{
+    QTest::addColumn<bool>("untilGone");
+    QTest::newRow("killed at once") << false;
+    QTest::newRow("killed once its journals went") << true;
+}
+
 void CrashRecoveryTest::documentsEditedBackAreNotOffered()
 {
+    QFETCH(bool, untilGone);
     Child child;
-    QVERIFY(child.start(path, QStringLiteral("--child-edited-back")));
+    QVERIFY(child.start(path, untilGone ? QStringLiteral("--child-edited-back-gone") : QStringLiteral("--child-edited-back")));
     child.kill();
-    // Each document equals its saved text again: neither has a journal left to offer.
-    QCOMPARE(folderFiles(child.folder), QStringList());
+    // Each document equals its saved text again: its journal went, or holds nothing new.
+    if (untilGone)
+        QCOMPARE(folderFiles(child.folder), QStringList());
     MainWindow window;
     ModalAnswers none;
     window.offerRecovery();
     QCOMPARE(none.unexpected, QStringList());
     QCOMPARE(window.workspace()->docCount(), 1);
+    QVERIFY(!QFileInfo::exists(child.folder));
+    QCOMPARE(readBytes(path), fileBytes);
+}
+
+void CrashRecoveryTest::journalAsItsFileIsNotOffered()
+{
+    // The file's own text, in its own encoding, as read; an untitled document left empty; and
+    // one that differs from its file.
+    const QByteArray asFile = JournalFormat::header()
+                            + JournalFormat::documentRecord({path, TextCodec::Encoding::Windows1252, TextCodec::LineBreak::Lf})
+                            + JournalFormat::textRecord("<P>caffè</P>\n<P>due</P>\n");
+    const QByteArray empty = JournalFormat::header() + JournalFormat::documentRecord({}) + JournalFormat::textRecord({});
+    const QByteArray other = JournalFormat::header()
+                           + JournalFormat::documentRecord({path, TextCodec::Encoding::Windows1252, TextCodec::LineBreak::Lf})
+                           + JournalFormat::textRecord("<P>caffè</P>\n<P>tre</P>\n");
+    const QString folder = leaveJournals(QStringLiteral("4242-cafebabe"), {asFile, empty, other});
+    MainWindow window;
+    const QStringList rows = answerEveryRow(window, "discard");
+    QCOMPARE(rows.size(), 1);
+    QVERIFY(rows[0].startsWith(path + QStringLiteral("\nultima modifica: ")));
+    QVERIFY(!QFileInfo::exists(folder));
     QCOMPARE(readBytes(path), fileBytes);
 }
 
@@ -634,7 +675,9 @@ int main(int argc, char *argv[])
     if (app.arguments().value(1) == QLatin1String("--child-large"))
         return runLargeChild(app.arguments().value(2));
     if (app.arguments().value(1) == QLatin1String("--child-edited-back"))
-        return runEditedBackChild(app.arguments().value(2));
+        return runEditedBackChild(app.arguments().value(2), false);
+    if (app.arguments().value(1) == QLatin1String("--child-edited-back-gone"))
+        return runEditedBackChild(app.arguments().value(2), true);
     if (app.arguments().value(1) == QLatin1String("--child-offer"))
         return runOfferChild();
     CrashRecoveryTest test;

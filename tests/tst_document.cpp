@@ -163,6 +163,17 @@ void DocumentTest::journalFollowsThePage()
     Page page(&keeper);
     QVERIFY(page.document.journalPath().isEmpty());
     page.editor.setSelStart(3);
+    // Undone to the saved text, a journal goes at once.
+    page.type(QStringLiteral("x"));
+    keeper.waitUntilWritten();
+    const QString undone = page.document.journalPath();
+    QVERIFY(QFile::exists(undone));
+    page.press(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(page.editor.isAtSavePoint());
+    keeper.waitUntilWritten();
+    QVERIFY(page.document.journalPath().isEmpty());
+    QVERIFY(!QFile::exists(undone));
+
     page.type(QStringLiteral("ciao"));
     keeper.waitUntilWritten();
     const QString journal = page.document.journalPath();
@@ -172,16 +183,21 @@ void DocumentTest::journalFollowsThePage()
     QCOMPARE(replayed->text, page.editor.utf8().toByteArray());
     QCOMPARE(replayed->document.path, page.path);
     QCOMPARE(replayed->document.lineBreak, TextCodec::LineBreak::CrLf);
-    // Typed back to the file's text by hand: nothing left to recover.
+    // Typed back to the file's text by hand: kept a moment, in case typing goes on; typed on,
+    // the same journal follows.
     for (int i = 0; i < 4; ++i)
         page.press(Qt::Key_Backspace);
+    QVERIFY(!page.editor.isAtSavePoint());
+    page.type(QStringLiteral("y"));
     keeper.waitUntilWritten();
-    QVERIFY(page.document.journalPath().isEmpty());
+    QCOMPARE(page.document.journalPath(), journal);
+    QCOMPARE(JournalFormat::replay(readBytes(journal))->text, page.editor.utf8().toByteArray());
+    // Back again and left there: nothing to recover, and it goes.
+    page.press(Qt::Key_Backspace);
+    QCOMPARE(page.editor.utf8().toByteArray(), fileText);
+    QTRY_VERIFY_WITH_TIMEOUT(page.document.journalPath().isEmpty(), 10000);
+    keeper.waitUntilWritten();
     QVERIFY(!QFile::exists(journal));
-    // And typed again, a journal again.
-    page.type(QStringLiteral("x"));
-    keeper.waitUntilWritten();
-    QVERIFY(QFile::exists(page.document.journalPath()));
 }
 
 void DocumentTest::restoredPageIsJournalledAtOnce()

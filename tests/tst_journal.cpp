@@ -125,7 +125,9 @@ void JournalTest::journalFollowsTheDocument()
         workspace->document(2).load(*read.content, path);
     }
     keeper->waitUntilWritten();
-    QVERIFY(window.workspace()->document(2).journalPath().isEmpty());
+    // Typed back by hand, it goes after a moment, in case typing goes on.
+    QTRY_VERIFY_WITH_TIMEOUT(window.workspace()->document(2).journalPath().isEmpty(), 10000);
+    keeper->waitUntilWritten();
     QVERIFY(!QFile::exists(journal));
     // Nor is it marked or asked about as changed.
     QVERIFY(!workspace->document(2).isChanged());
