@@ -39,7 +39,7 @@ FrameSizeWindow::FrameSizeWindow(Layout layout, QWidget *parent)
     : WizardWindow(parent), spec(specOf(layout))
 {
     setObjectName(QString::fromLatin1(spec.windowName));
-    setWindowTitle(QStringLiteral("Frame Wizard -Step 2-"));
+    setWindowTitle(tr("Frame Wizard -Step 2-"));
 
     Text1 = new QLineEdit(QStringLiteral("50"), this);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -68,7 +68,7 @@ FrameSizeWindow::FrameSizeWindow(Layout layout, QWidget *parent)
         }
     }
 
-    auto *title = new QLabel(QStringLiteral("Anteprima"), this);
+    auto *title = new QLabel(tr("Anteprima"), this);
     title->setObjectName(QStringLiteral("Label3"));
     title->setAlignment(Qt::AlignCenter);
 
@@ -87,10 +87,10 @@ FrameSizeWindow::FrameSizeWindow(Layout layout, QWidget *parent)
     Picture1->setAutoFillBackground(true);
     resizePreview(50);
 
-    QPushButton *generate = makeButton("Command5", QStringLiteral("Avanti ->"), this);
+    QPushButton *generate = makeButton("Command5", tr("Avanti ->"), this);
     generate->setDefault(true);
-    QPushButton *back = makeButton("Command6", QStringLiteral("<- Indietro"), this);
-    QPushButton *cancel = makeButton("Command7", QStringLiteral("Annulla"), this);
+    QPushButton *back = makeButton("Command6", tr("<- Indietro"), this);
+    QPushButton *cancel = makeButton("Command7", tr("Annulla"), this);
     auto *buttons = new QVBoxLayout;
     for (QPushButton *button : {generate, back, cancel})
         buttons->addWidget(button);
