@@ -2,6 +2,7 @@
 
 #include "messages.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
@@ -15,9 +16,10 @@ bool openFile(const QString &path)
 
 QString failureMessage(const QString &path)
 {
-    return Messages::fileProblem(QStringLiteral("Impossibile aprire la pagina con il browser del desktop"), path,
-                                 QStringLiteral("Indicare il percorso di un browser in Modifica, Opzioni, "
-                                                "\"Percorso dei Browser\"."));
+    return Messages::fileProblem(
+        QCoreApplication::translate("DesktopBrowser", "Impossibile aprire la pagina con il browser del desktop"), path,
+        QCoreApplication::translate("DesktopBrowser", "Indicare il percorso di un browser in Modifica, Opzioni, "
+                                                      "\"Percorso dei Browser\"."));
 }
 
 } // namespace DesktopBrowser

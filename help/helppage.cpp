@@ -29,9 +29,10 @@ bool launchHelp(const QString &explorerPath)
 
 QString launchFailureMessage(const QString &explorerPath)
 {
-    return Messages::fileProblem(QStringLiteral("Impossibile avviare il browser per l'help"), explorerPath,
-                                 QStringLiteral("Controllare il percorso di Internet Explorer in "
-                                                "Modifica, Opzioni, \"Percorso dei Browser\"."));
+    return Messages::fileProblem(
+        QCoreApplication::translate("HelpPage", "Impossibile avviare il browser per l'help"), explorerPath,
+        QCoreApplication::translate("HelpPage", "Controllare il percorso di Internet Explorer in Modifica, Opzioni, "
+                                                "\"Percorso dei Browser\"."));
 }
 
 } // namespace HelpPage

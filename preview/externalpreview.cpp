@@ -35,7 +35,7 @@ bool ExternalPreview::preview(const QString &program, const QByteArray &document
     browser.setArguments({path});
     if (!browser.startDetached()) {
         QFile::remove(path);
-        Messages::error(window, Messages::fileProblem(QStringLiteral("Impossibile avviare il browser"),
+        Messages::error(window, Messages::fileProblem(tr("Impossibile avviare il browser"),
                                                       program, browser.errorString()));
         return false;
     }
@@ -64,15 +64,15 @@ QString ExternalPreview::writeCopy(const QByteArray &documentBytes)
     // Without a usable temporary folder the name would fall back to the root folder.
     const QString folder = QDir::tempPath();
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        Messages::error(window, QStringLiteral("Impossibile creare il file dell'anteprima:\n"
-                                               "la cartella dei file temporanei non è disponibile."));
+        Messages::error(window, tr("Impossibile creare il file dell'anteprima:\n"
+                                   "la cartella dei file temporanei non è disponibile."));
         return QString();
     }
     QTemporaryFile file(folder + QStringLiteral("/quillora-anteprima-XXXXXX.htm"));
     file.setAutoRemove(false);
     if (!file.open()) {
         Messages::error(window, Messages::fileProblem(
-                                    QStringLiteral("Impossibile creare il file dell'anteprima"),
+                                    tr("Impossibile creare il file dell'anteprima"),
                                     folder, file.errorString()));
         return QString();
     }
@@ -81,7 +81,7 @@ QString ExternalPreview::writeCopy(const QByteArray &documentBytes)
         const QString reason = file.errorString();
         file.remove();
         Messages::error(window, Messages::fileProblem(
-                                    QStringLiteral("Impossibile scrivere il file dell'anteprima"),
+                                    tr("Impossibile scrivere il file dell'anteprima"),
                                     path, reason));
         return QString();
     }
