@@ -15,6 +15,7 @@
 #include <QWebEngineHistory>
 #include <QWebEngineView>
 
+#include <csignal>
 #include <memory>
 #include <utility>
 #include <optional>
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void linksBetweenPagesAndToTheWeb_data();
     void linksBetweenPagesAndToTheWeb();
     void missingPageSaysSo();
+    void pageProcessKilledClosesTheWindow();
 
 private:
     std::unique_ptr<QTemporaryDir> config;
@@ -230,6 +232,35 @@ void HelpWindowTest::missingPageSaysSo()
              qPrintable(answers.messages.constFirst()));
     QCOMPARE(shownWindows(QStringLiteral("HelpWindow")), QList<QWidget *>());
     QVERIFY(owner->findChildren<HelpWindow *>().isEmpty());
+}
+
+void HelpWindowTest::pageProcessKilledClosesTheWindow()
+{
+    openWindow();
+    trigger("help");
+    QTRY_COMPARE(shownWindows(QStringLiteral("HelpWindow")).size(), 1);
+    QPointer<QWidget> help = shownWindows(QStringLiteral("HelpWindow")).constFirst();
+    auto *view = help->findChild<QWebEngineView *>();
+    QTRY_VERIFY_WITH_TIMEOUT(shownText(view).contains(QStringLiteral("Sommario")), engineTimeout);
+    const qint64 pid = view->page()->renderProcessPid();
+    QVERIFY(pid > 0);
+
+    // Nothing more could show in it: the window goes, and the user is told why.
+    TestSupport::ModalAnswers answers;
+    answers.press(QMessageBox::Ok);
+    QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(answers.allUsed(), engineTimeout);
+    QVERIFY2(answers.messages.constFirst().startsWith(QStringLiteral("Guida non disponibile:\n")),
+             qPrintable(answers.messages.constFirst()));
+    QVERIFY2(answers.messages.constFirst().contains(QStringLiteral("interrotto")), qPrintable(answers.messages.constFirst()));
+    QTRY_VERIFY(help.isNull());
+    QCOMPARE(answers.unexpected, QStringList());
+
+    // The next Help starts a page of its own again.
+    trigger("help");
+    QTRY_COMPARE(shownWindows(QStringLiteral("HelpWindow")).size(), 1);
+    view = shownWindows(QStringLiteral("HelpWindow")).constFirst()->findChild<QWebEngineView *>();
+    QTRY_VERIFY_WITH_TIMEOUT(shownText(view).contains(QStringLiteral("Sommario")), engineTimeout);
 }
 
 QTEST_MAIN(HelpWindowTest)
