@@ -1,5 +1,6 @@
 #include "aboutdialog.h"
 
+#include "desktopbrowser.h"
 #include "messages.h"
 #include "programinfo.h"
 
@@ -15,6 +16,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadialGradient>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -332,9 +334,13 @@ void AboutDialog::showAbout(const QString &explorerPath, QWidget *parent)
 
 void AboutDialog::visitHomePage()
 {
-    // Every failure is ignored: an empty or wrong path simply opens nothing.
-    if (!explorerPath.isEmpty())
-        QProcess::startDetached(explorerPath, {QString(homePage)});
+    // With no path set, the desktop's web browser; when it has none, the user is told what to do.
+    if (explorerPath.isEmpty()) {
+        DesktopBrowser::open(QUrl(QString(homePage)), this);
+        return;
+    }
+    // A wrong path is ignored: it simply opens nothing.
+    QProcess::startDetached(explorerPath, {QString(homePage)});
 }
 
 void AboutDialog::showJoke()

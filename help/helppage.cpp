@@ -1,5 +1,6 @@
 #include "helppage.h"
 
+#include "helpwindow.h"
 #include "messages.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,14 @@
 #include <QProcess>
 
 namespace HelpPage {
+
+void show(const QString &explorerPath, QWidget *parent)
+{
+    if (explorerPath.isEmpty())
+        HelpWindow::showPage(helpPagePath(), parent);
+    else if (!launchHelp(explorerPath))
+        Messages::error(parent, launchFailureMessage(explorerPath));
+}
 
 QString helpPagePath()
 {

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryFile>
+#include <QUrl>
 #include <QWidget>
 
 ExternalPreview::ExternalPreview(QWidget *window)
@@ -45,12 +46,17 @@ bool ExternalPreview::preview(const QString &program, const QByteArray &document
 
 bool ExternalPreview::previewWithDesktopBrowser(const QByteArray &documentBytes)
 {
+    // Asked first, so that nothing is written for no browser.
+    const std::optional<DesktopBrowser::Entry> browser = DesktopBrowser::defaultBrowser();
+    if (!browser) {
+        Messages::error(window, DesktopBrowser::noBrowserMessage());
+        return false;
+    }
     const QString path = writeCopy(documentBytes);
     if (path.isEmpty())
         return false;
-    if (!DesktopBrowser::openFile(path)) {
+    if (!DesktopBrowser::start(*browser, QUrl::fromLocalFile(path), window)) {
         QFile::remove(path);
-        Messages::error(window, DesktopBrowser::failureMessage(path));
         return false;
     }
     temporaryPath = path;

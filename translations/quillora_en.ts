@@ -165,12 +165,16 @@ To work properly, though, all it needs is:
 <context>
     <name>DesktopBrowser</name>
     <message>
-        <source>Impossibile aprire la pagina con il browser del desktop</source>
-        <translation>Cannot open the page with the desktop&apos;s browser</translation>
+        <source>Impossibile avviare il browser web del desktop</source>
+        <translation>Cannot start the desktop&apos;s web browser</translation>
     </message>
     <message>
-        <source>Indicare il percorso di un browser in Modifica, Opzioni, &quot;Percorso dei Browser&quot;.</source>
-        <translation>Give the path of a browser in Edit, Options, &quot;Browser Paths&quot;.</translation>
+        <source>Impossibile aprire la pagina: il desktop non ha un browser web predefinito</source>
+        <translation>Cannot open the page: the desktop has no default web browser</translation>
+    </message>
+    <message>
+        <source>Indicare il percorso di un browser nella finestra &quot;Browser esterno&quot; (Modifica, Opzioni, &quot;Percorso dei Browser&quot;).</source>
+        <translation>Give the path of a browser in the &quot;External browser&quot; window (Edit, Options, &quot;Browser Paths&quot;).</translation>
     </message>
 </context>
 <context>
@@ -380,6 +384,55 @@ the folder for temporary files is not available.</translation>
     <message>
         <source>Controllare il percorso di Internet Explorer in Modifica, Opzioni, &quot;Percorso dei Browser&quot;.</source>
         <translation>Check the path of Internet Explorer in Edit, Options, &quot;Browser Paths&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Guida di Quillora</source>
+        <translation>Quillora Help</translation>
+    </message>
+    <message>
+        <source>Indietro</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Torna alla pagina precedente della guida</source>
+        <translation>Go back to the previous help page</translation>
+    </message>
+    <message>
+        <source>Avanti</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Va alla pagina successiva della guida</source>
+        <translation>Go to the next help page</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Chiudi la guida</source>
+        <translation>Close the help</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire la guida</source>
+        <translation>Cannot open the help</translation>
+    </message>
+    <message>
+        <source>Il file della guida non esiste.</source>
+        <translation>The help file does not exist.</translation>
+    </message>
+    <message>
+        <source>Guida non disponibile:
+%1
+
+Per leggere la guida con un browser, indicarne il percorso nella finestra &quot;Browser esterno&quot; (Modifica, Opzioni, &quot;Percorso dei Browser&quot;).</source>
+        <translation>Help not available:
+%1
+
+To read the help in a browser, give its path in the &quot;External browser&quot; window (Edit, Options, &quot;Browser Paths&quot;).</translation>
     </message>
 </context>
 <context>

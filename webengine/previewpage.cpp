@@ -56,3 +56,11 @@ bool PreviewPage::javaScriptPrompt(const QUrl &, const QString &text, const QStr
         *result = *answer;
     return answer.has_value();
 }
+
+bool PreviewPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
+{
+    if (type == NavigationTypeLinkClicked && isMainFrame && linkFilter
+        && linkFilter(LocalPageScheme::isPageUrl(url) ? LocalPageScheme::fileUrl(url) : url))
+        return false;
+    return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+}

@@ -10,7 +10,6 @@
 #include "browserpathsdialog.h"
 #include "colourpalette.h"
 #include "deferredinsertion.h"
-#include "desktopbrowser.h"
 #include "documenteditor.h"
 #include "externalpreview.h"
 #include "filecommands.h"
@@ -496,14 +495,7 @@ void MainWindow::print()
 
 void MainWindow::help()
 {
-    const QString path = Form2->explorerPath();
-    if (path.isEmpty()) {
-        // No browser set: the desktop's own shows the page.
-        if (!DesktopBrowser::openFile(HelpPage::helpPagePath()))
-            Messages::error(this, DesktopBrowser::failureMessage(HelpPage::helpPagePath()));
-    } else if (!HelpPage::launchHelp(path)) {
-        Messages::error(this, HelpPage::launchFailureMessage(path));
-    }
+    HelpPage::show(Form2->explorerPath(), this);
 }
 
 void MainWindow::openFromOutside(const QStringList &paths)
