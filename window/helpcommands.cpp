@@ -3,9 +3,7 @@
 #include "aboutdialog.h"
 #include "browserpathsdialog.h"
 #include "commandset.h"
-#include "desktopbrowser.h"
 #include "helppage.h"
-#include "messages.h"
 
 HelpCommands::HelpCommands(const BrowserPathsDialog &browserPaths, QWidget &window)
     : QObject(&window), browserPaths(browserPaths), window(window)
@@ -24,14 +22,7 @@ void HelpCommands::declareCommands(CommandSet &commands)
 
 void HelpCommands::help()
 {
-    const QString path = browserPaths.explorerPath();
-    if (path.isEmpty()) {
-        // No browser set: the desktop's own shows the page.
-        if (!DesktopBrowser::openFile(HelpPage::helpPagePath()))
-            Messages::error(&window, DesktopBrowser::failureMessage(HelpPage::helpPagePath()));
-    } else if (!HelpPage::launchHelp(path)) {
-        Messages::error(&window, HelpPage::launchFailureMessage(path));
-    }
+    HelpPage::show(browserPaths.explorerPath(), &window);
 }
 
 void HelpCommands::about()

@@ -6,8 +6,9 @@ class BrowserPathsDialog;
 class CommandSet;
 class QWidget;
 
-// The "&?" menu: "Help", the help page in the Internet Explorer path's browser or the desktop's
-// own; "Scorciatoie via tastiera", which is there and does nothing; "About", the About box.
+// The "&?" menu: "Help", the help page in the Internet Explorer path's browser or, with none
+// set, the program's own help window; "Scorciatoie via tastiera", which is there and does
+// nothing; "About", the About box.
 class HelpCommands : public QObject
 {
     Q_OBJECT
