@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include "commandset.h"
+#include "document.h"
 #include "documenteditor.h"
 #include "findbar.h"
 #include "gotolinedialog.h"
@@ -34,33 +35,33 @@ void TextCommands::declareCommands(CommandSet &commands)
     undoAction = commands.declare("undo")
                      .caption("Annulla")
                      .shortcut(Qt::CTRL | Qt::Key_Z)
-                     .runs(this, &TextCommands::undo)
+                     .runsOnPage(this, &TextCommands::undo)
                      .action();
     redoAction = commands.declare("redo")
                      .caption("Ripeti")
                      .shortcut(Qt::CTRL | Qt::Key_Y)
                      .shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)
-                     .runs(this, &TextCommands::redo)
+                     .runsOnPage(this, &TextCommands::redo)
                      .action();
     commands.declare("selall")
         .caption("Seleziona tutto")
         .shortcut(Qt::CTRL | Qt::Key_F11)
-        .runs(this, &TextCommands::selectAll);
+        .runsOnPage(this, &TextCommands::selectAll);
     commands.declare("cut")
         .caption("Taglia")
         .shortcut(Qt::CTRL | Qt::Key_X)
         .button(MainIcon::Scissors, "Taglia")
-        .runs(this, &TextCommands::cut);
+        .runsOnPage(this, &TextCommands::cut);
     commands.declare("copy")
         .caption("Copia")
         .shortcut(Qt::CTRL | Qt::Key_C)
         .button(MainIcon::Copy, "Copia")
-        .runs(this, &TextCommands::copy);
+        .runsOnPage(this, &TextCommands::copy);
     commands.declare("paste")
         .caption("Incolla")
         .shortcut(Qt::CTRL | Qt::Key_L)
         .button(MainIcon::Clipboard, "Incolla")
-        .runs(this, &TextCommands::paste);
+        .runsOnPage(this, &TextCommands::paste);
     commands.declare("find").caption("Trova…").shortcut(Qt::CTRL | Qt::Key_F).runs(bar, &FindBar::showFind);
     commands.declare("findnext")
         .caption("Trova successivo")
@@ -77,7 +78,7 @@ void TextCommands::declareCommands(CommandSet &commands)
     commands.declare("gotoline")
         .caption("Vai alla riga…")
         .shortcut(Qt::CTRL | Qt::Key_G)
-        .runs(this, &TextCommands::goToLine);
+        .runsOnPage(this, &TextCommands::goToLine);
     updateUndoActions();
 }
 
@@ -90,45 +91,45 @@ void TextCommands::updateUndoActions()
         redoAction->setEnabled(editor->canRedo());
 }
 
-void TextCommands::selectAll()
+void TextCommands::selectAll(Document &page)
 {
-    DocumentEditor *editor = workspace.activeEditor();
-    editor->setSelStart(0);
-    editor->setSelLength(DocumentEditor::selectAllLength);
+    DocumentEditor &editor = page.editor();
+    editor.setSelStart(0);
+    editor.setSelLength(DocumentEditor::selectAllLength);
 }
 
-void TextCommands::copy()
+void TextCommands::copy(Document &page)
 {
     // With nothing selected the clipboard gets an empty text, as asked.
-    QGuiApplication::clipboard()->setText(workspace.activeEditor()->selText());
+    QGuiApplication::clipboard()->setText(page.editor().selText());
 }
 
-void TextCommands::cut()
+void TextCommands::cut(Document &page)
 {
-    copy();
-    workspace.activeEditor()->setSelText(QString());
+    copy(page);
+    page.editor().setSelText(QString());
 }
 
-void TextCommands::paste()
+void TextCommands::paste(Document &page)
 {
-    workspace.activeEditor()->setSelText(QGuiApplication::clipboard()->text());
+    page.editor().setSelText(QGuiApplication::clipboard()->text());
 }
 
-void TextCommands::undo()
+void TextCommands::undo(Document &page)
 {
-    workspace.activeEditor()->undo();
+    page.editor().undo();
 }
 
-void TextCommands::redo()
+void TextCommands::redo(Document &page)
 {
-    workspace.activeEditor()->redo();
+    page.editor().redo();
 }
 
-void TextCommands::goToLine()
+void TextCommands::goToLine(Document &page)
 {
-    DocumentEditor *editor = workspace.activeEditor();
-    GoToLineDialog dialog(editor->caretLine(), editor->lineCount(), &window);
+    DocumentEditor &editor = page.editor();
+    GoToLineDialog dialog(editor.caretLine(), editor.lineCount(), &window);
     if (dialog.exec() == QDialog::Accepted)
-        editor->goToLine(dialog.line());
-    editor->giveFocus();
+        editor.goToLine(dialog.line());
+    editor.giveFocus();
 }

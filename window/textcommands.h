@@ -3,6 +3,7 @@
 #include <QObject>
 
 class CommandSet;
+class Document;
 class FindBar;
 class QAction;
 class QWidget;
@@ -23,13 +24,14 @@ public:
     // from then on.
     void declareCommands(CommandSet &commands);
 
-    void selectAll();
-    void cut();
-    void copy();
-    void paste();
-    void undo();
-    void redo();
-    void goToLine();
+    // Each on the page's text.
+    void selectAll(Document &page);
+    void cut(Document &page);
+    void copy(Document &page);
+    void paste(Document &page);
+    void undo(Document &page);
+    void redo(Document &page);
+    void goToLine(Document &page);
 
 private:
     void updateUndoActions();
