@@ -101,7 +101,8 @@ void JournalKeeper::updateProblem()
         now = tr("Impossibile tenere i file di recupero dei documenti non salvati. %1 Se il programma si fermasse "
                  "all'improvviso, le modifiche non salvate andrebbero perse: conviene salvare i documenti.")
                   .arg(folderProblem);
-    } else if (std::any_of(journals.begin(), journals.end(), [](const Journal *journal) { return journal->isBroken(); })) {
+    } else if (std::any_of(journals.begin(), journals.end(),
+                           [](const Journal *journal) { return journal->isBroken(); })) {
         now = tr("Impossibile scrivere i file di recupero dei documenti non salvati in %1. %2 Se il programma si "
                  "fermasse all'improvviso, le modifiche non salvate andrebbero perse: conviene salvare i documenti.")
                   .arg(QDir::toNativeSeparators(folder->path()), lastFailure);
