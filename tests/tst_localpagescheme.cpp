@@ -1,7 +1,7 @@
 // The addresses of local pages in the previews: each an origin of its own, each still its file.
 
 #include "localpagescheme.h"
-#include "testsupport.h"
+#include "unitsupport.h"
 
 class LocalPageSchemeTest : public QObject
 {
