@@ -130,7 +130,8 @@ MainWindow::MainWindow(QWidget *parent)
         setWindowTitle(Quillora::versionCaption + u"  " + path);
     });
     connect(files, &FileCommands::fileUsed, recentFiles, &RecentFilesMenu::remember);
-    connect(recentFiles, &RecentFilesMenu::fileChosen, files, &FileCommands::openPath);
+    // A recent document is shown, as a file from outside is.
+    connect(recentFiles, &RecentFilesMenu::fileChosen, this, [this](const QString &path) { outsideFiles->open({path}); });
     connect(filePane, &FilePane::htmlFileChosen, files, &FileCommands::openPath);
     connect(filePane, &FilePane::unusableNameChosen, this, [this](const QString &shownPath) {
         // Opened, it could only be saved under another name: the shown one is not its own.
