@@ -70,7 +70,9 @@ inline constexpr InsertCommand insertCommands[] = {
 inline constexpr MenuItem externalPreviewItems[] = {{"explorer"}, {"navigator"}};
 
 inline constexpr MenuItem fileMenuItems[] = {
-    {"new"}, {"open"}, {"recent"}, {"save"}, {"saveas"}, {"close"}, {"browse"}, {"livepreview"},
+    {"new"}, {"open"}, {"recent"}, {"save"}, {"saveas"}, {"close"},
+    {"nextdoc"}, {"prevdoc"},
+    {"browse"}, {"livepreview"},
     {"browser", externalPreviewItems},
     separator,
     {"print"}, {"printpreview"}, {"pdf"},

@@ -152,6 +152,7 @@ void WorkspaceTest::menuBarMatchesTheCommandTables()
     QCOMPARE(items, (QStringList{"Nuovo documento HTML|Ctrl+N", "Apri documento HTML|Ctrl+A",
                                  "Documenti recenti|",
                                  "Salva|Ctrl+S", "Salva con nome|F12", "Chiudi documento|Ctrl+W",
+                                 "Documento successivo|Ctrl+Tab", "Documento precedente|Ctrl+Shift+Tab",
                                  "Anteprima|F11", "Anteprima dal vivo|",
                                  "Anteprima nel browser esterno|", "-",
                                  "Stampa|Ctrl+P", "Anteprima di stampa|", "Esporta in PDF…|", "-",

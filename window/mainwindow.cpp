@@ -35,6 +35,7 @@
 #include "recoveryoffer.h"
 #include "settingscommands.h"
 #include "snippet.h"
+#include "tabcommands.h"
 #include "tagtoolbar.h"
 #include "textcommands.h"
 #include "workspace.h"
@@ -119,6 +120,7 @@ MainWindow::MainWindow(QWidget *parent)
     helpCommands = new HelpCommands(*settings->browserPaths(), *this);
     images = new ImageInsertion(*this);
     quit = new QuitCommand(*workspace_, *files, this);
+    tabCommands = new TabCommands(*workspace_, this);
 
     buildCommands();
     addToolBar(Qt::TopToolBarArea, new MainToolBar(*commands_, this));
@@ -164,6 +166,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildCommands()
 {
     files->declareCommands(*commands_);
+    tabCommands->declareCommands(*commands_);
     recentFiles->declareCommand(*commands_);
     previews->declareCommands(*commands_);
     live->declareCommand(*commands_);

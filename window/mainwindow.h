@@ -29,6 +29,7 @@ class PrintCommands;
 class QuitCommand;
 class RecentFilesMenu;
 class SettingsCommands;
+class TabCommands;
 class TextCommands;
 class Workspace;
 class WritingAidsDialog;
@@ -116,4 +117,5 @@ private:
     HelpCommands *helpCommands;
     ImageInsertion *images;
     QuitCommand *quit;
+    TabCommands *tabCommands;
 };
