@@ -6,8 +6,32 @@
 #include "windowfixture.h"
 #include "workspace.h"
 
+#include <QAccessible>
 #include <QKeyCombination>
+#include <QProxyStyle>
+#include <QStyleOptionTab>
 #include <QTabBar>
+#include <QToolButton>
+
+namespace {
+
+// Keeps the label of every tab the tab strip draws, with where it draws it.
+class TabLabels : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (element == CE_TabBarTabLabel)
+            if (const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option))
+                drawn.append({tab->rect, tab->text});
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    mutable QList<std::pair<QRect, QString>> drawn;
+};
+
+} // namespace
 
 // The tab strip through the real main window: the keys that go from document to document.
 class DocumentTabsTest : public QObject, public WindowFixture
@@ -22,6 +46,7 @@ private Q_SLOTS:
     void keysGoFromTabToTab();
     void keysHandTheFontOnAsAClick();
     void keyOnASingleTabIsASwitch();
+    void manyTabsShowTheirFileNames();
 
 private:
     // Opens n pages of their own, each in the next slot, as Open does.
@@ -138,6 +163,52 @@ void DocumentTabsTest::keyOnASingleTabIsASwitch()
     QCOMPARE(workspace()->activeDoc(), 1);
     QVERIFY(workspace()->codice(1)->isVisible());
     QVERIFY(workspace()->codice(1)->isAncestorOf(QApplication::focusWidget()));
+}
+
+void DocumentTabsTest::manyTabsShowTheirFileNames()
+{
+    window->resize(1024, 768);
+    QStringList paths;
+    for (int i = 2; i <= Workspace::slotCount; ++i) {
+        const QString folder = files->path()
+                             + QStringLiteral("/progetti/sito-della-associazione-culturale/pagine-del-sito/sezione-%1").arg(i);
+        QVERIFY(QDir().mkpath(folder));
+        paths << folder + QStringLiteral("/capitolo-%1-presentazione.htm").arg(i);
+        TestSupport::writeBytes(paths.last(), "<P>pagina</P>");
+        QVERIFY(window->fileCommands()->openPath(paths.last()));
+    }
+    QTabBar *tabs = workspace()->tabStrip();
+    QVERIFY(tabs->width() < 1024);
+    // The caption stays the whole path: what the program reads, the tooltip, the screen reader.
+    QAccessibleInterface *strip = QAccessible::queryAccessibleInterface(tabs);
+    QVERIFY(strip);
+    for (int slot = 2; slot <= Workspace::slotCount; ++slot) {
+        QCOMPARE(workspace()->caption(slot), paths.at(slot - 2));
+        QCOMPARE(tabs->tabText(slot - 1), paths.at(slot - 2));
+        QCOMPARE(tabs->tabToolTip(slot - 1), paths.at(slot - 2));
+        QCOMPARE(strip->child(slot - 1)->text(QAccessible::Name), paths.at(slot - 2));
+    }
+    // On screen each tab shown whole shows at least its file name; the scroll buttons reach
+    // the others.
+    TabLabels labels;
+    tabs->setStyle(&labels);
+    int shownUpTo = tabs->width();
+    for (QToolButton *scroll : tabs->findChildren<QToolButton *>())
+        if (scroll->isVisible())
+            shownUpTo = std::min(shownUpTo, scroll->x());
+    tabs->repaint();
+    int whole = 0;
+    for (const auto &[rect, text] : std::as_const(labels.drawn)) {
+        if (rect.left() < 0 || rect.right() >= shownUpTo)
+            continue;
+        ++whole;
+        const int slot = tabs->tabAt(rect.center()) + 1;
+        QVERIFY(slot >= 1);
+        const QString name = slot == 1 ? QStringLiteral("Nuovo documento") : QFileInfo(paths.at(slot - 2)).fileName();
+        QVERIFY2(text.contains(name), qPrintable(text));
+    }
+    QVERIFY2(whole >= 3, qPrintable(QString::number(whole)));
+    tabs->setStyle(nullptr);
 }
 
 QTEST_MAIN(DocumentTabsTest)

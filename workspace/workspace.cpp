@@ -2,6 +2,7 @@
 
 #include "document.h"
 #include "documenteditor.h"
+#include "documenttabbar.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -41,13 +42,12 @@ QString editorName(int slot)
 } // namespace
 
 Workspace::Workspace(JournalKeeper *journals, QWidget *parent)
-    : QWidget(parent), journals(journals), TabStrip1(new QTabBar(this)), changedIcon(changedMark()),
+    : QWidget(parent), journals(journals), TabStrip1(new DocumentTabBar(this)), changedIcon(changedMark()),
       waiting(slotCount, nullptr)
 {
     setObjectName(QStringLiteral("Workspace"));
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     TabStrip1->setFocusPolicy(Qt::StrongFocus);
-    TabStrip1->setElideMode(Qt::ElideLeft);   // the file name, at the end of the path, stays readable
     TabStrip1->setUsesScrollButtons(true);
     TabStrip1->setExpanding(false);
     TabStrip1->setDrawBase(false);
