@@ -1,6 +1,7 @@
 #include "documenteditor.h"
 
 #include "breakmirror.h"
+#include "caretplace.h"
 #include "completionlist.h"
 #include "cutawarecommands.h"
 #include "displaybreaks.h"
@@ -98,6 +99,8 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     autoClose = new TagAutoClose(*view, this);
     completion = new CompletionList(*view, this);
     tagHighlight = new TagHighlight(*view, this);
+    caretPlace = new CaretPlace(*view, *mirror, this);
+    connect(caretPlace, &CaretPlace::moved, this, &DocumentEditor::caretMoved);
     spelling = new SpellUnderline(*view, this);
 }
 

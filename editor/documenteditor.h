@@ -21,6 +21,7 @@
 #include <vector>
 
 class BreakMirror;
+class CaretPlace;
 struct HtmlFinding;
 class CompletionList;
 class SpellUnderline;
@@ -175,6 +176,15 @@ public:
     // Lines as in the file, from 1.
     int lineCount() const;
     int caretLine() const;
+    // Where the caret is: its line as in the file and its column, both from 1, the column
+    // counted in characters, a tab reaching the next tab stop. Nothing while a text shown cut
+    // is still being loaded. caretMoved() says when it may have changed.
+    struct CaretPosition
+    {
+        long line = 1;
+        qint64 column = 1;
+    };
+    std::optional<CaretPosition> caretPosition() const;
     void goToLine(int line);
 
     bool canUndo() const;
@@ -201,6 +211,9 @@ Q_SIGNALS:
     void replaced();
     // The stored text the editor kept, which it can keep no longer.
     void storedTextLetGo(const QByteArray &text);
+    // The text or the selection changed, as the screen is brought up to date: the caret's
+    // position may have changed.
+    void caretMoved();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -230,6 +243,7 @@ private:
     TagAutoClose *autoClose;
     CompletionList *completion;
     TagHighlight *tagHighlight;
+    CaretPlace *caretPlace;
     SpellUnderline *spelling;
     std::unique_ptr<CutAwareCommands> lineCommands;
     PieceLoader *loader;

@@ -11,6 +11,7 @@
 #include "deferredinsertion.h"
 #include "document.h"
 #include "documenteditor.h"
+#include "documentstatusbar.h"
 #include "filecommands.h"
 #include "filepane.h"
 #include "findbar.h"
@@ -82,6 +83,9 @@ MainWindow::MainWindow(QWidget *parent)
     editingLayout->setSpacing(0);
     workspace_->setParent(editing);
     editingLayout->addWidget(workspace_, 1);
+    // Under the documents, for the page shown.
+    documentStatus = new DocumentStatusBar(*workspace_, editing);
+    editingLayout->addWidget(documentStatus);
     textCommands = new TextCommands(*workspace_, editing, *this);
     editingLayout->addWidget(textCommands->findBar());
     // The findings of the HTML check go in a list under the editors.

@@ -11,6 +11,7 @@
 class BrowserPathsDialog;
 class CommandSet;
 class DeferredInsertion;
+class DocumentStatusBar;
 class FileCommands;
 class FilePane;
 class GeneratorDialogs;
@@ -118,4 +119,5 @@ private:
     ImageInsertion *images;
     QuitCommand *quit;
     TabCommands *tabCommands;
+    DocumentStatusBar *documentStatus;
 };
