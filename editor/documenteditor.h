@@ -103,6 +103,11 @@ public:
     void setFileName(const QString &path) { form.setFileName(path); }
     TextCodec::Encoding encoding() const { return form.encoding(); }
     TextCodec::LineBreak lineBreak() const { return form.lineBreak(); }
+    // The encoding the next save writes the text in.
+    void setEncoding(TextCodec::Encoding encoding);
+    // Every line break of the text made one of this style, as one step to undo, the caret
+    // kept where it is; new line breaks take it too.
+    void setLineBreak(TextCodec::LineBreak lineBreak);
 
     // The save point marks the text that was last stored: while the editor is at it, the text
     // is known to be unchanged without comparing it.

@@ -80,6 +80,15 @@ inline constexpr MenuItem fileMenuItems[] = {
     {"exit"},
 };
 
+// The encoding and the line breaks of the page shown.
+inline constexpr MenuItem formatItems[] = {
+    {"encutf8"}, {"encutf8bom"}, {"enc1252"}, {"encutf16le"}, {"encutf16be"},
+    separator,
+    {"eollf"}, {"eolcrlf"},
+    separator,
+    {"reopenencoding"},
+};
+
 inline constexpr MenuItem editMenuItems[] = {
     {"undo"}, {"redo"},
     separator,
@@ -90,6 +99,9 @@ inline constexpr MenuItem editMenuItems[] = {
     {"find"}, {"findnext"}, {"findprevious"}, {"replace"}, {"gotoline"},
     separator,
     {"option"},
+    // Beyond the original menu, at its end: the form the page shown is written in.
+    separator,
+    {"formato", formatItems},
 };
 
 inline constexpr MenuItem toolsMenuItems[] = {

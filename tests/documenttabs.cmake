@@ -2,3 +2,4 @@
 # its encoding and line breaks, the pages opened from a template and at start-up.
 quillora_test(tst_documenttabs LIBS quillora_app)
 quillora_test(tst_documentstatus LIBS quillora_app)
+quillora_test(tst_pageformat LIBS quillora_app)

@@ -96,6 +96,7 @@ void DocumentStatusBar::watch(Document &page)
     };
     connect(&page, &Document::pathChanged, this, ifShown);
     connect(&page, &Document::savedChanged, this, ifShown);
+    connect(&page, &Document::formChanged, this, ifShown);
 }
 
 void DocumentStatusBar::refreshPage()

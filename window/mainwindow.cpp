@@ -26,6 +26,7 @@
 #include "navigationtoolbar.h"
 #include "optionsdialog.h"
 #include "outsidefiles.h"
+#include "pageformatcommands.h"
 #include "panesplitter.h"
 #include "previewbrowser.h"
 #include "previewcommands.h"
@@ -125,6 +126,7 @@ MainWindow::MainWindow(QWidget *parent)
     images = new ImageInsertion(*this);
     quit = new QuitCommand(*workspace_, *files, this);
     tabCommands = new TabCommands(*workspace_, this);
+    pageFormat = new PageFormatCommands(*workspace_, *files, *this);
 
     buildCommands();
     addToolBar(Qt::TopToolBarArea, new MainToolBar(*commands_, this));
@@ -171,6 +173,8 @@ void MainWindow::buildCommands()
 {
     files->declareCommands(*commands_);
     tabCommands->declareCommands(*commands_);
+    pageFormat->declareCommands(*commands_);
+    documentStatus->setMenus(pageFormat->encodingMenu(), pageFormat->lineBreakMenu());
     recentFiles->declareCommand(*commands_);
     previews->declareCommands(*commands_);
     live->declareCommand(*commands_);

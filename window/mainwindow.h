@@ -24,6 +24,7 @@ class LivePreviewCommand;
 class NavigationToolBar;
 class OptionsDialog;
 class OutsideFiles;
+class PageFormatCommands;
 class PreviewBrowser;
 class PreviewCommands;
 class PrintCommands;
@@ -120,4 +121,5 @@ private:
     QuitCommand *quit;
     TabCommands *tabCommands;
     DocumentStatusBar *documentStatus;
+    PageFormatCommands *pageFormat;
 };

@@ -1,0 +1,72 @@
+// Figure 18: what the status bar under the documents costs a key in the 50 MB page.
+
+#include "benchsupport.h"
+#include "fixtures.h"
+
+#include "documenteditor.h"
+#include "mainwindow.h"
+
+#include <QCoreApplication>
+#include <QStatusBar>
+
+using namespace Bench;
+
+namespace {
+
+Fixtures::Files &files() { return Fixtures::Files::instance(); }
+
+// One key with its repaint and the turn of the event loop after it, in which the bar reads the
+// caret's place and redraws its field; undone afterwards outside the timing.
+double timedKey(DocumentEditor *editor, QStatusBar *bar)
+{
+    const auto start = Clock::now();
+    typeKey(editor, Qt::Key_A);
+    paintHighlighted(editor);
+    QCoreApplication::processEvents();
+    if (bar->isVisible())
+        bar->repaint();
+    const double seconds = secondsSince(start);
+    typeKey(editor, Qt::Key_Backspace);
+    paintHighlighted(editor);
+    QCoreApplication::processEvents();
+    return seconds;
+}
+
+// 18. A typed key at the start and at the end of the 50 MB page with the status bar shown,
+// against the same key with the bar hidden (it then reads nothing), in turns.
+void keyWithStatusBar(benchmark::State &state)
+{
+    OpenedDocument large(files().large());
+    DocumentEditor *editor = large.editor;
+    auto *bar = large.window.main().findChild<QStatusBar *>(QStringLiteral("documentStatus"));
+    std::vector<double> on[2], off[2];
+    for (auto _ : state) {
+        for (int end = 0; end < 2; ++end) {
+            typeKey(editor, end ? Qt::Key_End : Qt::Key_Home, Qt::ControlModifier);
+            paintHighlighted(editor);
+            QCoreApplication::processEvents();
+            bar->hide();
+            off[end].push_back(timedKey(editor, bar));
+            bar->show();
+            on[end].push_back(timedKey(editor, bar));
+        }
+        state.SetIterationTime(on[1].back());
+    }
+    bar->show();
+    double ratio[2], value[2], base[2];
+    for (int end = 0; end < 2; ++end) {
+        value[end] = ms(median(on[end]));
+        base[end] = ms(median(off[end]));
+        ratio[end] = value[end] / base[end];
+    }
+    const int worse = ratio[1] >= ratio[0] ? 1 : 0;
+    report(state, {"18", "Typed key + repaint in the 50 MB page with the status bar shown (the worse of start and end)",
+                   value[worse], base[worse], "ms", "the same key with the bar hidden", "<= 1.1x at the start and at the end",
+                   ratio[0] <= 1.1 && ratio[1] <= 1.1,
+                   QStringLiteral("start %1 ms against %2 ms (%3x), end %4 ms against %5 ms (%6x)")
+                       .arg(value[0], 0, 'f', 2).arg(base[0], 0, 'f', 2).arg(ratio[0], 0, 'f', 2)
+                       .arg(value[1], 0, 'f', 2).arg(base[1], 0, 'f', 2).arg(ratio[1], 0, 'f', 2)});
+}
+BENCHMARK(keyWithStatusBar)->Name("18_key_with_status_bar_50MB")->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+
+} // namespace
