@@ -32,6 +32,14 @@ double timedKey(DocumentEditor *editor, QStatusBar *bar)
     return seconds;
 }
 
+void setShown(QStatusBar *bar, DocumentEditor *editor, bool shown)
+{
+    bar->setVisible(shown);
+    QCoreApplication::processEvents();
+    paintHighlighted(editor);
+    QCoreApplication::processEvents();
+}
+
 // 18. A typed key at the start and at the end of the 50 MB page with the status bar shown,
 // against the same key with the bar hidden (it then reads nothing), in turns.
 void keyWithStatusBar(benchmark::State &state)
@@ -45,9 +53,11 @@ void keyWithStatusBar(benchmark::State &state)
             typeKey(editor, end ? Qt::Key_End : Qt::Key_Home, Qt::ControlModifier);
             paintHighlighted(editor);
             QCoreApplication::processEvents();
-            bar->hide();
+            // Shown or hidden, the editor's height changes: laid out and drawn again before
+            // the key, so that only the key is timed.
+            setShown(bar, editor, false);
             off[end].push_back(timedKey(editor, bar));
-            bar->show();
+            setShown(bar, editor, true);
             on[end].push_back(timedKey(editor, bar));
         }
         state.SetIterationTime(on[1].back());

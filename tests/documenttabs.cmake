@@ -3,3 +3,4 @@
 quillora_test(tst_documenttabs LIBS quillora_app)
 quillora_test(tst_documentstatus LIBS quillora_app)
 quillora_test(tst_pageformat LIBS quillora_app)
+quillora_test(tst_pagetemplates LIBS quillora_app)

@@ -149,7 +149,7 @@ void WorkspaceTest::menuBarMatchesTheCommandTables()
     for (QAction *action : file->actions())
         items << (action->isSeparator() ? QStringLiteral("-")
                                         : action->text() + u'|' + action->shortcut().toString());
-    QCOMPARE(items, (QStringList{"Nuovo documento HTML|Ctrl+N", "Apri documento HTML|Ctrl+A",
+    QCOMPARE(items, (QStringList{"Nuovo documento HTML|Ctrl+N", "Nuovo da modello…|", "Apri documento HTML|Ctrl+A",
                                  "Documenti recenti|",
                                  "Salva|Ctrl+S", "Salva con nome|F12", "Chiudi documento|Ctrl+W",
                                  "Documento successivo|Ctrl+Tab", "Documento precedente|Ctrl+Shift+Tab",

@@ -38,6 +38,7 @@
 #include "settingscommands.h"
 #include "snippet.h"
 #include "tabcommands.h"
+#include "templatecommands.h"
 #include "tagtoolbar.h"
 #include "textcommands.h"
 #include "workspace.h"
@@ -127,6 +128,7 @@ MainWindow::MainWindow(QWidget *parent)
     quit = new QuitCommand(*workspace_, *files, this);
     tabCommands = new TabCommands(*workspace_, this);
     pageFormat = new PageFormatCommands(*workspace_, *files, *this);
+    templates = new TemplateCommands(*workspace_, *files, *this);
 
     buildCommands();
     addToolBar(Qt::TopToolBarArea, new MainToolBar(*commands_, this));
@@ -172,6 +174,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildCommands()
 {
     files->declareCommands(*commands_);
+    templates->declareCommand(*commands_);
     tabCommands->declareCommands(*commands_);
     pageFormat->declareCommands(*commands_);
     documentStatus->setMenus(pageFormat->encodingMenu(), pageFormat->lineBreakMenu());

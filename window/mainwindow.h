@@ -32,6 +32,7 @@ class QuitCommand;
 class RecentFilesMenu;
 class SettingsCommands;
 class TabCommands;
+class TemplateCommands;
 class TextCommands;
 class Workspace;
 class WritingAidsDialog;
@@ -122,4 +123,5 @@ private:
     TabCommands *tabCommands;
     DocumentStatusBar *documentStatus;
     PageFormatCommands *pageFormat;
+    TemplateCommands *templates;
 };
