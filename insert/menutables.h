@@ -70,7 +70,7 @@ inline constexpr InsertCommand insertCommands[] = {
 inline constexpr MenuItem externalPreviewItems[] = {{"explorer"}, {"navigator"}};
 
 inline constexpr MenuItem fileMenuItems[] = {
-    {"new"}, {"newfromtemplate"}, {"open"}, {"recent"}, {"save"}, {"saveas"}, {"close"},
+    {"new"}, {"newfromtemplate"}, {"open"}, {"recent"}, {"reopensession"}, {"save"}, {"saveas"}, {"close"},
     {"nextdoc"}, {"prevdoc"},
     {"browse"}, {"livepreview"},
     {"browser", externalPreviewItems},

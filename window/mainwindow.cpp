@@ -38,6 +38,7 @@
 #include "settingscommands.h"
 #include "snippet.h"
 #include "tabcommands.h"
+#include "sessioncommands.h"
 #include "templatecommands.h"
 #include "tagtoolbar.h"
 #include "textcommands.h"
@@ -129,6 +130,8 @@ MainWindow::MainWindow(QWidget *parent)
     tabCommands = new TabCommands(*workspace_, this);
     pageFormat = new PageFormatCommands(*workspace_, *files, *this);
     templates = new TemplateCommands(*workspace_, *files, *this);
+    session = new SessionCommands(*workspace_, *this);
+    quit->setAtNormalEnd([this] { session->remember(); });
 
     buildCommands();
     addToolBar(Qt::TopToolBarArea, new MainToolBar(*commands_, this));
@@ -179,6 +182,7 @@ void MainWindow::buildCommands()
     pageFormat->declareCommands(*commands_);
     documentStatus->setMenus(pageFormat->encodingMenu(), pageFormat->lineBreakMenu());
     recentFiles->declareCommand(*commands_);
+    session->declareCommand(*commands_);
     previews->declareCommands(*commands_);
     live->declareCommand(*commands_);
     printCommands->declareCommands(*commands_);
@@ -324,4 +328,15 @@ void MainWindow::setEndOfProgram(std::function<void()> end)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     quit->closeRequested(*event);
+}
+
+void MainWindow::openAtStartUp(const QStringList &commandLine)
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    outsideFiles->openWhenFree(session->toReopen() + commandLine, [this] {
+        session->tellMissing();
+        raise();
+        activateWindow();
+    });
 }

@@ -30,6 +30,7 @@ class PreviewCommands;
 class PrintCommands;
 class QuitCommand;
 class RecentFilesMenu;
+class SessionCommands;
 class SettingsCommands;
 class TabCommands;
 class TemplateCommands;
@@ -71,6 +72,9 @@ public:
     // one's tab selected and the window brought to the front. While a dialog is up they wait
     // for it to close.
     void openFromOutside(const QStringList &paths);
+    // Start-up: the pages of the last normal end when "Riapri i documenti all'avvio" is on,
+    // then the files of the command line, all opened as files from outside are.
+    void openAtStartUp(const QStringList &commandLine);
 
     // "Esci": the save walk, then the end of the program unless the user called it off.
     void exitProgram();
@@ -124,4 +128,5 @@ private:
     DocumentStatusBar *documentStatus;
     PageFormatCommands *pageFormat;
     TemplateCommands *templates;
+    SessionCommands *session;
 };

@@ -30,6 +30,8 @@ public:
     // What ending the program does; by default it leaves the event loop at once, without
     // closing the windows again.
     void setEndOfProgram(std::function<void()> end) { endOfProgram = std::move(end); }
+    // What a normal end does first, once the documents have been offered for saving.
+    void setAtNormalEnd(std::function<void()> first) { atNormalEnd = std::move(first); }
 
 private:
     void commitData(QSessionManager &manager);
@@ -39,4 +41,5 @@ private:
     FileCommands &files;
     bool ending = false;
     std::function<void()> endOfProgram;
+    std::function<void()> atNormalEnd;
 };
