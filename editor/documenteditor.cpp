@@ -1,5 +1,6 @@
 #include "documenteditor.h"
 
+#include "autoindent.h"
 #include "breakmirror.h"
 #include "completionlist.h"
 #include "cutawarecommands.h"
@@ -99,6 +100,7 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     completion = new CompletionList(*view, this);
     tagHighlight = new TagHighlight(*view, this);
     spelling = new SpellUnderline(*view, this);
+    indenting = new AutoIndent(*view, *mirror, this);
 }
 
 DocumentEditor::~DocumentEditor() = default;

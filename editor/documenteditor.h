@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+class AutoIndent;
 class BreakMirror;
 struct HtmlFinding;
 class CompletionList;
@@ -142,6 +143,16 @@ public:
     // Checks the spelling of the screen now rather than when the screen has stayed still.
     void checkSpellingNow();
 
+    // Enter keeps the indentation of the line it ends: the same spaces and tabs, as the line
+    // holds them. On at first; a line without indentation gives exactly what is typed.
+    void setAutoIndent(bool on);
+    // Columns from one tab stop to the next, and whether Tab and indenting put in tabs or
+    // spaces up to the next stop.
+    void setTabWidth(int columns);
+    int tabWidth() const;
+    void setIndentWithTabs(bool tabs);
+    bool indentsWithTabs() const;
+
     // Marks in the margin beside the lines of the HTML check's findings; an empty list takes
     // them away.
     void setCheckMarks(const std::vector<HtmlFinding> &findings);
@@ -223,6 +234,7 @@ private:
     CompletionList *completion;
     TagHighlight *tagHighlight;
     SpellUnderline *spelling;
+    AutoIndent *indenting;
     std::unique_ptr<CutAwareCommands> lineCommands;
     PieceLoader *loader;
     StylingScheduler *styling;

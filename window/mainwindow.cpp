@@ -400,6 +400,7 @@ void MainWindow::giveWritingAids(DocumentEditor *editor, const WritingAids &aids
     editor->setCompletion(aids.completion);
     editor->setTagMatching(aids.tagMatching);
     editor->setSpellCheck(aids.spellCheck);
+    editor->setAutoIndent(aids.autoIndent);
 }
 
 void MainWindow::applyFontToSelectedTab(const QString &name, double pointSize)

@@ -1,0 +1,291 @@
+// Everyday editing comfort in the document editor, driven through its real component: keys,
+// clicks in the margin and the text read back.
+
+#include "displaybreaks.h"
+#include "documenteditor.h"
+#include "testsupport.h"
+
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+#define signals Q_SIGNALS
+#define slots Q_SLOTS
+#include <Qsci/qsciscintilla.h>
+#undef signals
+#undef slots
+
+using Sci = QsciScintillaBase;
+using TestSupport::readBytes;
+using TestSupport::writeBytes;
+
+namespace {
+
+long send(QsciScintillaBase *view, unsigned int message, unsigned long w = 0, long l = 0)
+{
+    return view->SendScintilla(message, w, l);
+}
+
+// A long line that the editor shows cut into pieces, with the given indentation.
+QString longLine(const QString &indentation, int pieces = 200)
+{
+    return indentation + QStringLiteral("<td>una cella</td>").repeated(pieces * 40);
+}
+
+} // namespace
+
+class EditingComfortTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void enterKeepsTheIndentation_data();
+    void enterKeepsTheIndentation();
+    void enterInALineBreakFile_data();
+    void enterInALineBreakFile();
+    void enterAfterACutLineTakesTheDocumentsIndentation_data();
+    void enterAfterACutLineTakesTheDocumentsIndentation();
+    void oneUndoTakesTheLineBreakAndItsIndentation();
+    void enterWhileTheRestLoads();
+    void autoIndentOff();
+    void enterTakesTheCompletionWithoutIndenting();
+    void tabKeyFollowsTheTabSettings_data();
+    void tabKeyFollowsTheTabSettings();
+
+private:
+    // The editor's text with the caret shown as "|".
+    QString textWithCaret() const;
+    void setTextWithCaret(const QString &text);
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    std::unique_ptr<QTemporaryDir> config;
+    QTemporaryDir files;
+    std::unique_ptr<QWidget> window;
+    DocumentEditor *editor = nullptr;
+    QsciScintilla *view = nullptr;
+};
+
+void EditingComfortTest::initTestCase()
+{
+    config = TestSupport::isolateConfiguration();
+}
+
+void EditingComfortTest::init()
+{
+    window = std::make_unique<QWidget>();
+    auto *layout = new QVBoxLayout(window.get());
+    editor = new DocumentEditor(window.get());
+    layout->addWidget(editor);
+    window->resize(700, 400);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    view = editor->findChild<QsciScintilla *>();
+    QVERIFY(view);
+    editor->giveFocus();
+}
+
+void EditingComfortTest::cleanup()
+{
+    window.reset();
+}
+
+QString EditingComfortTest::textWithCaret() const
+{
+    QString text = editor->text();
+    return text.insert(editor->selStart(), u'|');
+}
+
+void EditingComfortTest::setTextWithCaret(const QString &text)
+{
+    const qsizetype caret = text.indexOf(u'|');
+    editor->setText(QString(text).remove(caret, 1));
+    editor->setSelStart(int(caret));
+    QCoreApplication::processEvents();
+}
+
+void EditingComfortTest::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(view, key, modifiers);
+}
+
+void EditingComfortTest::enterKeepsTheIndentation_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");   // Enter typed at the caret
+    QTest::newRow("unindented: what is typed") << "<p>x|" << "<p>x\r\n|";
+    QTest::newRow("unindented, text after") << "<p>|  x" << "<p>\r\n|  x";
+    QTest::newRow("spaces") << "<ul>\r\n    <li>uno|" << "<ul>\r\n    <li>uno\r\n    |";
+    QTest::newRow("tabs") << "\t\t<li>|" << "\t\t<li>\r\n\t\t|";
+    QTest::newRow("tabs and spaces as they are") << " \t  <b>x|</b>" << " \t  <b>x\r\n \t  |</b>";
+    QTest::newRow("middle of a line") << "  <p>ab|cd</p>" << "  <p>ab\r\n  |cd</p>";
+    QTest::newRow("inside the indentation") << "    |<p>" << "    \r\n    |<p>";
+    QTest::newRow("blank line") << "<div>\r\n  |\r\n</div>" << "<div>\r\n  \r\n  |\r\n</div>";
+    QTest::newRow("the line above, not the first") << "x\r\n   a|\r\nb" << "x\r\n   a\r\n   |\r\nb";
+    QTest::newRow("accents before the caret") << "  città|" << "  città\r\n  |";
+}
+
+void EditingComfortTest::enterKeepsTheIndentation()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    setTextWithCaret(before);
+    key(Qt::Key_Return);
+    QCOMPARE(textWithCaret(), after);
+}
+
+void EditingComfortTest::enterInALineBreakFile_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("expected");   // after End and Enter on the first line
+    QTest::newRow("LF") << QByteArray("  <p>a\nb") << QByteArray("  <p>a\n  \nb");
+    QTest::newRow("CR") << QByteArray("\t<p>a\rb") << QByteArray("\t<p>a\r\t\rb");
+    QTest::newRow("CR LF") << QByteArray("   a\r\nb") << QByteArray("   a\r\n   \r\nb");
+}
+
+void EditingComfortTest::enterInALineBreakFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, expected);
+    const QString path = files.filePath(QStringLiteral("pagina.htm"));
+    writeBytes(path, file);
+    QCOMPARE(editor->loadFile(path), std::nullopt);
+    key(Qt::Key_End);
+    key(Qt::Key_Return);
+    QCOMPARE(editor->utf8().toByteArray(), expected);
+    QCOMPARE(editor->caretLine(), 2);
+    QCOMPARE(editor->saveFile(path).status, DocumentEditor::SaveStatus::Saved);
+    QCOMPARE(readBytes(path), expected);
+}
+
+void EditingComfortTest::enterAfterACutLineTakesTheDocumentsIndentation_data()
+{
+    QTest::addColumn<QString>("indentation");
+    QTest::addColumn<bool>("atTheEnd");   // else in a piece in the middle of the line
+    QTest::newRow("end, spaces") << "    " << true;
+    QTest::newRow("end, tab") << "\t" << true;
+    QTest::newRow("middle, spaces") << "  " << false;
+    QTest::newRow("middle, unindented") << "" << false;
+}
+
+void EditingComfortTest::enterAfterACutLineTakesTheDocumentsIndentation()
+{
+    QFETCH(QString, indentation);
+    QFETCH(bool, atTheEnd);
+    const QString line = longLine(indentation);
+    const QString text = u"<table>\r\n" + line + u"\r\n</table>";
+    editor->setText(text);
+    QVERIFY(editor->hasDisplayBreaks());
+    // The caret on a piece of the line that starts with no space of its own.
+    const int caret = atTheEnd ? int(text.indexOf(u"\r\n</table>")) : int(text.indexOf(u"<td>", text.size() / 2));
+    editor->setSelStart(caret);
+    QVERIFY(send(view, Sci::SCI_LINEFROMPOSITION, send(view, Sci::SCI_GETCURRENTPOS)) > 1);
+    key(Qt::Key_Return);
+    QString expected = text;
+    expected.insert(caret, u"\r\n" + indentation);
+    QCOMPARE(editor->text(), expected);
+    QCOMPARE(editor->selStart(), caret + 2 + int(indentation.size()));
+    QCOMPARE(editor->caretLine(), 3);
+}
+
+void EditingComfortTest::oneUndoTakesTheLineBreakAndItsIndentation()
+{
+    // What one undo takes back of typing and a line break without the indentation...
+    editor->setAutoIndent(false);
+    setTextWithCaret(QStringLiteral("<ul>\r\n  <li>|</ul>"));
+    QTest::keyClicks(view, QStringLiteral("uno"));
+    key(Qt::Key_Return);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    const QString withoutIndentation = textWithCaret();
+    // ...it takes back with it.
+    editor->setAutoIndent(true);
+    setTextWithCaret(QStringLiteral("<ul>\r\n  <li>|</ul>"));
+    QTest::keyClicks(view, QStringLiteral("uno"));
+    key(Qt::Key_Return);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(textWithCaret(), withoutIndentation);
+
+    setTextWithCaret(QStringLiteral("<ul>\r\n  <li>uno|</ul>"));
+    key(Qt::Key_Return);
+    QCOMPARE(textWithCaret(), QStringLiteral("<ul>\r\n  <li>uno\r\n  |</ul>"));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(textWithCaret(), QStringLiteral("<ul>\r\n  <li>uno|</ul>"));
+    key(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(textWithCaret(), QStringLiteral("<ul>\r\n  <li>uno\r\n  |</ul>"));
+}
+
+void EditingComfortTest::enterWhileTheRestLoads()
+{
+    QByteArray page;
+    for (int i = 0; page.size() < 3 * 1024 * 1024; ++i)
+        page += "  <p>riga " + QByteArray::number(i) + "</p>\r\n";
+    const QString path = files.filePath(QStringLiteral("lunga.htm"));
+    writeBytes(path, page);
+    QCOMPARE(editor->loadFile(path), std::nullopt);
+    QVERIFY(editor->isLoading());
+    // Keys that type at the caret go in while the rest of the page still loads.
+    key(Qt::Key_Space);
+    key(Qt::Key_Return);
+    QVERIFY(editor->isLoading());
+    QTRY_VERIFY(!editor->isLoading());
+    QCOMPARE(editor->utf8().toByteArray(), " \r\n " + page);
+}
+
+void EditingComfortTest::autoIndentOff()
+{
+    editor->setAutoIndent(false);
+    setTextWithCaret(QStringLiteral("    <li>uno|"));
+    key(Qt::Key_Return);
+    QCOMPARE(textWithCaret(), QStringLiteral("    <li>uno\r\n|"));
+    editor->setAutoIndent(true);
+    key(Qt::Key_Up);
+    key(Qt::Key_End);
+    key(Qt::Key_Return);
+    QCOMPARE(textWithCaret(), QStringLiteral("    <li>uno\r\n    |\r\n"));
+}
+
+void EditingComfortTest::enterTakesTheCompletionWithoutIndenting()
+{
+    editor->setCompletion(true);
+    setTextWithCaret(QStringLiteral("  |"));
+    QTest::keyClicks(view, QStringLiteral("<TA"));
+    QTRY_VERIFY(view->isListActive());
+    key(Qt::Key_Return);
+    QCOMPARE(textWithCaret(), QStringLiteral("  <TABLE|"));
+}
+
+void EditingComfortTest::tabKeyFollowsTheTabSettings_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("tabs");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");   // Tab typed at the caret
+    QTest::newRow("a tab") << 8 << true << "|<p>" << "\t|<p>";
+    QTest::newRow("four spaces") << 4 << false << "|<p>" << "    |<p>";
+    QTest::newRow("to the next stop") << 4 << false << "ab|c" << "ab  |c";
+    QTest::newRow("two spaces") << 2 << false << "   |x" << "    |x";
+    QTest::newRow("tab after text") << 3 << true << "ab|c" << "ab\t|c";
+}
+
+void EditingComfortTest::tabKeyFollowsTheTabSettings()
+{
+    QFETCH(int, width);
+    QFETCH(bool, tabs);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    editor->setTabWidth(width);
+    editor->setIndentWithTabs(tabs);
+    setTextWithCaret(before);
+    key(Qt::Key_Tab);
+    QCOMPARE(textWithCaret(), after);
+    // Auto-indent copies what the line holds, whatever Tab would put in.
+    key(Qt::Key_End);
+    key(Qt::Key_Return);
+    const QString firstLine = editor->text().section(QStringLiteral("\r\n"), 0, 0);
+    const QString indentation = firstLine.left(firstLine.size() - firstLine.trimmed().size());
+    QVERIFY(editor->text().endsWith(u"\r\n" + indentation));
+}
+
+QTEST_MAIN(EditingComfortTest)
+#include "tst_editingcomfort.moc"
