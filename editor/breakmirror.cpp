@@ -221,7 +221,7 @@ void BreakMirror::refreshMarkers()
     }
     view.send(Sci::SCI_MARKERDELETEALL, breakMarker);
     const bool shown = marginWanted ? marginWanted() : !breaks_.isEmpty();
-    view.send(Sci::SCI_SETMARGINWIDTHN, breakMargin, shown ? view.fontMetrics().height() : 0);
+    view.send(Sci::SCI_SETMARGINWIDTHN, breakMargin, shown ? view.lineHeight() : 0);
     for (const qsizetype cut : breaks_.positions())
         if (!followsCarriageReturn(long(cut)))   // the line after such a cut is a line of the text
             view.send(Sci::SCI_MARKERADD, view.send(Sci::SCI_LINEFROMPOSITION, cut + 1), breakMarker);

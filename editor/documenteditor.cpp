@@ -27,6 +27,7 @@
 #undef slots
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 DocumentEditor::DocumentEditor(QWidget *parent)
@@ -89,6 +90,11 @@ DocumentEditor::DocumentEditor(QWidget *parent)
             && mirror->outsideLineBreak(caret) != caret)
             view->send(Sci::SCI_SETEMPTYSELECTION, caret + 1);
     };
+    // The editor zooms by its own keys and wheel: the component's keys for it are free for
+    // the window's commands.
+    view->releaseKeys(std::array{QKeyCombination(Qt::ControlModifier, Qt::Key_Plus),
+                                 QKeyCombination(Qt::ControlModifier, Qt::Key_Minus)});
+    connect(view, &QsciScintillaBase::SCN_ZOOM, this, &DocumentEditor::zoomed);
     connect(view, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this, &DocumentEditor::savePointChanged);
     connect(view, &QsciScintillaBase::SCN_SAVEPOINTLEFT, this, &DocumentEditor::savePointChanged);
     connect(view, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {

@@ -30,6 +30,7 @@ class CutAwareCommands;
 class PieceLoader;
 class ScintillaView;
 class StylingScheduler;
+class QWheelEvent;
 
 // One document editor: plain HTML source with syntax highlighting and line numbers, in one
 // display font. It holds the text as UTF-8 and remembers the file's encoding and line-break
@@ -153,6 +154,17 @@ public:
     void setIndentWithTabs(bool tabs);
     bool indentsWithTabs() const;
 
+    // The view drawn larger or smaller, by points added to the font of every style and of the
+    // line numbers: the font the editor reports and the text are left as they are. Also
+    // Ctrl++ (Ctrl+=), Ctrl+-, Ctrl+0 and Ctrl with the wheel.
+    static constexpr int minZoom = -8;
+    static constexpr int maxZoom = 20;
+    int zoom() const;
+    void setZoom(int points);
+    void zoomIn();
+    void zoomOut();
+    void resetZoom();
+
     // Marks in the margin beside the lines of the HTML check's findings; an empty list takes
     // them away.
     void setCheckMarks(const std::vector<HtmlFinding> &findings);
@@ -202,6 +214,8 @@ Q_SIGNALS:
     // Receivers must neither read nor change the editor while it reports.
     void edited(qsizetype position, qsizetype removed, QByteArrayView inserted);
     void replaced();
+    // The view's zoom changed, in points added to the font.
+    void zoomChanged(int points);
     // The stored text the editor kept, which it can keep no longer.
     void storedTextLetGo(const QByteArray &text);
 
@@ -226,6 +240,11 @@ private:
     void loaded(std::vector<qsizetype> cuts, bool atSavePoint);
     void scheduleUndoState();
     void reportUndoState();
+    void zoomed();
+    // Margin 2, beside the line numbers and the marks of the cuts: the HTML check's marks.
+    static constexpr int checkMargin = 2;
+    bool zoomKey(QKeyCombination key);
+    bool zoomWheel(const QWheelEvent &wheel);
 
     ScintillaView *view;
     DocumentForm form;
@@ -240,6 +259,7 @@ private:
     StylingScheduler *styling;
     QFont font_;
     int marginDigits = 0;
+    int wheelZoom = 0;   // a turn of the wheel with Ctrl not yet a whole step
     bool savePointKnown = true;   // false after the whole text was replaced from outside
     bool breaksNoted = false;
     bool firstChangeAwaited = false;

@@ -3,7 +3,10 @@
 #include "documenteditor.h"
 
 #include "autoindent.h"
+#include "breakmirror.h"
 #include "scintillaview.h"
+
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -32,4 +35,67 @@ void DocumentEditor::setIndentWithTabs(bool tabs)
 bool DocumentEditor::indentsWithTabs() const
 {
     return view->indentationsUseTabs();
+}
+
+int DocumentEditor::zoom() const
+{
+    return int(view->send(Sci::SCI_GETZOOM));
+}
+
+void DocumentEditor::setZoom(int points)
+{
+    // The component tells of the change (SCN_ZOOM), which puts the margins right.
+    view->send(Sci::SCI_SETZOOM, std::clamp(points, minZoom, maxZoom));
+}
+
+void DocumentEditor::zoomIn() { setZoom(zoom() + 1); }
+void DocumentEditor::zoomOut() { setZoom(zoom() - 1); }
+void DocumentEditor::resetZoom() { setZoom(0); }
+
+void DocumentEditor::zoomed()
+{
+    // Every margin is as wide as its content drawn at the new size.
+    marginDigits = 0;
+    updateMarginWidth();
+    mirror->refreshMarkers();
+    if (view->send(Sci::SCI_GETMARGINWIDTHN, checkMargin) > 0)
+        view->send(Sci::SCI_SETMARGINWIDTHN, checkMargin, view->lineHeight());
+    Q_EMIT zoomChanged(zoom());
+}
+
+bool DocumentEditor::zoomKey(QKeyCombination key)
+{
+    // The + and - of the keypad, and + typed with Shift where it shares a key with =.
+    const Qt::KeyboardModifiers modifiers = key.keyboardModifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (modifiers != Qt::ControlModifier)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        zoomIn();
+        return true;
+    case Qt::Key_Minus:
+        zoomOut();
+        return true;
+    case Qt::Key_0:
+        if (key.keyboardModifiers() & Qt::ShiftModifier)
+            return false;
+        resetZoom();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool DocumentEditor::zoomWheel(const QWheelEvent &wheel)
+{
+    if (!(wheel.modifiers() & Qt::ControlModifier))
+        return false;
+    // A touchpad turns by parts of a step: they add up to whole steps of 120.
+    wheelZoom += wheel.angleDelta().y();
+    const int steps = wheelZoom / QWheelEvent::DefaultDeltasPerStep;
+    wheelZoom -= steps * QWheelEvent::DefaultDeltasPerStep;
+    if (steps)
+        setZoom(zoom() + steps);
+    return true;
 }

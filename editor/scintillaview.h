@@ -37,6 +37,8 @@ public:
     }
 
     long length() const { return send(SCI_GETLENGTH); }
+    // The height of a line as drawn, zoom included: the width of a margin of symbols.
+    int lineHeight() const { return int(send(SCI_TEXTHEIGHT, 0)); }
 
     // Character offsets (UTF-16 code units, cuts included) go through the UTF-16 line index,
     // so that each conversion costs the length of one line, not the distance from the start.

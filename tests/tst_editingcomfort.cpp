@@ -54,6 +54,12 @@ private Q_SLOTS:
     void tabKeyFollowsTheTabSettings_data();
     void tabKeyFollowsTheTabSettings();
 
+    void zoomKeys_data();
+    void zoomKeys();
+    void zoomWithTheWheel();
+    void zoomIsForTheViewOnly();
+    void zoomStopsAtItsLimits();
+
 private:
     // The editor's text with the caret shown as "|".
     QString textWithCaret() const;
@@ -285,6 +291,116 @@ void EditingComfortTest::tabKeyFollowsTheTabSettings()
     const QString firstLine = editor->text().section(QStringLiteral("\r\n"), 0, 0);
     const QString indentation = firstLine.left(firstLine.size() - firstLine.trimmed().size());
     QVERIFY(editor->text().endsWith(u"\r\n" + indentation));
+}
+
+void EditingComfortTest::zoomKeys_data()
+{
+    QTest::addColumn<QList<int>>("keys");   // each a key combination, typed in turn
+    QTest::addColumn<int>("zoom");
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("Ctrl++") << QList<int>{ctrl | Qt::Key_Plus} << 1;
+    QTest::newRow("Ctrl+Shift+=, a + on a US keyboard") << QList<int>{ctrl | Qt::ShiftModifier | Qt::Key_Plus} << 1;
+    QTest::newRow("Ctrl and + of the keypad") << QList<int>{ctrl | Qt::KeypadModifier | Qt::Key_Plus} << 1;
+    QTest::newRow("Ctrl+=") << QList<int>{ctrl | Qt::Key_Equal} << 1;
+    QTest::newRow("Ctrl+= twice") << QList<int>{ctrl | Qt::Key_Equal, ctrl | Qt::Key_Equal} << 2;
+    QTest::newRow("Ctrl+-") << QList<int>{ctrl | Qt::Key_Minus} << -1;
+    QTest::newRow("Ctrl and - of the keypad") << QList<int>{ctrl | Qt::KeypadModifier | Qt::Key_Minus} << -1;
+    QTest::newRow("Ctrl+0 after zooming in") << QList<int>{ctrl | Qt::Key_Plus, ctrl | Qt::Key_Plus, ctrl | Qt::Key_0} << 0;
+    QTest::newRow("Ctrl+0 after zooming out") << QList<int>{ctrl | Qt::Key_Minus, ctrl | Qt::Key_0} << 0;
+}
+
+void EditingComfortTest::zoomKeys()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(int, zoom);
+    const QString text = QStringLiteral("<P>città</P>\r\n<P>più</P>");
+    editor->setText(text);
+    editor->setSavePoint();
+    QSignalSpy changes(editor, &DocumentEditor::zoomChanged);
+    for (const int combined : keys) {
+        const QKeyCombination combination = QKeyCombination::fromCombined(combined);
+        QTest::keyClick(view, combination.key(), combination.keyboardModifiers());
+    }
+    QCOMPARE(editor->zoom(), zoom);
+    QCOMPARE(int(send(view, Sci::SCI_GETZOOM)), zoom);
+    QVERIFY(!changes.isEmpty());
+    QCOMPARE(changes.last().at(0).toInt(), zoom);
+    // Nothing was typed.
+    QCOMPARE(editor->text(), text);
+    QVERIFY(editor->isAtSavePoint());
+}
+
+void EditingComfortTest::zoomWithTheWheel()
+{
+    QStringList lines;
+    for (int i = 0; i < 300; ++i)
+        lines << QStringLiteral("<P>riga %1</P>").arg(i);
+    editor->setText(lines.join(QStringLiteral("\r\n")));
+    QWidget *viewport = view->viewport();
+    const auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+        const QPointF at(viewport->width() / 2, viewport->height() / 2);
+        QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &event);
+    };
+    wheel(120, Qt::ControlModifier);
+    QCOMPARE(editor->zoom(), 1);
+    // A touchpad turns the wheel by less than a step at a time: the steps add up.
+    wheel(60, Qt::ControlModifier);
+    QCOMPARE(editor->zoom(), 1);
+    wheel(60, Qt::ControlModifier);
+    QCOMPARE(editor->zoom(), 2);
+    wheel(-240, Qt::ControlModifier);
+    QCOMPARE(editor->zoom(), 0);
+    // Without Ctrl the wheel scrolls, as before.
+    wheel(-360, Qt::NoModifier);
+    QCOMPARE(editor->zoom(), 0);
+    QVERIFY(send(view, Sci::SCI_GETFIRSTVISIBLELINE) > 0);
+}
+
+void EditingComfortTest::zoomIsForTheViewOnly()
+{
+    editor->setFontName(QStringLiteral("DejaVu Sans Mono"));
+    editor->setFontSize(10);
+    QStringList lines;
+    for (int i = 0; i < 2000; ++i)
+        lines << QStringLiteral("<P>riga %1</P>").arg(i);
+    editor->setText(lines.join(QStringLiteral("\r\n")));
+    const long height = send(view, Sci::SCI_TEXTHEIGHT, 0);
+    const long numbers = send(view, Sci::SCI_GETMARGINWIDTHN, 0);
+    editor->zoomIn();
+    editor->zoomIn();
+    editor->zoomIn();
+    QCOMPARE(editor->zoom(), 3);
+    // The font the program reports, and stores, is the one chosen.
+    QCOMPARE(editor->fontName(), QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(editor->fontSize(), 10.0);
+    // The text is drawn larger, and so are the line numbers, which still fit their margin.
+    QVERIFY(send(view, Sci::SCI_TEXTHEIGHT, 0) > height);
+    QVERIFY(send(view, Sci::SCI_GETMARGINWIDTHN, 0) > numbers);
+    QVERIFY(send(view, Sci::SCI_GETMARGINWIDTHN, 0)
+            >= send(view, Sci::SCI_TEXTWIDTH, Sci::STYLE_LINENUMBER, reinterpret_cast<long>("2000")));
+    // A new font from the options keeps the zoom on top of it.
+    editor->setFontSize(12);
+    QCOMPARE(editor->zoom(), 3);
+    QCOMPARE(editor->fontSize(), 12.0);
+    editor->resetZoom();
+    QCOMPARE(editor->zoom(), 0);
+    QCOMPARE(editor->fontSize(), 12.0);
+}
+
+void EditingComfortTest::zoomStopsAtItsLimits()
+{
+    editor->setText(QStringLiteral("<P>testo</P>"));
+    for (int i = 0; i < 100; ++i)
+        editor->zoomIn();
+    QCOMPARE(editor->zoom(), DocumentEditor::maxZoom);
+    for (int i = 0; i < 200; ++i)
+        editor->zoomOut();
+    QCOMPARE(editor->zoom(), DocumentEditor::minZoom);
+    // Still text to read.
+    QVERIFY(send(view, Sci::SCI_TEXTHEIGHT, 0) >= 2);
+    QCOMPARE(editor->text(), QStringLiteral("<P>testo</P>"));
 }
 
 QTEST_MAIN(EditingComfortTest)
