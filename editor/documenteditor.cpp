@@ -56,6 +56,10 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     view->send(Sci::SCI_SETMODEVENTMASK, Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE);
     view->pasteCut = [this] { return pasteCut(); };
     view->setWrapMode(QsciScintilla::WrapNone);
+    // Where lines wrap, the rest of a line starts below its indentation, after a mark at the
+    // end of the part above.
+    view->send(Sci::SCI_SETWRAPINDENTMODE, Sci::SC_WRAPINDENT_SAME);
+    view->send(Sci::SCI_SETWRAPVISUALFLAGS, Sci::SC_WRAPVISUALFLAG_END);
     view->send(Sci::SCI_SETSCROLLWIDTH, 1);
     view->send(Sci::SCI_SETSCROLLWIDTHTRACKING, 1);
     // The laid-out lines of the screen are kept, so that a key lays out again only its own
@@ -98,8 +102,11 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     connect(view, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this, &DocumentEditor::savePointChanged);
     connect(view, &QsciScintillaBase::SCN_SAVEPOINTLEFT, this, &DocumentEditor::savePointChanged);
     connect(view, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
-        if (updated & Sci::SC_UPDATE_CONTENT)
+        if (updated & Sci::SC_UPDATE_CONTENT) {
             updateMarginWidth();
+            if (wrapWanted)
+                updateWrap(isLoading() ? loader->text().size() : view->length());
+        }
     });
     styling = new StylingScheduler(*view, this);
     autoClose = new TagAutoClose(*view, this);
@@ -154,7 +161,7 @@ void DocumentEditor::setUtf8(QByteArrayView text)
     trackBreaks(std::move(cuts));
 }
 
-void DocumentEditor::replaceAll(QByteArrayView text)
+void DocumentEditor::replaceAll(QByteArrayView text, qsizetype pageSize)
 {
     reportEdits();
     if (firstChangeAwaited)
@@ -163,6 +170,8 @@ void DocumentEditor::replaceAll(QByteArrayView text)
     if (stored.isKept())
         ensureLoaded();
     loader->cancel();
+    // Before the text goes in, so that a page too large to wrap is never wrapped.
+    updateWrap(pageSize < 0 ? text.size() : pageSize);
     trackBreaks({});   // the old text's cuts go with it
     replacing = true;
     view->send(Sci::SCI_SETREADONLY, 0);
@@ -436,7 +445,7 @@ void DocumentEditor::load(const TextCodec::Decoded &content, const QString &path
         trackBreaks(std::move(cuts));
         return;
     }
-    replaceAll(QByteArrayView(text).first(firstEnd + 1));
+    replaceAll(QByteArrayView(text).first(firstEnd + 1), text.size());
     loader->start(text, firstEnd + 1, std::move(cuts));
     if (!loader->pendingCuts().empty()) {
         mirror->refreshMarkers();

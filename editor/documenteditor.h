@@ -165,6 +165,17 @@ public:
     void zoomOut();
     void resetZoom();
 
+    // Long lines go on on the next line of the screen, at a space where they can: display
+    // only, the text keeps its own lines, and lines are still counted as the text's. Off at
+    // first. Wrapping lays out every line of the page, again whenever the window's width
+    // changes, so in a page larger than wrapLimit it waits until the page is smaller.
+    static constexpr qsizetype wrapLimit = 2 * 1024 * 1024;
+    void setWordWrap(bool on);
+    bool wordWrap() const { return wrapWanted; }
+    bool isWordWrapApplied() const;
+    // Why the lines of a page that wants wrapping do not wrap.
+    static QString wordWrapHeldBackNote();
+
     // Marks in the margin beside the lines of the HTML check's findings; an empty list takes
     // them away.
     void setCheckMarks(const std::vector<HtmlFinding> &findings);
@@ -214,6 +225,8 @@ Q_SIGNALS:
     // Receivers must neither read nor change the editor while it reports.
     void edited(qsizetype position, qsizetype removed, QByteArrayView inserted);
     void replaced();
+    // Wrapping was asked for or no longer, or is held back or applied again.
+    void wordWrapChanged();
     // The view's zoom changed, in points added to the font.
     void zoomChanged(int points);
     // The stored text the editor kept, which it can keep no longer.
@@ -229,7 +242,8 @@ private:
     void ensureLoaded() const;
     std::vector<std::pair<long, long>> selectedRanges() const;
     bool pasteCut();
-    void replaceAll(QByteArrayView shown);
+    // pageSize: the size of the whole page, of which shown may be the first piece.
+    void replaceAll(QByteArrayView shown, qsizetype pageSize = -1);
     void trackBreaks(std::vector<qsizetype> positions);
     void noteBreaks();   // tells whether there are cuts, when that changes
     void reportChangeNow();
@@ -241,6 +255,8 @@ private:
     void scheduleUndoState();
     void reportUndoState();
     void zoomed();
+    // Wraps lines or not, as asked for and as a page of this size allows; whether that changed.
+    bool updateWrap(qsizetype pageSize);
     // Margin 2, beside the line numbers and the marks of the cuts: the HTML check's marks.
     static constexpr int checkMargin = 2;
     bool zoomKey(QKeyCombination key);
@@ -259,7 +275,8 @@ private:
     StylingScheduler *styling;
     QFont font_;
     int marginDigits = 0;
-    int wheelZoom = 0;   // a turn of the wheel with Ctrl not yet a whole step
+    int wheelZoom = 0;
+    bool wrapWanted = false;   // a turn of the wheel with Ctrl not yet a whole step
     bool savePointKnown = true;   // false after the whole text was replaced from outside
     bool breaksNoted = false;
     bool firstChangeAwaited = false;

@@ -4,6 +4,7 @@
 
 #include "autoindent.h"
 #include "breakmirror.h"
+#include "pieceloader.h"
 #include "scintillaview.h"
 
 #include <QWheelEvent>
@@ -98,4 +99,36 @@ bool DocumentEditor::zoomWheel(const QWheelEvent &wheel)
     if (steps)
         setZoom(zoom() + steps);
     return true;
+}
+
+void DocumentEditor::setWordWrap(bool on)
+{
+    if (on == wrapWanted)
+        return;
+    wrapWanted = on;
+    if (!updateWrap(isLoading() ? loader->text().size() : view->length()))
+        Q_EMIT wordWrapChanged();
+}
+
+bool DocumentEditor::isWordWrapApplied() const
+{
+    return view->send(Sci::SCI_GETWRAPMODE) != Sci::SC_WRAP_NONE;
+}
+
+bool DocumentEditor::updateWrap(qsizetype pageSize)
+{
+    const bool apply = wrapWanted && pageSize <= wrapLimit;
+    if (apply == isWordWrapApplied())
+        return false;
+    view->send(Sci::SCI_SETWRAPMODE, apply ? Sci::SC_WRAP_WORD : Sci::SC_WRAP_NONE);
+    // Nothing to scroll sideways to while lines wrap.
+    view->send(Sci::SCI_SETHSCROLLBAR, !apply);
+    Q_EMIT wordWrapChanged();
+    return true;
+}
+
+QString DocumentEditor::wordWrapHeldBackNote()
+{
+    return tr("Pagina molto grande: l'a capo automatico riprende quando la pagina scende sotto i %1 MB.")
+        .arg(wrapLimit / (1024 * 1024));
 }

@@ -60,6 +60,10 @@ private Q_SLOTS:
     void zoomIsForTheViewOnly();
     void zoomStopsAtItsLimits();
 
+    void wrapIsForTheScreenOnly_data();
+    void wrapIsForTheScreenOnly();
+    void wrapHeldBackInAVeryLargePage();
+
 private:
     // The editor's text with the caret shown as "|".
     QString textWithCaret() const;
@@ -401,6 +405,111 @@ void EditingComfortTest::zoomStopsAtItsLimits()
     // Still text to read.
     QVERIFY(send(view, Sci::SCI_TEXTHEIGHT, 0) >= 2);
     QCOMPARE(editor->text(), QStringLiteral("<P>testo</P>"));
+}
+
+void EditingComfortTest::wrapIsForTheScreenOnly_data()
+{
+    QTest::addColumn<QByteArray>("eol");
+    QTest::newRow("CR LF") << QByteArray("\r\n");
+    QTest::newRow("LF") << QByteArray("\n");
+}
+
+void EditingComfortTest::wrapIsForTheScreenOnly()
+{
+    QFETCH(QByteArray, eol);
+    // A line wider than the window, one long enough to be shown cut, and short ones.
+    const QByteArray wide = "  <p>" + QByteArray("Una riga lunga di testo che va oltre il bordo. ").repeated(12) + "</p>";
+    const QByteArray cut = longLine(QString()).toUtf8();
+    const QList<QByteArray> lines{"<html>", "<body>", wide, "<div>", cut, "</div>", "<p>fine</p>", "</body>", "</html>"};
+    const QByteArray file = lines.join(eol);
+    const QString path = files.filePath(QStringLiteral("a capo.htm"));
+    writeBytes(path, file);
+    QCOMPARE(editor->loadFile(path), std::nullopt);
+    QTRY_VERIFY(!editor->isLoading());
+    QVERIFY(editor->hasDisplayBreaks());
+    QSignalSpy changes(editor, &DocumentEditor::wordWrapChanged);
+
+    editor->setWordWrap(true);
+    QVERIFY(editor->wordWrap());
+    QVERIFY(editor->isWordWrapApplied());
+    QCOMPARE(changes.count(), 1);
+    view->viewport()->repaint();
+    QCoreApplication::processEvents();
+    // The wide line takes several lines of the screen; it is still one line of the text.
+    QVERIFY(send(view, Sci::SCI_WRAPCOUNT, 2) > 1);
+    QCOMPARE(editor->lineCount(), int(lines.size()));
+    // The display cuts stay: the component still lays out a whole line at every key.
+    QVERIFY(editor->hasDisplayBreaks());
+
+    // Lines are the document's: going to the line after the wide one, and to the last.
+    editor->goToLine(4);
+    QCOMPARE(editor->caretLine(), 4);
+    QCOMPARE(editor->selStart(), int(QString::fromUtf8(file.left(file.indexOf("<div>"))).size()));
+    editor->goToLine(int(lines.size()));
+    QCOMPARE(editor->caretLine(), int(lines.size()));
+    // Down from the wide line's start moves on the screen, within the same line of the text.
+    editor->goToLine(3);
+    key(Qt::Key_Down);
+    QCOMPARE(editor->caretLine(), 3);
+
+    // Typing in the wrapped line, and in the cut one, changes only what is typed.
+    const int inWide = int(QString::fromUtf8(file.left(file.indexOf("oltre"))).size());
+    editor->setSelStart(inWide);
+    QTest::keyClicks(view, QStringLiteral("ben "));
+    // Inside a cell in the middle of the cut line; "ben " came before it.
+    const qsizetype cutAt = file.indexOf("<td>", file.indexOf(cut) + cut.size() / 2) + 4;
+    editor->setSelStart(int(QString::fromUtf8(file.left(cutAt)).size()) + 4);
+    QTest::keyClicks(view, QStringLiteral("x"));
+    QByteArray expected = file;
+    expected.insert(cutAt, "x");
+    expected.insert(file.indexOf("oltre"), "ben ");
+    QCOMPARE(editor->utf8().toByteArray(), expected);
+    QCOMPARE(editor->saveFile(path).status, DocumentEditor::SaveStatus::Saved);
+    QCOMPARE(readBytes(path), expected);
+    QCOMPARE(editor->lineCount(), int(lines.size()));
+
+    // Off again: the same text, saved the same.
+    editor->setWordWrap(false);
+    QVERIFY(!editor->isWordWrapApplied());
+    QCOMPARE(changes.count(), 2);
+    view->viewport()->repaint();
+    QCOMPARE(send(view, Sci::SCI_WRAPCOUNT, 2), 1L);
+    QCOMPARE(editor->saveFile(path).status, DocumentEditor::SaveStatus::Saved);
+    QCOMPARE(readBytes(path), expected);
+}
+
+void EditingComfortTest::wrapHeldBackInAVeryLargePage()
+{
+    // Wrapping lays out every line of the page, which in a page of many megabytes takes
+    // seconds, again at every change of the window's width: there it waits.
+    QByteArray page;
+    for (int i = 0; page.size() <= DocumentEditor::wrapLimit; ++i)
+        page += "<p>" + QByteArray("Testo di una riga che va a capo sullo schermo. ").repeated(3) + QByteArray::number(i) + "</p>\r\n";
+    editor->setWordWrap(true);
+    QVERIFY(editor->isWordWrapApplied());
+    QSignalSpy changes(editor, &DocumentEditor::wordWrapChanged);
+    editor->setUtf8(page);
+    QVERIFY(editor->wordWrap());
+    QVERIFY(!editor->isWordWrapApplied());
+    QCOMPARE(send(view, Sci::SCI_GETWRAPMODE), long(Sci::SC_WRAP_NONE));
+    QCOMPARE(changes.count(), 1);
+    QVERIFY(DocumentEditor::wordWrapHeldBackNote().contains(QStringLiteral("a capo automatico")));
+    // Nor does a large page wrap while it loads piece by piece: not even its first piece.
+    const QString path = files.filePath(QStringLiteral("grande.htm"));
+    writeBytes(path, page);
+    QCOMPARE(editor->loadFile(path), std::nullopt);
+    QVERIFY(editor->isLoading());
+    QTRY_VERIFY(!editor->isLoading());
+    QVERIFY(!editor->isWordWrapApplied());
+    QCOMPARE(changes.count(), 1);
+    // Back to a page of ordinary size, it wraps again.
+    editor->setSelStart(0);
+    editor->setSelLength(DocumentEditor::selectAllLength);
+    editor->setSelText(QStringLiteral("<p>breve</p>"));
+    QCoreApplication::processEvents();
+    QVERIFY(editor->isWordWrapApplied());
+    QCOMPARE(send(view, Sci::SCI_GETWRAPMODE), long(Sci::SC_WRAP_WORD));
+    QCOMPARE(changes.count(), 2);
 }
 
 QTEST_MAIN(EditingComfortTest)
