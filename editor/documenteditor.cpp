@@ -6,6 +6,7 @@
 #include "cutawarecommands.h"
 #include "displaybreaks.h"
 #include "documentfile.h"
+#include "foldmargin.h"
 #include "editoraccessible.h"
 #include "htmllexer.h"
 #include "htmlcheck.h"
@@ -67,9 +68,6 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     view->send(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_PAGE);
 
     view->setLexer(HtmlLexer::create(QApplication::font(), view));
-    // No fold margin is shown, so the lexer need not work out fold levels: a sixth of its time.
-    view->SendScintilla(Sci::SCI_SETPROPERTY, "fold", "0");
-    view->SendScintilla(Sci::SCI_SETPROPERTY, "fold.html", "0");
 
     view->setMarginType(0, QsciScintilla::NumberMargin);
     view->setMarginLineNumbers(0, true);
@@ -114,6 +112,8 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     tagHighlight = new TagHighlight(*view, this);
     spelling = new SpellUnderline(*view, this);
     indenting = new AutoIndent(*view, *mirror, this);
+    folds = new FoldMargin(*view, this);
+    folds->setEnabled(true);
 }
 
 DocumentEditor::~DocumentEditor() = default;
@@ -263,7 +263,9 @@ int DocumentEditor::selStart() const
 void DocumentEditor::setSelStart(int start)
 {
     ensureLoaded();
-    view->send(Sci::SCI_SETEMPTYSELECTION, mirror->positionOf(start));
+    const long position = mirror->positionOf(start);
+    view->send(Sci::SCI_SETEMPTYSELECTION, position);
+    showLinesOf(position, position);
 }
 
 int DocumentEditor::selLength() const

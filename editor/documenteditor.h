@@ -21,6 +21,7 @@
 
 class AutoIndent;
 class BreakMirror;
+class FoldMargin;
 struct HtmlFinding;
 class CompletionList;
 class SpellUnderline;
@@ -176,6 +177,16 @@ public:
     // Why the lines of a page that wants wrapping do not wrap.
     static QString wordWrapHeldBackNote();
 
+    // Elements and comments over several lines fold from a margin beside the line numbers: a
+    // click on the mark beside the first line hides the rest, another shows it again. Only
+    // the screen changes: saving, copying, cutting and finding take the hidden lines as any
+    // others, and a find, a jump or the caret going into them shows them. On at first.
+    void setFolding(bool on);
+    bool folding() const;
+    // Folds the element or comment the caret's line starts or lies in, or shows it again.
+    void toggleFold();
+    void unfoldAll();
+
     // Marks in the margin beside the lines of the HTML check's findings; an empty list takes
     // them away.
     void setCheckMarks(const std::vector<HtmlFinding> &findings);
@@ -255,6 +266,8 @@ private:
     void scheduleUndoState();
     void reportUndoState();
     void zoomed();
+    // Unfolds what hides the lines of these positions of the component.
+    void showLinesOf(long from, long to);
     // Wraps lines or not, as asked for and as a page of this size allows; whether that changed.
     bool updateWrap(qsizetype pageSize);
     // Margin 2, beside the line numbers and the marks of the cuts: the HTML check's marks.
@@ -270,6 +283,7 @@ private:
     TagHighlight *tagHighlight;
     SpellUnderline *spelling;
     AutoIndent *indenting;
+    FoldMargin *folds;
     std::unique_ptr<CutAwareCommands> lineCommands;
     PieceLoader *loader;
     StylingScheduler *styling;

@@ -4,6 +4,7 @@
 
 #include "autoindent.h"
 #include "breakmirror.h"
+#include "foldmargin.h"
 #include "pieceloader.h"
 #include "scintillaview.h"
 
@@ -59,6 +60,7 @@ void DocumentEditor::zoomed()
     marginDigits = 0;
     updateMarginWidth();
     mirror->refreshMarkers();
+    folds->resize();
     if (view->send(Sci::SCI_GETMARGINWIDTHN, checkMargin) > 0)
         view->send(Sci::SCI_SETMARGINWIDTHN, checkMargin, view->lineHeight());
     Q_EMIT zoomChanged(zoom());
@@ -131,4 +133,32 @@ QString DocumentEditor::wordWrapHeldBackNote()
 {
     return tr("Pagina molto grande: l'a capo automatico riprende quando la pagina scende sotto i %1 MB.")
         .arg(wrapLimit / (1024 * 1024));
+}
+
+void DocumentEditor::setFolding(bool on)
+{
+    folds->setEnabled(on);
+}
+
+bool DocumentEditor::folding() const
+{
+    return folds->isEnabled();
+}
+
+void DocumentEditor::toggleFold()
+{
+    ensureLoaded();
+    folds->toggle(view->send(Sci::SCI_LINEFROMPOSITION, view->send(Sci::SCI_GETCURRENTPOS)));
+}
+
+void DocumentEditor::unfoldAll()
+{
+    folds->unfoldAll();
+}
+
+void DocumentEditor::showLinesOf(long from, long to)
+{
+    folds->show(view->send(Sci::SCI_LINEFROMPOSITION, from));
+    if (to != from)
+        folds->show(view->send(Sci::SCI_LINEFROMPOSITION, to));
 }

@@ -7,7 +7,8 @@ class QsciLexerHTML;
 
 namespace HtmlLexer {
 
-// The HTML highlighter as the program shows it: tags in any case, no folding, script keywords
+// The HTML highlighter as the program shows it: tags in any case, blocks folded without the
+// blank lines after them (folding itself is the fold margin's to switch on), script keywords
 // in a colour of their own (one font for every style leaves no bold to tell them), and font
 // for every style.
 QsciLexerHTML *create(const QFont &font, QObject *parent);

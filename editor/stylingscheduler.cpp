@@ -107,21 +107,27 @@ long StylingScheduler::restartBefore(long at, long notBefore) const
 void StylingScheduler::styleScreen()
 {
     // Just below the styled end the component styles as it draws, which costs what a screen
-    // costs; that is left to it.
-    const auto [start, end] = view.screenRange();
-    ensureStyled(start, end, Near::LeftToComponent);
+    // costs; that is left to it. Lines folded away between two stretches of the screen are
+    // not drawn: a stretch below them is styled as a far screen, so that they are not.
+    for (const auto &[start, end] : view.screenStretches())
+        ensureStyled(start, end, Near::LeftToComponent);
 }
 
 void StylingScheduler::styleAround()
 {
     // The screens above and below the one shown: where a scroll or a page key goes next.
-    const auto [start, end] = view.screenRange();
-    const long span = std::max(end - start, 1L);
+    const std::vector<std::pair<long, long>> stretches = view.screenStretches();
+    const long start = stretches.front().first, end = stretches.back().second;
+    long shown = 0;
+    for (const auto &stretch : stretches)
+        shown += stretch.second - stretch.first;
+    const long span = std::max(shown, 1L);
     const long before = view.send(Sci::SCI_POSITIONFROMLINE, view.send(Sci::SCI_LINEFROMPOSITION,
                                                                         std::max(0L, start - span)));
     const long after = view.send(Sci::SCI_GETLINEENDPOSITION, view.send(Sci::SCI_LINEFROMPOSITION,
                                                                          std::min(view.length(), end + span)));
-    ensureStyled(before, after, Near::StyledHere);
+    ensureStyled(before, stretches.front().second, Near::StyledHere);
+    ensureStyled(stretches.back().first, after, Near::StyledHere);
 }
 
 void StylingScheduler::forgetSkippedFrom(long endStyled)
@@ -187,8 +193,13 @@ void StylingScheduler::ensureStyled(long from, long to, Near near)
 
 void StylingScheduler::colourVisibleCss()
 {
+    for (const auto &[start, end] : view.screenStretches())
+        colourCss(start, end);
+}
+
+void StylingScheduler::colourCss(long start, long screenEnd)
+{
     // Only what is on screen is coloured, so the cost does not grow with the document.
-    const auto [start, screenEnd] = view.screenRange();
     const long end = std::min(screenEnd, start + cssMaxRange);
     const long from = std::max(0L, start - cssLookBehind);
     for (int kind = 0; kind < CssHighlight::kindCount; ++kind) {

@@ -43,6 +43,7 @@ private:
     long restartBefore(long at, long notBefore) const;
     void colourKeepingEnd(long from, long to);
     void colourVisibleCss();
+    void colourCss(long start, long end);
 
     ScintillaView &view;
     // Stretches below the component's styled end that were skipped when a far screen was

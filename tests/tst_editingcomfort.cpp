@@ -3,8 +3,10 @@
 
 #include "displaybreaks.h"
 #include "documenteditor.h"
+#include "documentsearch.h"
 #include "testsupport.h"
 
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
@@ -19,6 +21,8 @@ using TestSupport::readBytes;
 using TestSupport::writeBytes;
 
 namespace {
+
+constexpr int foldMargin = 3;
 
 long send(QsciScintillaBase *view, unsigned int message, unsigned long w = 0, long l = 0)
 {
@@ -64,11 +68,26 @@ private Q_SLOTS:
     void wrapIsForTheScreenOnly();
     void wrapHeldBackInAVeryLargePage();
 
+    void foldsElementsAndComments_data();
+    void foldsElementsAndComments();
+    void foldedTextIsSaved();
+    void cutAcrossAFoldTakesTheFoldedLines();
+    void searchFindsInsideAFoldAndShowsIt();
+    void deletingAFoldedLineShowsWhatItFolded();
+    void foldingOffShowsEverything();
+    void wordsAfterAFoldAreChecked();
+
 private:
     // The editor's text with the caret shown as "|".
     QString textWithCaret() const;
     void setTextWithCaret(const QString &text);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Clicks the fold margin beside a line of the component, from 0.
+    void clickFoldMargin(int line);
+    bool lineShown(int line) const;
+    // A page whose body holds a list of items, each on its own line, inside a comment-free
+    // element that spans lines, and a comment over lines.
+    static QString foldablePage();
 
     std::unique_ptr<QTemporaryDir> config;
     QTemporaryDir files;
@@ -118,6 +137,40 @@ void EditingComfortTest::setTextWithCaret(const QString &text)
 void EditingComfortTest::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(view, key, modifiers);
+}
+
+void EditingComfortTest::clickFoldMargin(int line)
+{
+    int x = 0;
+    for (int margin = 0; margin < foldMargin; ++margin)
+        x += int(send(view, Sci::SCI_GETMARGINWIDTHN, margin));
+    const int width = int(send(view, Sci::SCI_GETMARGINWIDTHN, foldMargin));
+    QVERIFY(width > 0);
+    const long start = send(view, Sci::SCI_POSITIONFROMLINE, line);
+    const int y = int(send(view, Sci::SCI_POINTYFROMPOSITION, 0, start)) + int(send(view, Sci::SCI_TEXTHEIGHT, line)) / 2;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x + width / 2, y));
+    QCoreApplication::processEvents();
+}
+
+bool EditingComfortTest::lineShown(int line) const
+{
+    return send(view, Sci::SCI_GETLINEVISIBLE, line) != 0;
+}
+
+QString EditingComfortTest::foldablePage()
+{
+    return QStringLiteral("<html>\r\n"             // 0
+                          "<body>\r\n"             // 1
+                          "<ul>\r\n"               // 2
+                          "  <li>uno</li>\r\n"     // 3
+                          "  <li>due</li>\r\n"     // 4
+                          "  <li>nascosto</li>\r\n"   // 5
+                          "</ul>\r\n"              // 6
+                          "<!-- una nota\r\n"      // 7
+                          "     su due righe -->\r\n"   // 8
+                          "<p>fine</p>\r\n"        // 9
+                          "</body>\r\n"            // 10
+                          "</html>\r\n");          // 11
 }
 
 void EditingComfortTest::enterKeepsTheIndentation_data()
@@ -510,6 +563,176 @@ void EditingComfortTest::wrapHeldBackInAVeryLargePage()
     QVERIFY(editor->isWordWrapApplied());
     QCOMPARE(send(view, Sci::SCI_GETWRAPMODE), long(Sci::SC_WRAP_WORD));
     QCOMPARE(changes.count(), 2);
+}
+
+void EditingComfortTest::foldsElementsAndComments_data()
+{
+    QTest::addColumn<int>("header");
+    QTest::addColumn<int>("last");   // the last line the fold hides, the end tag's
+    QTest::newRow("list") << 2 << 6;
+    QTest::newRow("comment") << 7 << 8;
+    QTest::newRow("body") << 1 << 10;
+}
+
+void EditingComfortTest::foldsElementsAndComments()
+{
+    QFETCH(int, header);
+    QFETCH(int, last);
+    editor->setText(foldablePage());
+    view->viewport()->repaint();
+    QCoreApplication::processEvents();
+    clickFoldMargin(header);
+    QVERIFY(lineShown(header));
+    for (int line = header + 1; line <= last; ++line)
+        QVERIFY2(!lineShown(line), qPrintable(QString::number(line)));
+    QVERIFY(lineShown(last + 1));
+    // The text is all there.
+    QCOMPARE(editor->text(), foldablePage());
+    QCOMPARE(editor->lineCount(), 13);
+    // A second click shows the lines again.
+    clickFoldMargin(header);
+    for (int line = header + 1; line <= last; ++line)
+        QVERIFY(lineShown(line));
+}
+
+void EditingComfortTest::foldedTextIsSaved()
+{
+    const QString path = files.filePath(QStringLiteral("piegata.htm"));
+    const QByteArray file = foldablePage().toUtf8();
+    writeBytes(path, file);
+    QCOMPARE(editor->loadFile(path), std::nullopt);
+    view->viewport()->repaint();
+    QCoreApplication::processEvents();
+    clickFoldMargin(2);
+    clickFoldMargin(7);
+    QVERIFY(!lineShown(5) && !lineShown(8));
+    QCOMPARE(editor->saveFile(path).status, DocumentEditor::SaveStatus::Saved);
+    QCOMPARE(readBytes(path), file);
+    // Typing on a folded line's start keeps what it folds.
+    editor->goToLine(3);
+    QCOMPARE(editor->caretLine(), 3);
+    QTest::keyClicks(view, QStringLiteral("x"));
+    QCOMPARE(editor->saveFile(path).status, DocumentEditor::SaveStatus::Saved);
+    QCOMPARE(readBytes(path), QByteArray(file).insert(file.indexOf("<ul>"), "x"));
+}
+
+void EditingComfortTest::cutAcrossAFoldTakesTheFoldedLines()
+{
+    editor->setText(foldablePage());
+    view->viewport()->repaint();
+    QCoreApplication::processEvents();
+    clickFoldMargin(2);
+    QVERIFY(!lineShown(4));
+    // From the start of "<ul>" down over the fold: the line after it is the next one shown.
+    editor->goToLine(3);
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    const QString page = foldablePage();
+    const QString selected = page.mid(page.indexOf(u"<ul>"), page.indexOf(u"<!--") - page.indexOf(u"<ul>"));
+    QCOMPARE(editor->selText(), selected);
+    // The window's cut: the selection's text, then the selection taken away.
+    editor->setSelText(QString());
+    QCOMPARE(editor->text(), QString(page).remove(selected));
+    // The component's own cut puts the folded lines on the clipboard too.
+    editor->undo();
+    QCOMPARE(editor->text(), page);
+    editor->goToLine(3);
+    QVERIFY(lineShown(3));
+    view->viewport()->repaint();
+    QCoreApplication::processEvents();
+    if (lineShown(4))
+        clickFoldMargin(2);
+    QVERIFY(!lineShown(4));
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    view->cut();
+    QCOMPARE(QGuiApplication::clipboard()->text(), selected);
+    QCOMPARE(editor->text(), QString(page).remove(selected));
+}
+
+void EditingComfortTest::searchFindsInsideAFoldAndShowsIt()
+{
+    editor->setText(foldablePage());
+    view->viewport()->repaint();
+    QCoreApplication::processEvents();
+    clickFoldMargin(1);
+    QVERIFY(!lineShown(5));
+    const QByteArray page = foldablePage().toUtf8();
+    const DocumentSearch search(QStringLiteral("nascosto"), DocumentSearch::Options{});
+    const DocumentSearch::Found found = search.findAll(editor->utf8());
+    QCOMPARE(found.matches.size(), size_t(1));
+    QCOMPARE(found.matches.front().start, page.indexOf("nascosto"));
+    editor->selectBytes(found.matches.front().start, found.matches.front().end);
+    QCOMPARE(editor->selText(), QStringLiteral("nascosto"));
+    QVERIFY(lineShown(5));
+    QCOMPARE(editor->caretLine(), 6);
+    // What is shown around the find is what the fold held; the rest stays as it was.
+    QCOMPARE(editor->text(), foldablePage());
+}
+
+void EditingComfortTest::deletingAFoldedLineShowsWhatItFolded()
+{
+    editor->setText(foldablePage());
+    view->viewport()->repaint();
+    QCoreApplication::processEvents();
+    clickFoldMargin(2);
+    QVERIFY(!lineShown(3));
+    // The component's own "delete the line" on the folded "<ul>": its items are shown.
+    editor->goToLine(3);
+    key(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(editor->text(), QString(foldablePage()).remove(QStringLiteral("<ul>\r\n")));
+    view->viewport()->repaint();
+    QCoreApplication::processEvents();
+    for (int line = 0; line < int(send(view, Sci::SCI_GETLINECOUNT)); ++line)
+        QVERIFY2(lineShown(line), qPrintable(QString::number(line)));
+}
+
+void EditingComfortTest::foldingOffShowsEverything()
+{
+    editor->setText(foldablePage());
+    view->viewport()->repaint();
+    QCoreApplication::processEvents();
+    QVERIFY(send(view, Sci::SCI_GETMARGINWIDTHN, foldMargin) > 0);   // on at first
+    clickFoldMargin(2);
+    QVERIFY(!lineShown(4));
+    editor->setFolding(false);
+    QVERIFY(lineShown(4));
+    QCOMPARE(send(view, Sci::SCI_GETMARGINWIDTHN, foldMargin), 0L);
+    editor->setFolding(true);
+    view->viewport()->repaint();
+    QCoreApplication::processEvents();
+    clickFoldMargin(2);
+    QVERIFY(!lineShown(4));
+    editor->toggleFold();   // the caret is on the first line, inside <html>
+    QVERIFY(!lineShown(1));
+    editor->unfoldAll();
+    for (int line = 0; line < 12; ++line)
+        QVERIFY(lineShown(line));
+}
+
+void EditingComfortTest::wordsAfterAFoldAreChecked()
+{
+    // What a fold brings onto the screen from below is the screen's: its spelling is checked.
+    constexpr int spellIndicator = 21;
+    QString page = QStringLiteral("<ul>\r\n");
+    for (int i = 0; i < 300; ++i)
+        page += i == 150 ? QStringLiteral("  <li>nasdosta</li>\r\n") : QStringLiteral("  <li>voce</li>\r\n");
+    page += QStringLiteral("</ul>\r\n<p>Una parola sbagliata: sedja.</p>\r\n");
+    editor->setSpellCheck(true);
+    editor->setText(page);
+    view->viewport()->repaint();
+    QCoreApplication::processEvents();
+    clickFoldMargin(0);
+    QVERIFY(lineShown(302));
+    editor->checkSpellingNow();
+    view->viewport()->repaint();
+    const long wrong = page.toUtf8().indexOf("sedja");
+    QVERIFY(send(view, Sci::SCI_INDICATORVALUEAT, spellIndicator, wrong) != 0);
+    QCOMPARE(send(view, Sci::SCI_INDICATORVALUEAT, spellIndicator, page.toUtf8().indexOf("parola")), 0L);
+    // The lines folded away between are not the screen's, nor looked at.
+    QCOMPARE(send(view, Sci::SCI_INDICATORVALUEAT, spellIndicator, page.toUtf8().indexOf("nasdosta")), 0L);
+    editor->unfoldAll();
+    editor->goToLine(152);
+    editor->checkSpellingNow();
+    QVERIFY(send(view, Sci::SCI_INDICATORVALUEAT, spellIndicator, page.toUtf8().indexOf("nasdosta")) != 0);
 }
 
 QTEST_MAIN(EditingComfortTest)
