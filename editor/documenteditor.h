@@ -187,6 +187,14 @@ public:
     void toggleFold();
     void unfoldAll();
 
+    // The two tags of the element at the caret, as the matching tags are marked: from its start
+    // tag the caret goes before its end tag, from its end tag or its content before its start
+    // tag (a caret just before a tag counts as on it). Selecting the element selects it from
+    // its start tag to its end tag; with an element selected, the one around it. Both look as
+    // far as the marks do on each side of the caret, and say whether they found one.
+    bool jumpToMatchingTag();
+    bool selectElement();
+
     // Marks in the margin beside the lines of the HTML check's findings; an empty list takes
     // them away.
     void setCheckMarks(const std::vector<HtmlFinding> &findings);
@@ -266,6 +274,12 @@ private:
     void scheduleUndoState();
     void reportUndoState();
     void zoomed();
+    // The element around a byte offset of the text, in byte offsets of the text.
+    struct Element
+    {
+        qsizetype openStart = 0, openEnd = 0, closeStart = 0, closeEnd = 0;
+    };
+    std::optional<Element> elementAround(qsizetype offset) const;
     // Unfolds what hides the lines of these positions of the component.
     void showLinesOf(long from, long to);
     // Wraps lines or not, as asked for and as a page of this size allows; whether that changed.

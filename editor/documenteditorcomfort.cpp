@@ -7,6 +7,7 @@
 #include "foldmargin.h"
 #include "pieceloader.h"
 #include "scintillaview.h"
+#include "tagmatch.h"
 
 #include <QWheelEvent>
 
@@ -161,4 +162,54 @@ void DocumentEditor::showLinesOf(long from, long to)
     folds->show(view->send(Sci::SCI_LINEFROMPOSITION, from));
     if (to != from)
         folds->show(view->send(Sci::SCI_LINEFROMPOSITION, to));
+}
+
+std::optional<DocumentEditor::Element> DocumentEditor::elementAround(qsizetype offset) const
+{
+    // The text near the offset, without the cuts shown in it, as the marks of the tags read it.
+    mirror->checkBeforeReading();
+    const long position = mirror->positionOfByte(offset, BreakMirror::AtCut::After);
+    const long from = std::max(0L, position - long(TagMatch::window));
+    const long to = std::min(view->length(), position + long(TagMatch::window));
+    const QByteArray near = mirror->stripped(view->bytes(from, to), from);
+    const qsizetype base = mirror->byteOf(from);
+    const std::optional<TagMatch::Pair> pair = TagMatch::around(near, offset - base);
+    if (!pair)
+        return std::nullopt;
+    return Element{base + pair->openStart, base + pair->openEnd, base + pair->closeStart, base + pair->closeEnd};
+}
+
+bool DocumentEditor::jumpToMatchingTag()
+{
+    ensureLoaded();
+    qsizetype caret = selectionBytes().second;
+    // Just before a tag is on it.
+    if (view->send(Sci::SCI_GETCHARAT, mirror->positionOfByte(caret, BreakMirror::AtCut::After)) == '<')
+        ++caret;
+    const std::optional<Element> element = elementAround(caret);
+    if (!element)
+        return false;
+    const bool onStartTag = caret > element->openStart && caret < element->openEnd;
+    const qsizetype target = onStartTag ? element->closeStart : element->openStart;
+    selectBytes(target, target);
+    return true;
+}
+
+bool DocumentEditor::selectElement()
+{
+    ensureLoaded();
+    const auto [start, end] = selectionBytes();
+    qsizetype offset = start;
+    // With nothing selected, a caret just before a tag is on it; a selection starting at a
+    // tag is inside the element around it.
+    if (start == end && view->send(Sci::SCI_GETCHARAT, mirror->positionOfByte(start, BreakMirror::AtCut::After)) == '<')
+        ++offset;
+    std::optional<Element> element = elementAround(offset);
+    // An element selected already: the one around it, which holds both its ends.
+    while (element && element->openStart == start && element->closeEnd == end)
+        element = element->openStart > 0 ? elementAround(element->openStart) : std::nullopt;
+    if (!element || element->closeEnd < end)
+        return false;
+    selectBytes(element->openStart, element->closeEnd);
+    return true;
 }

@@ -77,6 +77,13 @@ private Q_SLOTS:
     void foldingOffShowsEverything();
     void wordsAfterAFoldAreChecked();
 
+    void jumpToTheMatchingTag_data();
+    void jumpToTheMatchingTag();
+    void jumpAcrossDisplayCuts();
+    void selectTheElement_data();
+    void selectTheElement();
+    void selectAFoldedElement();
+
 private:
     // The editor's text with the caret shown as "|".
     QString textWithCaret() const;
@@ -733,6 +740,99 @@ void EditingComfortTest::wordsAfterAFoldAreChecked()
     editor->goToLine(152);
     editor->checkSpellingNow();
     QVERIFY(send(view, Sci::SCI_INDICATORVALUEAT, spellIndicator, page.toUtf8().indexOf("nasdosta")) != 0);
+}
+
+void EditingComfortTest::jumpToTheMatchingTag_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");   // "" when there is nothing to jump to
+    QTest::newRow("start tag to end tag") << "<div><p|>x</p></div>" << "<div><p>x|</p></div>";
+    QTest::newRow("caret before a start tag") << "<div>|<p>x</p></div>" << "<div><p>x|</p></div>";
+    QTest::newRow("end tag to start tag") << "<div><p>x</p></d|iv>" << "|<div><p>x</p></div>";
+    QTest::newRow("caret before an end tag") << "<div><p>x|</p></div>" << "<div>|<p>x</p></div>";
+    QTest::newRow("content to its start tag") << "<div><b>gr</b>as|so</div>" << "|<div><b>gr</b>asso</div>";
+    QTest::newRow("nested, same name") << "<div><div>a</div>|</div>" << "|<div><div>a</div></div>";
+    QTest::newRow("either case, over lines") << "<UL>\r\n  <li>uno</li>\r\n</u|l>" << "|<UL>\r\n  <li>uno</li>\r\n</ul>";
+    QTest::newRow("accents") << "<p>città|</p><p>più</p>" << "|<p>città</p><p>più</p>";
+    QTest::newRow("plain text") << "testo| semplice" << "";
+    QTest::newRow("void element") << "<p>a<b|r>b" << "";
+}
+
+void EditingComfortTest::jumpToTheMatchingTag()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    setTextWithCaret(before);
+    QCOMPARE(editor->jumpToMatchingTag(), !after.isEmpty());
+    QCOMPARE(textWithCaret(), after.isEmpty() ? before : after);
+    QCOMPARE(editor->selLength(), 0);
+}
+
+void EditingComfortTest::jumpAcrossDisplayCuts()
+{
+    const QString filler = QStringLiteral("<b>riempitivo</b> ").repeated(2500);
+    const QString line = u"<TABLE><DIV>" + filler + u"città</DIV></TABLE>";
+    editor->setText(line);
+    QVERIFY(editor->hasDisplayBreaks());
+    editor->setSelStart(8);
+    QVERIFY(editor->jumpToMatchingTag());
+    QCOMPARE(editor->selStart(), int(line.indexOf(u"</DIV>")));
+    QCOMPARE(editor->caretLine(), 1);
+    QVERIFY(editor->jumpToMatchingTag());
+    QCOMPARE(editor->selStart(), 7);
+    // From the content far into the line, back to its start tag.
+    editor->setSelStart(int(line.indexOf(u"città")) + 2);
+    QVERIFY(editor->jumpToMatchingTag());
+    QCOMPARE(editor->selStart(), 7);
+    QVERIFY(editor->selectElement());
+    QCOMPARE(editor->selText(), line.mid(7, line.size() - 7 - 8));
+    QCOMPARE(editor->text(), line);
+}
+
+void EditingComfortTest::selectTheElement_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QStringList>("selections");   // after each "select the element" in turn
+    QTest::newRow("content, then wider")
+        << "<ul><li>u|no</li><li>due</li></ul>" << QStringList{"<li>uno</li>", "<ul><li>uno</li><li>due</li></ul>"};
+    QTest::newRow("on a start tag") << "<p><b|>x</b></p>" << QStringList{"<b>x</b>", "<p><b>x</b></p>"};
+    QTest::newRow("on an end tag") << "<p><b>x</|b></p>" << QStringList{"<b>x</b>", "<p><b>x</b></p>"};
+    QTest::newRow("over lines") << "<div>\r\n  <p>|a</p>\r\n</div>" << QStringList{"<p>a</p>", "<div>\r\n  <p>a</p>\r\n</div>"};
+    QTest::newRow("nothing around") << "te|sto" << QStringList{};
+}
+
+void EditingComfortTest::selectTheElement()
+{
+    QFETCH(QString, before);
+    QFETCH(QStringList, selections);
+    setTextWithCaret(before);
+    const QString text = editor->text();
+    for (const QString &selection : selections) {
+        QVERIFY(editor->selectElement());
+        QCOMPARE(editor->selText(), selection);
+    }
+    // Nothing wider: the selection stays.
+    const int start = editor->selStart(), length = editor->selLength();
+    QVERIFY(!editor->selectElement());
+    QCOMPARE(editor->selStart(), start);
+    QCOMPARE(editor->selLength(), length);
+    QCOMPARE(editor->text(), text);
+}
+
+void EditingComfortTest::selectAFoldedElement()
+{
+    editor->setText(foldablePage());
+    view->viewport()->repaint();
+    QCoreApplication::processEvents();
+    clickFoldMargin(2);
+    QVERIFY(!lineShown(4));
+    editor->goToLine(3);
+    key(Qt::Key_Right);
+    QVERIFY(editor->selectElement());
+    const QString page = foldablePage();
+    QCOMPARE(editor->selText(), page.mid(page.indexOf(u"<ul>"), page.indexOf(u"</ul>") + 5 - page.indexOf(u"<ul>")));
+    // The selection is shown whole.
+    QVERIFY(lineShown(4) && lineShown(6));
 }
 
 QTEST_MAIN(EditingComfortTest)
