@@ -9,8 +9,6 @@
 
 namespace {
 
-// The symbol beside each line that goes on from the one above it, across a cut.
-constexpr int breakMarker = 0;
 constexpr int breakMargin = 1;
 
 } // namespace

@@ -114,6 +114,7 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     indenting = new AutoIndent(*view, *mirror, this);
     folds = new FoldMargin(*view, this);
     folds->setEnabled(true);
+    applyColours();
 }
 
 DocumentEditor::~DocumentEditor() = default;

@@ -10,6 +10,8 @@
 #include <QByteArrayView>
 #include <QFont>
 #include <QKeyCombination>
+#include <QList>
+#include <QRgb>
 #include <QString>
 #include <QWidget>
 
@@ -253,6 +255,8 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The colours follow the desktop's palette, when it changes too.
+    void changeEvent(QEvent *event) override;
 
 private:
     void applyFont();
@@ -274,6 +278,7 @@ private:
     void scheduleUndoState();
     void reportUndoState();
     void zoomed();
+    void applyColours();
     // The element around a byte offset of the text, in byte offsets of the text.
     struct Element
     {
@@ -304,7 +309,8 @@ private:
     QFont font_;
     int marginDigits = 0;
     int wheelZoom = 0;
-    bool wrapWanted = false;   // a turn of the wheel with Ctrl not yet a whole step
+    bool wrapWanted = false;
+    QList<QRgb> coloursFor;   // the palette's colours the editor's were last chosen for   // a turn of the wheel with Ctrl not yet a whole step
     bool savePointKnown = true;   // false after the whole text was replaced from outside
     bool breaksNoted = false;
     bool firstChangeAwaited = false;

@@ -4,11 +4,13 @@
 
 #include "autoindent.h"
 #include "breakmirror.h"
+#include "editorcolours.h"
 #include "foldmargin.h"
 #include "pieceloader.h"
 #include "scintillaview.h"
 #include "tagmatch.h"
 
+#include <QEvent>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -212,4 +214,24 @@ bool DocumentEditor::selectElement()
         return false;
     selectBytes(element->openStart, element->closeEnd);
     return true;
+}
+
+void DocumentEditor::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        applyColours();
+    QWidget::changeEvent(event);
+}
+
+void DocumentEditor::applyColours()
+{
+    const QPalette colours = palette();
+    QList<QRgb> chosenFor;
+    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Text, QPalette::Window, QPalette::Highlight,
+                                           QPalette::HighlightedText})
+        chosenFor << colours.color(role).rgba();
+    if (chosenFor == coloursFor)
+        return;
+    coloursFor = chosenFor;
+    EditorColours::apply(*view, colours);
 }

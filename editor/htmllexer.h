@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 
 class QObject;
@@ -12,5 +13,9 @@ namespace HtmlLexer {
 // in a colour of their own (one font for every style leaves no bold to tell them), and font
 // for every style.
 QsciLexerHTML *create(const QFont &font, QObject *parent);
+
+// The colour the program gives a style on light paper: the highlighter's own, but for the
+// keywords of scripts.
+QColor colour(const QsciLexerHTML &lexer, int style);
 
 } // namespace HtmlLexer

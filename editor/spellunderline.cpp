@@ -22,8 +22,8 @@ Speller &SpellUnderline::speller()
 SpellUnderline::SpellUnderline(ScintillaView &view, QObject *parent)
     : QObject(parent), view(view), timer(new QTimer(this))
 {
+    // A red squiggle, of the editor's colour scheme.
     view.send(Sci::SCI_INDICSETSTYLE, indicator, Sci::INDIC_SQUIGGLE);
-    view.send(Sci::SCI_INDICSETFORE, indicator, 0x0000E0);   // BGR: red
     timer->setObjectName(QStringLiteral("spellCheckTimer"));
     timer->setSingleShot(true);
     timer->setInterval(delayMs);

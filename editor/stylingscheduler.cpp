@@ -11,16 +11,8 @@
 
 namespace {
 
-// Indicators that colour the CSS of <style> elements, one per kind of span.
-constexpr int firstCssIndicator = Sci::INDIC_CONTAINER;
-constexpr unsigned cssColours[CssHighlight::kindCount] = {
-    0x7F0055,   // selector
-    0x0000C0,   // property
-    0x2A7F00,   // value
-    0x808080,   // comment
-    0xA05000,   // at-rule
-    0x9A2A9A,   // string
-};
+constexpr int firstCssIndicator = StylingScheduler::cssIndicator;
+static_assert(firstCssIndicator == Sci::INDIC_CONTAINER);
 // How far before the screen a <style> tag is looked for, and how much of a very long line
 // is coloured at once.
 constexpr long cssLookBehind = 64 * 1024;
@@ -39,11 +31,6 @@ qsizetype lastTagStart(const QByteArray &lower)
     return -1;
 }
 
-long bgr(unsigned rgb)
-{
-    return long(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
-}
-
 } // namespace
 
 StylingScheduler::StylingScheduler(ScintillaView &view, QObject *parent)
@@ -55,10 +42,9 @@ StylingScheduler::StylingScheduler(ScintillaView &view, QObject *parent)
     // worth at once (a scroll styles the new screen before it is drawn, from the styled end
     // on); a far screen is made ready before it is drawn (see eventFilter).
     view.send(Sci::SCI_SETIDLESTYLING, Sci::SC_IDLESTYLING_TOVISIBLE);
-    for (int kind = 0; kind < CssHighlight::kindCount; ++kind) {
+    // Their colours are the editor's colour scheme's.
+    for (int kind = 0; kind < CssHighlight::kindCount; ++kind)
         view.send(Sci::SCI_INDICSETSTYLE, firstCssIndicator + kind, Sci::INDIC_TEXTFORE);
-        view.send(Sci::SCI_INDICSETFORE, firstCssIndicator + kind, bgr(cssColours[kind]));
-    }
     view.viewport()->installEventFilter(this);
     connect(&view, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
         // After a scroll the user is likely to go on: the screens beside it are made ready.
