@@ -172,7 +172,7 @@ public:
     // only, the text keeps its own lines, and lines are still counted as the text's. Off at
     // first. Wrapping lays out every line of the page, again whenever the window's width
     // changes, so in a page larger than wrapLimit it waits until the page is smaller.
-    static constexpr qsizetype wrapLimit = 2 * 1024 * 1024;
+    static constexpr qsizetype wrapLimit = 1024 * 1024;
     void setWordWrap(bool on);
     bool wordWrap() const { return wrapWanted; }
     bool isWordWrapApplied() const;

@@ -233,5 +233,8 @@ void DocumentEditor::applyColours()
     if (chosenFor == coloursFor)
         return;
     coloursFor = chosenFor;
-    EditorColours::apply(*view, colours);
+    const EditorColours::Margins margins = EditorColours::apply(*view, colours);
+    // Boxes of the margin's ink, white inside on a light desktop as the component draws its
+    // own, of the margin's ground on a dark one.
+    folds->setColours(margins.ink, EditorColours::isDark(colours) ? margins.ground : QColor(Qt::white));
 }

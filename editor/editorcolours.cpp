@@ -2,7 +2,6 @@
 
 #include "breakmirror.h"
 #include "csshighlight.h"
-#include "foldmargin.h"
 #include "htmllexer.h"
 #include "scintillaview.h"
 #include "spellunderline.h"
@@ -43,7 +42,7 @@ QColor tintedDarkPaper(const QColor &light, const QColor &base)
     const QColor hsl = light.toHsl();
     const int lightness = std::clamp(base.lightness() + (255 - hsl.lightness()) / 4, base.lightness() + 8,
                                      base.lightness() + 40);
-    return QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation() * 35 / 100, std::min(lightness, 255));
+    return QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation() / 5, std::min(lightness, 255));
 }
 
 long bgr(const QColor &c)
@@ -91,7 +90,7 @@ QColor onDarkPaper(const QColor &light, const QColor &paper, bool quiet)
     return shown;
 }
 
-void apply(ScintillaView &view, const QPalette &palette)
+Margins apply(ScintillaView &view, const QPalette &palette)
 {
     const bool dark = isDark(palette);
     const QColor base = palette.color(QPalette::Base);
@@ -147,12 +146,11 @@ void apply(ScintillaView &view, const QPalette &palette)
                   bgr(dark ? onDarkPaper(cssColours[kind], base, kind == int(CssHighlight::Kind::Comment))
                            : cssColours[kind]));
 
-    // The symbols in the margins: drawn in the margin's colours there, the component's own
-    // black on white here.
-    for (const int marker : {BreakMirror::breakMarker, FoldMargin::openMarker, FoldMargin::foldedMarker}) {
-        view.send(Sci::SCI_MARKERSETFORE, marker, bgr(dark ? numbers : QColor(Qt::black)));
-        view.send(Sci::SCI_MARKERSETBACK, marker, bgr(dark ? margin : QColor(Qt::white)));
-    }
+    // The arrows beside lines that go on across a cut: in the margin's colours there, the
+    // component's own black on white here.
+    view.send(Sci::SCI_MARKERSETFORE, BreakMirror::breakMarker, bgr(dark ? numbers : QColor(Qt::black)));
+    view.send(Sci::SCI_MARKERSETBACK, BreakMirror::breakMarker, bgr(dark ? margin : QColor(Qt::white)));
+    return {margin, numbers};
 }
 
 } // namespace EditorColours

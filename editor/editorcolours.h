@@ -18,9 +18,17 @@ bool isDark(const QPalette &palette);
 // A colour of the light scheme as the dark scheme draws it on paper.
 QColor onDarkPaper(const QColor &light, const QColor &paper, bool quiet = false);
 
+// The colours of the margins beside the text.
+struct Margins
+{
+    QColor ground;   // behind the line numbers and the marks
+    QColor ink;      // the line numbers, and the marks drawn in lines
+};
+
 // Sets every colour of the view for the palette: the highlighter's styles, the line numbers
 // and margins, the caret and the selection, the marks of matched tags and brackets, of
-// misspelt words, of CSS, of the cut lines and of the folds.
-void apply(ScintillaView &view, const QPalette &palette);
+// misspelt words, of CSS and of the cut lines. Gives the margins' colours, which the boxes of
+// the folds take.
+Margins apply(ScintillaView &view, const QPalette &palette);
 
 } // namespace EditorColours

@@ -1,23 +1,26 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 
+class QWidget;
 class ScintillaView;
 
 // The folding of elements and comments: the HTML highlighter works out which lines start a
 // block of lines (an element or a comment over several lines), and the margin beside the text
 // shows a box beside each such line on screen, with a minus while the block is shown and a
-// plus while it is folded; a click on it folds or shows the block. The boxes are markers of
-// the editor's own, put on the lines of the screen once it is drawn: the component's own fold
-// margin fills its whole height with a pattern at every repaint, which costs a fifth of a key.
-// Folding only hides lines from the screen; the text is all there.
+// plus while it is folded; a click on it folds or shows the block. Folding only hides lines
+// from the screen; the text is all there.
+//
+// The boxes are drawn by the editor over the margin, for the lines on screen as they are
+// drawn. The component's own fold margin fills its whole height with a pattern at every
+// repaint, which costs a fifth of a key; markers on the lines would cost a pointer for every
+// line of the page, 14 MB in a page of 50 MB.
 class FoldMargin : public QObject
 {
     Q_OBJECT
 public:
     static constexpr int margin = 3;
-    static constexpr int openMarker = 2;
-    static constexpr int foldedMarker = 3;
 
     FoldMargin(ScintillaView &view, QObject *parent);
 
@@ -30,16 +33,18 @@ public:
     void show(long line);
     // The margin's width for the lines' height, after a zoom.
     void resize();
+    // The boxes' colours: their outline and sign, and their inside.
+    void setColours(const QColor &ink, const QColor &fill);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Puts the boxes right beside the lines on screen.
-    void refresh();
-    void clearMarkers();
+    friend class FoldBoxes;
 
     ScintillaView &view;
+    QWidget *boxes;
+    QColor ink{Qt::black};
+    QColor fill{Qt::white};
     bool enabled = false;
-    bool refreshPending = false;
 };

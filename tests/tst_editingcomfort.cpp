@@ -68,6 +68,7 @@ private Q_SLOTS:
     void wrapIsForTheScreenOnly();
     void wrapHeldBackInAVeryLargePage();
 
+    void foldMarginShowsABoxBesideEachBlock();
     void foldsElementsAndComments_data();
     void foldsElementsAndComments();
     void foldedTextIsSaved();
@@ -570,6 +571,44 @@ void EditingComfortTest::wrapHeldBackInAVeryLargePage()
     QVERIFY(editor->isWordWrapApplied());
     QCOMPARE(send(view, Sci::SCI_GETWRAPMODE), long(Sci::SC_WRAP_WORD));
     QCOMPARE(changes.count(), 2);
+}
+
+void EditingComfortTest::foldMarginShowsABoxBesideEachBlock()
+{
+    editor->setText(foldablePage());
+    view->viewport()->repaint();
+    QCoreApplication::processEvents();
+    int left = 0;
+    for (int margin = 0; margin < foldMargin; ++margin)
+        left += int(send(view, Sci::SCI_GETMARGINWIDTHN, margin));
+    const int width = int(send(view, Sci::SCI_GETMARGINWIDTHN, foldMargin));
+    const int height = int(send(view, Sci::SCI_TEXTHEIGHT, 0));
+    // The pixels of the margin beside a line, as the screen shows them, that are the marks' ink.
+    struct Mark
+    {
+        int ink = 0;
+    };
+    const auto markBeside = [&](int line) {
+        const QImage screen = view->viewport()->grab().toImage();
+        const QColor ground = screen.pixelColor(left + 1, int(send(view, Sci::SCI_POINTYFROMPOSITION, 0, 0)) + 1);
+        const int top = int(send(view, Sci::SCI_POINTYFROMPOSITION, 0, send(view, Sci::SCI_POSITIONFROMLINE, line)));
+        Mark mark;
+        for (int y = top; y < top + height; ++y)
+            for (int x = left; x < left + width; ++x) {
+                const bool inked = qGray(screen.pixel(x, y)) < qGray(ground.rgb()) - 80;
+                mark.ink += inked;
+            }
+        return mark;
+    };
+    for (const int header : {0, 1, 2, 7})
+        QVERIFY2(markBeside(header).ink > 4, qPrintable(QString::number(header)));
+    for (const int plain : {3, 4, 8, 9})
+        QVERIFY2(markBeside(plain).ink == 0, qPrintable(QString::number(plain)));
+    // A minus while the list is shown, a plus once it is folded: the upright stroke adds ink.
+    const int minus = markBeside(2).ink;
+    clickFoldMargin(2);
+    view->viewport()->repaint();
+    QVERIFY2(markBeside(2).ink > minus, qPrintable(QStringLiteral("%1, %2").arg(markBeside(2).ink).arg(minus)));
 }
 
 void EditingComfortTest::foldsElementsAndComments_data()
