@@ -15,6 +15,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -43,8 +44,9 @@ class DocumentEditor : public QWidget, public SnippetTarget
 {
     Q_OBJECT
 public:
-    // Selecting this many characters from position 0 selects the whole of any ordinary text.
-    static constexpr int selectAllLength = 20000000;
+    // Selecting this many characters from position 0 selects the whole text: no text the
+    // editor can hold (pages open up to 1 GB) has more characters than an int counts.
+    static constexpr int selectAllLength = std::numeric_limits<int>::max();
 
     explicit DocumentEditor(QWidget *parent = nullptr);
     ~DocumentEditor() override;
@@ -58,6 +60,12 @@ public:
     QByteArrayView utf8() const;
     // Replaces the whole text with UTF-8 bytes, which are taken as they are.
     void setUtf8(QByteArrayView text);
+    // The size of utf8(), told without reading the text; of the part loaded so far while the
+    // text is still loading.
+    qsizetype byteCount() const;
+    // The bytes of utf8() from start to end, read where they lie: the rest of the text is not
+    // moved about for them (unless lines are shown cut). Valid until the text next changes.
+    QByteArrayView utf8Between(qsizetype start, qsizetype end) const;
 
     QString selText() const;
     void setSelText(const QString &text) override;

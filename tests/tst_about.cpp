@@ -1,14 +1,18 @@
 #include "aboutdialog.h"
+#include "fakedesktop.h"
 #include "helppage.h"
-#include "mainbar.h"
+#include "mainwindow.h"
 #include "menutables.h"
 #include "palettetable.h"
 #include "testsupport.h"
 #include "toolbartables.h"
 
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -17,6 +21,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 #include <memory>
 
@@ -55,13 +60,18 @@ QString withoutAccessKey(const char *caption)
 
 // As the page writes program text: markup characters escaped, quotes as they are, each line
 // break of a snippet as a <br>.
-QString htmlOf(const char *text)
+QString htmlOf(const QString &text)
 {
-    return QString::fromUtf8(text)
+    return QString(text)
         .replace(u'&', QStringLiteral("&amp;"))
         .replace(u'<', QStringLiteral("&lt;"))
         .replace(u'>', QStringLiteral("&gt;"))
         .replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
+}
+
+QString htmlOf(const char *text)
+{
+    return htmlOf(QString::fromUtf8(text));
 }
 
 } // namespace
@@ -236,7 +246,8 @@ void AboutTest::visitHomePage_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("recording browser") << "recorder";
-    QTest::newRow("empty path") << "empty";
+    QTest::newRow("empty path, the desktop's web browser") << "desktop";
+    QTest::newRow("empty path, no web browser on the desktop") << "empty";
     QTest::newRow("no such program") << "missing";
     QTest::newRow("file that is not a program") << "not executable";
     QTest::newRow("folder") << "folder";
@@ -255,19 +266,47 @@ void AboutTest::visitHomePage()
         path = QFileInfo(HelpPage::helpPagePath()).absoluteFilePath();
     else if (kind == u"folder")
         path = browser.dir.path();
+    // The desktop opens HTML files in an editor, and web addresses in its browser, if it has one.
+    FakeDesktop desktop;
+    desktop.addApplication(QStringLiteral("editor.desktop"), QStringLiteral("TextEditor;"), QStringLiteral("%F"));
+    desktop.associate(QStringLiteral("text/html"), QStringLiteral("editor.desktop;"));
+    if (kind == u"desktop") {
+        desktop.addApplication(QStringLiteral("browser.desktop"), QStringLiteral("Network;WebBrowser;"), QStringLiteral("%u"));
+        desktop.setWebBrowser(QStringLiteral("browser.desktop"));
+    }
+    const QList<QStringList> homePageRun{{homePage}};
 
     QPointer<AboutDialog> dialog = openDialog(path);
     TestSupport::ModalAnswers answers;
+    if (kind == u"empty")
+        answers.press(QMessageBox::Ok).press(QMessageBox::Ok);
     dialog->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
     QVERIFY2(answers.unexpected.isEmpty(), qPrintable(answers.unexpected.join(u", ")));
     QVERIFY(dialog->isVisible());
     if (kind == u"recorder")
         QTRY_COMPARE(browser.recorded(), (QStringList{QStringLiteral("1"), homePage}));
+    if (kind == u"desktop")
+        QTRY_COMPARE(desktop.runs(QStringLiteral("browser.desktop")), homePageRun);
     // Still open and still answering.
     dialog->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
     if (kind == u"recorder")
         QTRY_COMPARE(browser.recorded(), (QStringList{QStringLiteral("1"), homePage, QStringLiteral("1"), homePage}));
+    if (kind == u"desktop")
+        QTRY_COMPARE(desktop.runs(QStringLiteral("browser.desktop")), homePageRun + homePageRun);
     QVERIFY(answers.unexpected.isEmpty());
+    QVERIFY(answers.allUsed());
+    if (kind == u"empty") {
+        // Each click says why nothing opens, and what to do.
+        QCOMPARE(answers.messages.size(), 2);
+        QVERIFY2(answers.messages.constFirst().contains(QStringLiteral("browser web predefinito")),
+                 qPrintable(answers.messages.constFirst()));
+        QVERIFY(answers.messages.constFirst().contains(homePage));
+        QVERIFY(answers.messages.constFirst().contains(QStringLiteral("\"Browser esterno\"")));
+    } else {
+        QVERIFY(answers.messages.isEmpty());
+    }
+    // The program for HTML files is never the one that shows a web page.
+    QCOMPARE(desktop.runs(QStringLiteral("editor.desktop")), QList<QStringList>());
     dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     QTRY_VERIFY(dialog.isNull());
 }
@@ -356,16 +395,21 @@ void AboutTest::helpPageDescribesMenus()
 {
     const QString page = helpPage();
     QVERIFY(page.contains(QStringLiteral("<meta charset=\"utf-8\">")));
+    // The menus as the program builds them.
+    MainWindow program;
     for (const MenuSpec &menu : menuBarMenus) {
         QVERIFY2(page.contains(u"Menu " + withoutAccessKey(menu.caption)), menu.caption);
-        for (const MenuCommand &item : menu.items) {
-            if (item.isSeparator())
+        const auto *shown = program.menuBar()->findChild<QMenu *>(QString::fromLatin1(menu.name));
+        QVERIFY(shown);
+        QCOMPARE(shown->actions().size(), qsizetype(menu.items.size()));
+        for (const QAction *item : shown->actions()) {
+            if (item->isSeparator())
                 continue;
             // Each item has its row: caption, then shortcut.
-            const QString shortcut = item.hasShortcut()
-                ? u"<kbd>" + QKeySequence(item.shortcut).toString(QKeySequence::PortableText) + u"</kbd>"
-                : QStringLiteral("&mdash;");
-            const QString row = u"<tr><td>" + htmlOf(item.caption) + u"</td><td>" + shortcut + u"</td>";
+            const QString shortcut = item->shortcut().isEmpty()
+                ? QStringLiteral("&mdash;")
+                : u"<kbd>" + item->shortcut().toString(QKeySequence::PortableText) + u"</kbd>";
+            const QString row = u"<tr><td>" + htmlOf(item->text()) + u"</td><td>" + shortcut + u"</td>";
             QVERIFY2(page.contains(row), qPrintable(row));
         }
     }
@@ -387,9 +431,15 @@ void AboutTest::helpPageDescribesMenus()
 void AboutTest::helpPageDescribesToolbarsAndPalette()
 {
     const QString page = helpPage();
-    for (const MainBarButton &button : toolbar1Buttons)
-        if (!button.isSeparator())
-            QVERIFY2(page.contains(u"<tr><td>" + htmlOf(button.tooltip) + u"</td>"), button.tooltip);
+    MainWindow program;
+    int buttons = 0;
+    for (const QAction *button : program.findChild<QToolBar *>(QStringLiteral("Toolbar1"))->actions()) {
+        if (button->isSeparator())
+            continue;
+        ++buttons;
+        QVERIFY2(page.contains(u"<tr><td>" + htmlOf(button->toolTip()) + u"</td>"), qPrintable(button->toolTip()));
+    }
+    QCOMPARE(buttons, 10);
     for (const ToolbarTable *table : tagToolbars) {
         for (const ToolbarButton &button : table->buttons) {
             if (button.isSeparator())

@@ -2,22 +2,28 @@
 // documents: printing, help and the About box.
 
 #include "browserpathsdialog.h"
+#include "commandset.h"
 #include "documenteditor.h"
 #include "helppage.h"
 #include "mainwindow.h"
+#include "missingwebengine.h"
 #include "testsupport.h"
+#include "windowfixture.h"
 #include "urlrecorder.h"
 #include "workspace.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPrinterInfo>
 #include <QToolBar>
 
+#include <functional>
+
 using TestSupport::ModalAnswers;
 
-class MainCommandsTest : public QObject
+class MainCommandsTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -33,7 +39,10 @@ private Q_SLOTS:
 private:
     QAction *toolbar1Button(const char *key) const
     {
-        return window->findChild<QToolBar *>(QStringLiteral("Toolbar1"))->findChild<QAction *>(QString::fromLatin1(key));
+        for (QAction *button : window->findChild<QToolBar *>(QStringLiteral("Toolbar1"))->actions())
+            if (button->objectName() == QLatin1String(key))
+                return button;
+        return nullptr;
     }
     void click(const char *key)
     {
@@ -41,7 +50,6 @@ private:
         QTest::mouseClick(toolbar->widgetForAction(toolbar1Button(key)), Qt::LeftButton);
     }
     std::unique_ptr<QTemporaryDir> config;
-    std::unique_ptr<MainWindow> window;
 };
 
 void MainCommandsTest::initTestCase()
@@ -51,14 +59,12 @@ void MainCommandsTest::initTestCase()
 
 void MainCommandsTest::init()
 {
-    window = std::make_unique<MainWindow>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    openWindow();
 }
 
 void MainCommandsTest::cleanup()
 {
-    window.reset();
+    closeWindow();
 }
 
 void MainCommandsTest::everyMenuItemHasItsCommand()
@@ -72,6 +78,31 @@ void MainCommandsTest::everyMenuItemHasItsCommand()
     for (QAction *menu : window->menuBar()->actions())
         for (QAction *item : menu->menu()->actions())
             QVERIFY2(item->isSeparator() || item->isEnabled(), qPrintable(item->objectName()));
+    // Every item of every menu and submenu, and every button of the first toolbar, is a
+    // declared command's own action.
+    QCOMPARE(window->commands()->missing(), QStringList());
+    QList<QAction *> items;
+    const std::function<void(QMenu *)> walk = [&](QMenu *menu) {
+        for (QAction *item : menu->actions()) {
+            if (item->isSeparator())
+                continue;
+            items << item;
+            // Into the submenus the layout gives, not those their owners fill at run time.
+            if (item->menu() && item->menu()->objectName() == item->objectName())
+                walk(item->menu());
+        }
+    };
+    for (QAction *menu : window->menuBar()->actions())
+        walk(menu->menu());
+    for (QAction *button : window->findChild<QToolBar *>(QStringLiteral("Toolbar1"))->actions())
+        if (!button->isSeparator())
+            items << button;
+    QVERIFY(items.size() > 50);
+    for (QAction *item : items) {
+        QVERIFY2(!item->objectName().isEmpty(), qPrintable(item->text()));
+        QCOMPARE(window->commands()->action(QLatin1StringView(item->objectName().toLatin1())), item);
+        QVERIFY2(!item->text().isEmpty(), qPrintable(item->objectName()));
+    }
 }
 
 void MainCommandsTest::toolbar1RunsTheMenuCommands()
@@ -130,11 +161,24 @@ void MainCommandsTest::printWithoutPrinter()
 
 void MainCommandsTest::helpWithoutAndWithABrowser()
 {
-    UrlRecorder desktop;
-    ModalAnswers answers;
-    click("help");   // no browser configured: the desktop's own browser shows the page
-    QCOMPARE(answers.unexpected, QStringList());
-    QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(HelpPage::helpPagePath())});
+    UrlRecorder desktop;   // the desktop's handler of files, which may well be an editor
+    {
+        // No browser configured: the program's own help window, which needs the web engine.
+        const MissingWebEngine engine(config->path());
+        ModalAnswers answers;
+        answers.press(QMessageBox::Ok);
+        click("help");
+        QVERIFY(answers.allUsed());
+        QCOMPARE(answers.unexpected, QStringList());
+        QCOMPARE(answers.messages.size(), 1);
+        QVERIFY2(answers.messages.constFirst().startsWith(QStringLiteral("Guida non disponibile:\n")),
+                 qPrintable(answers.messages.constFirst()));
+        QVERIFY(answers.messages.constFirst().contains(engine.path));
+        QVERIFY(answers.messages.constFirst().contains(QStringLiteral("\"Browser esterno\"")));
+        QCOMPARE(desktop.opened, QList<QUrl>());
+        for (QWidget *shown : QApplication::topLevelWidgets())
+            QVERIFY2(shown == window.get() || !shown->isVisible(), qPrintable(shown->objectName()));
+    }
 
     QTemporaryDir folder;
     const QString record = folder.filePath(QStringLiteral("argomenti.txt"));
@@ -145,7 +189,7 @@ void MainCommandsTest::helpWithoutAndWithABrowser()
     window->findChild<QAction *>(QStringLiteral("help"))->trigger();
     QTRY_VERIFY(QFile::exists(record));
     QTRY_COMPARE(TestSupport::readBytes(record), HelpPage::helpPagePath().toLocal8Bit() + '\n');
-    QCOMPARE(desktop.opened.size(), 1);   // a path set wins over the desktop's browser
+    QCOMPARE(desktop.opened, QList<QUrl>());
 }
 
 QTEST_MAIN(MainCommandsTest)

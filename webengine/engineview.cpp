@@ -31,6 +31,7 @@ EngineView::EngineView(QWidget *parent)
     pageNote->hide();
     column->addWidget(pageNote);
     column->addWidget(this, 1);
+    frame->setFocusProxy(this);
     usePage(new PreviewPage(this));
     connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
         if (reports.loadFinished)
@@ -47,6 +48,7 @@ void EngineView::usePage(PreviewPage *page)
             reports.pageEnded(reason);
     });
     connect(page->dialogs(), &PageDialogs::noteChanged, this, &EngineView::setNote);
+    page->setLinkFilter([this](const QUrl &url) { return reports.linkFollowed && reports.linkFollowed(url); });
     setPage(page);
     setNote(page->dialogs()->note());
     if (old) {

@@ -28,15 +28,15 @@ QString PreviewPage::terminationReason(RenderProcessTerminationStatus status, in
 {
     switch (status) {
     case NormalTerminationStatus:
-        return QStringLiteral("il processo che mostra la pagina si è chiuso.");
+        return tr("il processo che mostra la pagina si è chiuso.");
     case AbnormalTerminationStatus:
-        return QStringLiteral("il processo che mostra la pagina è terminato con errore (codice %1).").arg(exitCode);
+        return tr("il processo che mostra la pagina è terminato con errore (codice %1).").arg(exitCode);
     case CrashedTerminationStatus:
-        return QStringLiteral("il processo che mostra la pagina si è arrestato in modo anomalo.");
+        return tr("il processo che mostra la pagina si è arrestato in modo anomalo.");
     case KilledTerminationStatus:
-        return QStringLiteral("il processo che mostra la pagina è stato interrotto dal sistema.");
+        return tr("il processo che mostra la pagina è stato interrotto dal sistema.");
     }
-    return QStringLiteral("il processo che mostra la pagina è terminato.");
+    return tr("il processo che mostra la pagina è terminato.");
 }
 
 void PreviewPage::javaScriptAlert(const QUrl &, const QString &text)
@@ -55,4 +55,12 @@ bool PreviewPage::javaScriptPrompt(const QUrl &, const QString &text, const QStr
     if (answer && result)
         *result = *answer;
     return answer.has_value();
+}
+
+bool PreviewPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
+{
+    if (type == NavigationTypeLinkClicked && isMainFrame && linkFilter
+        && linkFilter(LocalPageScheme::isPageUrl(url) ? LocalPageScheme::fileUrl(url) : url))
+        return false;
+    return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
 }

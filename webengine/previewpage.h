@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWebEnginePage>
 
+#include <functional>
+
 class FileAccessGuard;
 class PageDialogs;
 class QWidget;
@@ -24,6 +26,10 @@ public:
 
     PageDialogs *dialogs() const { return pageDialogs; }
 
+    // Asked for each link the user follows in the page, with its address (a local page's by
+    // its file address): when it answers true, the page does not follow it.
+    void setLinkFilter(std::function<bool(const QUrl &)> filter) { linkFilter = std::move(filter); }
+
 Q_SIGNALS:
     // The process that draws the page ended; nothing more will show until a new page is loaded.
     void pageProcessEnded(const QString &reason);
@@ -33,8 +39,10 @@ protected:
     bool javaScriptConfirm(const QUrl &securityOrigin, const QString &text) override;
     bool javaScriptPrompt(const QUrl &securityOrigin, const QString &text, const QString &value,
                           QString *result) override;
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
 
 private:
     FileAccessGuard *guard;
     PageDialogs *pageDialogs;
+    std::function<bool(const QUrl &)> linkFilter;
 };

@@ -1,5 +1,7 @@
 #include "htmlcheckpane.h"
 
+#include "commandset.h"
+#include "document.h"
 #include "documenteditor.h"
 #include "htmlchecker.h"
 
@@ -24,6 +26,7 @@ HtmlCheckPane::HtmlCheckPane(QWidget *parent)
     auto *closeButton = new QPushButton(QStringLiteral("Chiudi"), this);
     closeButton->setObjectName(QStringLiteral("closeCheck"));
     list->setObjectName(QStringLiteral("checkFindings"));
+    list->setAccessibleName(QStringLiteral("Risultati del controllo HTML"));
     list->setHeaderLabels({QStringLiteral("Riga"), QStringLiteral("Colonna"), QStringLiteral("Messaggio")});
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
@@ -53,6 +56,19 @@ HtmlCheckPane::HtmlCheckPane(QWidget *parent)
 }
 
 HtmlCheckPane::~HtmlCheckPane() = default;
+
+void HtmlCheckPane::declareCommand(CommandSet &commands)
+{
+    commands.declare("checkhtml")
+        .caption("Controlla HTML")
+        .shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_F12)
+        .runsOnPage(this, &HtmlCheckPane::checkPage);
+}
+
+void HtmlCheckPane::checkPage(Document &page)
+{
+    check(&page.editor());
+}
 
 void HtmlCheckPane::check(DocumentEditor *editor)
 {
