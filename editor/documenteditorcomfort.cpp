@@ -1,4 +1,5 @@
-// DocumentEditor: indenting, and how the text is laid out on screen.
+// DocumentEditor: indenting, zoom, word wrap and folding, the jumps between an element's tags,
+// and the colours for the desktop's palette.
 
 #include "documenteditor.h"
 
@@ -22,6 +23,7 @@ void DocumentEditor::setAutoIndent(bool on)
 
 void DocumentEditor::setTabWidth(int columns)
 {
+    // As wide as the options allow (EditorOptions::maxTabWidth).
     view->setTabWidth(std::clamp(columns, 1, 16));
     // Indenting goes by the tab width too.
     view->send(Sci::SCI_SETINDENT, 0);
