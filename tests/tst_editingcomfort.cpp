@@ -4,6 +4,8 @@
 #include "displaybreaks.h"
 #include "documenteditor.h"
 #include "documentsearch.h"
+#include "mainwindow.h"
+#include "workspace.h"
 #include "testsupport.h"
 
 #include <QClipboard>
@@ -63,6 +65,7 @@ private Q_SLOTS:
     void zoomWithTheWheel();
     void zoomIsForTheViewOnly();
     void zoomStopsAtItsLimits();
+    void zoomKeysWorkInTheWindow();
 
     void wrapIsForTheScreenOnly_data();
     void wrapIsForTheScreenOnly();
@@ -466,6 +469,25 @@ void EditingComfortTest::zoomStopsAtItsLimits()
     // Still text to read.
     QVERIFY(send(view, Sci::SCI_TEXTHEIGHT, 0) >= 2);
     QCOMPARE(editor->text(), QStringLiteral("<P>testo</P>"));
+}
+
+void EditingComfortTest::zoomKeysWorkInTheWindow()
+{
+    // No command of the window's takes these keys: they reach the editor that has the focus.
+    MainWindow main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    DocumentEditor *page = main.workspace()->codice(1);
+    page->giveFocus();
+    QTRY_VERIFY(page->focusProxy()->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(page->zoom(), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(page->zoom(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(page->zoom(), 0);
+    QCOMPARE(page->text(), QString());
 }
 
 void EditingComfortTest::wrapIsForTheScreenOnly_data()
