@@ -21,6 +21,7 @@ constexpr Switch switches[] = {
     {"completion", "Suggerisci tag, attributi ed entit\u00e0", &WritingAids::completion},
     {"tagMatching", "Evidenzia i tag corrispondenti", &WritingAids::tagMatching},
     {"spellCheck", "Controllo ortografico (italiano)", &WritingAids::spellCheck},
+    {"autoIndent", QT_TRANSLATE_NOOP("WritingAidsDialog", "Mantieni il rientro andando a capo"), &WritingAids::autoIndent},
 };
 
 } // namespace
@@ -32,7 +33,7 @@ WritingAidsDialog::WritingAidsDialog(QWidget *parent) : QDialog(parent)
     setModal(true);
     auto *layout = new QVBoxLayout(this);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        boxes[i] = new QCheckBox(QString::fromUtf8(switches[i].caption), this);
+        boxes[i] = new QCheckBox(tr(switches[i].caption), this);
         boxes[i]->setObjectName(QString::fromLatin1(switches[i].name));
         layout->addWidget(boxes[i]);
     }
