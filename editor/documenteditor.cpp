@@ -113,7 +113,6 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     spelling = new SpellUnderline(*view, this);
     indenting = new AutoIndent(*view, *mirror, this);
     folds = new FoldMargin(*view, this);
-    folds->setEnabled(true);
     applyColours();
 }
 

@@ -15,7 +15,7 @@ struct EditorOptions
     int tabWidth = 8;              // columns from one tab stop to the next, 1 to maxTabWidth
     bool indentWithTabs = true;    // Tab and indenting put in tabs; else spaces to the next stop
     bool wordWrap = false;         // display only: the text keeps its own line breaks
-    bool folding = true;           // elements and comments fold from the margin
+    bool folding = false;          // elements and comments fold from the margin
 
     bool operator==(const EditorOptions &) const = default;
 

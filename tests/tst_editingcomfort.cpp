@@ -117,6 +117,9 @@ void EditingComfortTest::init()
     window = std::make_unique<QWidget>();
     auto *layout = new QVBoxLayout(window.get());
     editor = new DocumentEditor(window.get());
+    // Off at first, so that an editor looks as it always did until the user chooses it.
+    QVERIFY(!editor->folding());
+    editor->setFolding(true);
     layout->addWidget(editor);
     window->resize(700, 400);
     window->show();
@@ -758,7 +761,7 @@ void EditingComfortTest::foldingOffShowsEverything()
     editor->setText(foldablePage());
     view->viewport()->repaint();
     QCoreApplication::processEvents();
-    QVERIFY(send(view, Sci::SCI_GETMARGINWIDTHN, foldMargin) > 0);   // on at first
+    QVERIFY(send(view, Sci::SCI_GETMARGINWIDTHN, foldMargin) > 0);
     clickFoldMargin(2);
     QVERIFY(!lineShown(4));
     editor->setFolding(false);

@@ -35,12 +35,12 @@ void EditorOptionsTest::init()
 void EditorOptionsTest::defaultsWithoutAFile()
 {
     // What the editor does when nobody has chosen: a tab is a tab, eight columns wide, lines
-    // are not wrapped and elements can be folded.
+    // are not wrapped and nothing folds.
     const EditorOptions options = EditorOptions::load();
     QCOMPARE(options.tabWidth, 8);
     QVERIFY(options.indentWithTabs);
     QVERIFY(!options.wordWrap);
-    QVERIFY(options.folding);
+    QVERIFY(!options.folding);
     QVERIFY(!QFile::exists(EditorOptions::path()));
 }
 
