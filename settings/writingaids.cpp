@@ -12,6 +12,7 @@ constexpr const char *autoCloseKey = "chiusuraTag";
 constexpr const char *completionKey = "completamento";
 constexpr const char *tagMatchingKey = "tagCorrispondenti";
 constexpr const char *spellCheckKey = "ortografia";
+constexpr const char *autoIndentKey = "rientroAutomatico";
 }
 
 QString WritingAids::path()
@@ -27,6 +28,7 @@ WritingAids WritingAids::load()
     aids.completion = file.value(QLatin1StringView(completionKey), aids.completion).toBool();
     aids.tagMatching = file.value(QLatin1StringView(tagMatchingKey), aids.tagMatching).toBool();
     aids.spellCheck = file.value(QLatin1StringView(spellCheckKey), aids.spellCheck).toBool();
+    aids.autoIndent = file.value(QLatin1StringView(autoIndentKey), aids.autoIndent).toBool();
     return aids;
 }
 
@@ -38,6 +40,7 @@ std::optional<QString> WritingAids::save() const
     file.setValue(QLatin1StringView(completionKey), completion);
     file.setValue(QLatin1StringView(tagMatchingKey), tagMatching);
     file.setValue(QLatin1StringView(spellCheckKey), spellCheck);
+    file.setValue(QLatin1StringView(autoIndentKey), autoIndent);
     file.sync();
     if (file.status() == QSettings::NoError)
         return std::nullopt;

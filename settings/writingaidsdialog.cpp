@@ -21,6 +21,7 @@ constexpr Switch switches[] = {
     {"completion", QT_TRANSLATE_NOOP("WritingAidsDialog", "Suggerisci tag, attributi ed entità"), &WritingAids::completion},
     {"tagMatching", QT_TRANSLATE_NOOP("WritingAidsDialog", "Evidenzia i tag corrispondenti"), &WritingAids::tagMatching},
     {"spellCheck", QT_TRANSLATE_NOOP("WritingAidsDialog", "Controllo ortografico (italiano)"), &WritingAids::spellCheck},
+    {"autoIndent", QT_TRANSLATE_NOOP("WritingAidsDialog", "Mantieni il rientro andando a capo"), &WritingAids::autoIndent},
 };
 
 } // namespace

@@ -538,6 +538,10 @@ To work properly, though, all it needs is:
         <source>Righe molto lunghe: sono mostrate a capo dopo i tag (segno » nel margine). Questi a capo non fanno parte del testo e non vengono salvati.</source>
         <translation>Very long lines: they are shown broken after their tags (» in the margin). These breaks are not part of the text and are not saved.</translation>
     </message>
+    <message>
+        <source>Pagina molto grande: l&apos;a capo automatico riprende quando la pagina scende sotto i %1 MB.</source>
+        <translation>Very large page: automatic line wrapping resumes when the page is below %1 MB again.</translation>
+    </message>
 </context>
 <context>
     <name>DocumentFile</name>
@@ -577,6 +581,17 @@ To work properly, though, all it needs is:
     <message>
         <source>Documento HTML</source>
         <translation>HTML document</translation>
+    </message>
+</context>
+<context>
+    <name>EditorOptions</name>
+    <message>
+        <source>Le scelte dell&apos;editor non si possono salvare in %1: %2</source>
+        <translation>The choices of the editor cannot be saved in %1: %2</translation>
+    </message>
+    <message>
+        <source>errore di scrittura</source>
+        <translation>write error</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +2961,10 @@ last changed: %2, %3</translation>
     <message>
         <source>Annulla</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Mantieni il rientro andando a capo</source>
+        <translation>Keep the indentation on a new line</translation>
     </message>
 </context>
 </TS>

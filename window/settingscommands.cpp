@@ -63,6 +63,7 @@ void SettingsCommands::giveWritingAids(DocumentEditor *editor, const WritingAids
     editor->setCompletion(aids.completion);
     editor->setTagMatching(aids.tagMatching);
     editor->setSpellCheck(aids.spellCheck);
+    editor->setAutoIndent(aids.autoIndent);
 }
 
 void SettingsCommands::applyFontToSelectedTab(const QString &name, double pointSize)
