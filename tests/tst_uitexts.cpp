@@ -53,7 +53,7 @@ const int engineTimeout = 30000;   // the help window starts the web engine
 class Captions
 {
 public:
-    // Everything window and the widgets in it show, but what menuFilter leaves out.
+    // Everything window and the widgets in it show; its menus and menu bar too, unless left.
     enum class Menus { Included, Left };
     void addWindow(QWidget *window, Menus menus = Menus::Included)
     {
