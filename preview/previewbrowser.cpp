@@ -24,6 +24,8 @@ WebView *PreviewBrowser::ensureView()
             return nullptr;
         }
         layout->addWidget(view->widget());
+        // Whoever gives the browser the keyboard gives it to the page.
+        setFocusProxy(view->widget());
         view->setReports({[this](bool ok) { Q_EMIT loadFinished(ok); },
                           [this](const QString &reason) { Q_EMIT unavailable(reason); }});
     }
