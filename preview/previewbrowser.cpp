@@ -76,6 +76,20 @@ void PreviewBrowser::search()
         shown->showAddress(QUrl(QString(searchPage)));
 }
 
+void PreviewBrowser::setAfterPage(QWidget *widget)
+{
+    afterPage = widget;
+}
+
+bool PreviewBrowser::focusNextPrevChild(bool next)
+{
+    if (next && afterPage && afterPage->isVisible() && afterPage->isEnabled()) {
+        afterPage->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
 QUrl PreviewBrowser::url() const
 {
     if (!view)

@@ -1,5 +1,6 @@
-// The keyboard in the preview mode: the page shown has it, and the documents under it get
-// nothing typed; and the live preview never takes the keys typed into the document.
+// The keyboard in the preview mode: the page shown has it, the documents under it get nothing
+// typed, Esc or "Ricomincia ad editare" (reached with Tab) goes back to editing with the keyboard
+// in the document; and the live preview never takes the keys typed into the document.
 
 #include "document.h"
 #include "documenteditor.h"
@@ -13,6 +14,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
+#include <QPushButton>
+#include <QToolBar>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -48,6 +51,9 @@ private Q_SLOTS:
     void typedKeysLeaveTheDocumentAlone();
     void keysScrollThePage_data();
     void keysScrollThePage();
+    void leavingGivesTheDocumentTheKeyboard_data();
+    void leavingGivesTheDocumentTheKeyboard();
+    void tabGoesRoundThePageAndTheButton();
     void coloursGoIntoTheDocumentAndTheKeysStayInThePage_data();
     void coloursGoIntoTheDocumentAndTheKeysStayInThePage();
     void livePreviewLeavesTheKeysToTheDocument();
@@ -76,6 +82,10 @@ private:
     {
         QWidget *focus = QApplication::focusWidget();
         return focus && workspace()->activeEditor()->isAncestorOf(focus);
+    }
+    QPushButton *resumeButton() const
+    {
+        return window->findChild<QToolBar *>(QStringLiteral("tbToolBar"))->findChild<QPushButton *>(QStringLiteral("Command2"));
     }
 
     std::unique_ptr<QTemporaryDir> config;
@@ -181,6 +191,58 @@ void PreviewKeyboardTest::keysScrollThePage()
     press(Qt::Key(key));
     QTRY_VERIFY(evaluate(previewView(), QStringLiteral("window.scrollY")).toInt() > 0);
     QCOMPARE(workspace()->codice(2)->text(), edited);
+}
+
+void PreviewKeyboardTest::leavingGivesTheDocumentTheKeyboard_data()
+{
+    QTest::addColumn<QList<int>>("keys");      // pressed in the page; none: the button is clicked
+    QTest::newRow("Esc") << QList<int>{Qt::Key_Escape};
+    QTest::newRow("Tab, Space") << QList<int>{Qt::Key_Tab, Qt::Key_Space};
+    QTest::newRow("Tab, Enter") << QList<int>{Qt::Key_Tab, Qt::Key_Return};
+    QTest::newRow("click") << QList<int>{};
+}
+
+void PreviewKeyboardTest::leavingGivesTheDocumentTheKeyboard()
+{
+    QFETCH(QList<int>, keys);
+    const QString edited = previewWithEdits();
+    DocumentEditor *editor = workspace()->codice(2);
+    if (keys.isEmpty()) {
+        QTest::mouseClick(resumeButton(), Qt::LeftButton);
+    } else {
+        for (int i = 0; i < keys.size() - 1; ++i)
+            press(Qt::Key(keys.at(i)));
+        if (keys.size() > 1)
+            QTRY_COMPARE(QApplication::focusWidget(), resumeButton());
+        press(Qt::Key(keys.last()));
+    }
+    QTRY_VERIFY(!window->isPreviewing());
+    QVERIFY(!resumeButton()->isVisible());
+    QVERIFY(workspace()->tabStrip()->isVisible());
+    QCOMPARE(workspace()->activeDoc(), 2);
+    QCOMPARE(editor->text(), edited);
+    QVERIFY(workspace()->document(2).isChanged());
+    QTRY_VERIFY(documentHasTheKeyboard());
+    // Typing goes on where it stopped.
+    typeText("y");
+    QCOMPARE(editor->text(), QString(edited).insert(edited.indexOf(QStringLiteral("-->")) + 3, u'y'));
+}
+
+void PreviewKeyboardTest::tabGoesRoundThePageAndTheButton()
+{
+    const QString edited = previewWithEdits();
+    for (int round = 0; round < 2; ++round) {
+        press(Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), resumeButton());
+        press(Qt::Key_Tab);
+        QTRY_VERIFY(pageHasTheKeyboard());
+    }
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), resumeButton());
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(pageHasTheKeyboard());
+    QCOMPARE(workspace()->codice(2)->text(), edited);
+    QVERIFY(window->isPreviewing());
 }
 
 void PreviewKeyboardTest::coloursGoIntoTheDocumentAndTheKeysStayInThePage_data()

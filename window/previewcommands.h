@@ -18,8 +18,8 @@ class Workspace;
 // (the preview mode, in which only its navigation toolbar and "Ricomincia ad editare" are in
 // reach), and "Anteprima nel browser esterno", its current text in one of the configured
 // browsers or the desktop's own. In the preview mode the page has the keyboard: the documents
-// under it take neither keys nor the focus until editing resumes, the keyboard back in the
-// document.
+// under it take neither keys nor the focus, Tab goes between the page and "Ricomincia ad
+// editare", and Esc goes back to editing as that button does, the keyboard back in the document.
 class PreviewCommands : public QObject
 {
     Q_OBJECT
