@@ -1802,6 +1802,10 @@ To read the help in a browser, give its path in the &quot;External browser&quot;
         <source>Ricomincia ad editare</source>
         <translation>Resume editing</translation>
     </message>
+    <message>
+        <source>Torna a modificare il documento</source>
+        <translation>Go back to editing the document</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -112,7 +112,7 @@ MainWindow::MainWindow(QWidget *parent)
     printCommands = new PrintCommands(*this);
     tbToolBar = new NavigationToolBar(*WebBrowser1, this);
     tbToolBar->hide();
-    previews = new PreviewCommands(*this, *workspace_, *files, *filePane, *WebBrowser1, *tbToolBar,
+    previews = new PreviewCommands(*this, *workspace_, *files, *filePane, *WebBrowser1, *documentsAndLive, *tbToolBar,
                                    *textCommands->findBar(), *settings->browserPaths());
     recentFiles = new RecentFilesMenu(*this);
     recentFiles->setObjectName(QStringLiteral("recentFiles"));
