@@ -25,6 +25,13 @@ QString changedSinceSearch()
     return Texts::tr("è cambiato dopo la ricerca: non è stato toccato. Cercare di nuovo.");
 }
 
+// A replacement only where the search went to the end of the text: the matches before where
+// the engine gave up are not all there are.
+QString notSearchedToTheEnd(const QString &why)
+{
+    return Texts::tr("%1: il file non è stato toccato.").arg(why);
+}
+
 QString encodingName(TextCodec::Encoding encoding)
 {
     switch (encoding) {
@@ -98,6 +105,10 @@ Summary apply(const SiteSearch::Query &query, const QString &replacement, std::s
             fail(search.errorMessage());
             continue;
         }
+        if (!file.gaveUp.isEmpty()) {
+            fail(notSearchedToTheEnd(file.gaveUp));
+            continue;
+        }
         if (pages && pages->isOpen(file.path)) {
             const QByteArrayView text = pages->text(file.path);
             if (SiteSearch::hashOf(text) != file.fingerprint.textHash) {
@@ -106,6 +117,10 @@ Summary apply(const SiteSearch::Query &query, const QString &replacement, std::s
             }
             const DocumentSearch::Found found =
                 search.findAll(text, &replacement, TextCodec::lineBreakBytes(pages->lineBreak(file.path)));
+            if (!found.error.isEmpty()) {
+                fail(notSearchedToTheEnd(found.error));
+                continue;
+            }
             const Picked picked = pick(found, one.ranges);
             if (picked.ranges.empty()) {
                 fail(changedSinceSearch());
@@ -142,6 +157,10 @@ Summary apply(const SiteSearch::Query &query, const QString &replacement, std::s
         }
         const DocumentSearch::Found found =
             search.findAll(decoded.utf8, &replacement, TextCodec::lineBreakBytes(decoded.lineBreak));
+        if (!found.error.isEmpty()) {
+            fail(notSearchedToTheEnd(found.error));
+            continue;
+        }
         const Picked picked = pick(found, one.ranges);
         if (picked.ranges.empty()) {
             fail(changedSinceSearch());

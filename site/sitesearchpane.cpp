@@ -208,6 +208,7 @@ bool SiteSearchPane::search()
     next.options.regularExpression = regularExpression->isChecked();
     tree->clear();
     files.clear();
+    stoppedSearch.clear();
     replaceButton->setEnabled(false);
     if (!searcher->start(next, pages)) {
         statusLabel->setText(searcher->errorMessage());
@@ -263,7 +264,15 @@ void SiteSearchPane::addFile(const SiteSearch::FileResult &file)
     item->setData(0, matchRole, -1);
     if (kept.openPage)
         item->setText(1, tr("pagina aperta nel programma"));
-    if (replacing) {
+    // A file the search did not finish is listed, for what was found, but is not replaced.
+    const bool replaceable = replacing && kept.gaveUp.isEmpty();
+    if (!kept.gaveUp.isEmpty()) {
+        if (stoppedSearch.isEmpty())
+            stoppedSearch = kept.gaveUp;
+        item->setText(1, kept.gaveUp);
+        item->setToolTip(1, kept.gaveUp);
+    }
+    if (replaceable) {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
         item->setCheckState(0, Qt::Checked);
     }
@@ -276,7 +285,7 @@ void SiteSearchPane::addFile(const SiteSearch::FileResult &file)
         child->setText(1, match.lineText);
         child->setData(0, fileRole, index);
         child->setData(0, matchRole, int(m));
-        if (replacing) {
+        if (replaceable) {
             child->setFlags(child->flags() | Qt::ItemIsUserCheckable);
             child->setCheckState(0, Qt::Checked);
         }
@@ -339,6 +348,12 @@ void SiteSearchPane::showFinished(const SiteSearcher::Summary &summary)
             group->addChild(child);
         }
         tree->addTopLevelItem(group);
+    }
+    if (summary.gaveUp > 0) {
+        said += u' ' + (summary.gaveUp == 1 ? tr("%1 in un file.").arg(stoppedSearch)
+                                            : tr("%1 in %2 file.").arg(stoppedSearch).arg(summary.gaveUp));
+        if (replacing)
+            said += u' ' + (summary.gaveUp == 1 ? tr("Quel file non sarà cambiato.") : tr("Quei file non saranno cambiati."));
     }
     if (summary.limited)
         said += u' ' + tr("La ricerca si è fermata a %1 occorrenze.").arg(SiteSearcher::matchLimit);

@@ -74,6 +74,7 @@ private:
     bool replacing = false;
     SiteSearch::Query query;         // of the results shown
     QString replacement;
+    QString stoppedSearch;           // why the engine gave up, in the first file it did
     std::deque<SiteSearch::FileResult> files;   // stable addresses: items point at them
 
     QLineEdit *findText;

@@ -25,6 +25,8 @@ private Q_SLOTS:
     void openPageChangedAfterTheSearchIsLeftAlone();
     void failedWriteLeavesTheFileWhole();
     void unwritableCharacterLeavesTheFileWhole();
+    void expressionGivingUpLeavesTheFileWhole_data();
+    void expressionGivingUpLeavesTheFileWhole();
     void summarySaysWhatWasDone();
 
 private:
@@ -268,6 +270,44 @@ void SiteReplaceTest::unwritableCharacterLeavesTheFileWhole()
     QCOMPARE(summary.failed.size(), size_t(1));
     QVERIFY2(summary.failed.front().reason.contains(QStringLiteral("Windows-1252")), qPrintable(summary.failed.front().reason));
     QCOMPARE(site.bytes("pagina.html"), before);
+}
+
+void SiteReplaceTest::expressionGivingUpLeavesTheFileWhole_data()
+{
+    QTest::addColumn<bool>("open");
+    QTest::newRow("closed file") << false;
+    QTest::newRow("open page") << true;
+}
+
+// Past the long run of letters the expression backtracks without end and the engine gives up:
+// the matches before the run are no reason to write a file the search did not finish.
+void SiteReplaceTest::expressionGivingUpLeavesTheFileWhole()
+{
+    QFETCH(bool, open);
+    SiteFixture site;
+    const QByteArray bold = QByteArray("<b>x</b>").repeated(10);
+    const QByteArray before = bold + QByteArray(30000, 'a') + bold;
+    const QString path = site.write("pagina.html", before);
+    const QString fine = site.write("breve.html", bold + "aac" + bold);
+    DocumentEditor editor;
+    QVERIFY(!editor.loadFile(path).has_value());
+    EditorPages pages([&editor, open] { return open ? QList<DocumentEditor *>{&editor} : QList<DocumentEditor *>{}; });
+    const SiteSearch::Query q = query(site.root(), QStringLiteral("<b>|a*a*a*a*a*c"), true);
+    const QByteArray pageText = editor.utf8().toByteArray();
+    const std::vector<SiteSearch::FileResult> files{search(q, path, open ? &pageText : nullptr), search(q, fine)};
+    const SiteReplace::Summary summary = SiteReplace::apply(q, QStringLiteral("<i>"), everything(files), &pages);
+    QCOMPARE(site.bytes("pagina.html"), before);
+    QCOMPARE(editor.utf8(), QByteArrayView(before));
+    QVERIFY(!editor.canUndo());
+    QCOMPARE(summary.failed.size(), size_t(1));
+    QCOMPARE(summary.failed.front().path, path);
+    QVERIFY2(summary.failed.front().reason.startsWith(
+                 QStringLiteral("L’espressione regolare è troppo complessa per questo testo: ricerca interrotta")),
+             qPrintable(summary.failed.front().reason));
+    // A file the expression can finish is replaced all the same.
+    QCOMPARE(summary.files, 1);
+    QCOMPARE(summary.matches, 21);
+    QCOMPARE(site.bytes("breve.html"), QByteArray("<i>x</b>").repeated(10) + "<i>" + QByteArray("<i>x</b>").repeated(10));
 }
 
 void SiteReplaceTest::summarySaysWhatWasDone()

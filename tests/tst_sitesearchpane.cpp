@@ -28,6 +28,7 @@ private Q_SLOTS:
     void replacesTheTickedMatches();
     void replacesInAnOpenPage();
     void badQueryIsExplained();
+    void expressionGivingUpIsSaid();
 
 private:
     template <typename T> T *child(const char *name) const
@@ -275,6 +276,40 @@ void SiteSearchPaneTest::badQueryIsExplained()
     QVERIFY(!pane->isSearching());
     QVERIFY2(pane->status().startsWith(QStringLiteral("Espressione regolare non valida")), qPrintable(pane->status()));
     QCOMPARE(tree()->topLevelItemCount(), 0);
+}
+
+// The engine gives up on the long run of letters: the file is listed with what was found before
+// it and why the rest was not searched, and replacing leaves it alone.
+void SiteSearchPaneTest::expressionGivingUpIsSaid()
+{
+    const QByteArray bold = QByteArray("<b>x</b>").repeated(10);
+    const QByteArray runaway = bold + QByteArray(30000, 'a') + bold;
+    site->write("lunga.html", runaway);
+    site->write("breve.html", bold + "aac" + bold);
+    pane->showReplace(site->root());
+    QTest::mouseClick(child<QCheckBox>("siteRegularExpression"), Qt::LeftButton);
+    QLineEdit *patterns = child<QLineEdit>("sitePatterns");
+    patterns->clear();
+    QTest::keyClicks(patterns, QStringLiteral("lunga.html breve.html"));
+    searchFor(QStringLiteral("<b>|a*a*a*a*a*c"), site->root());
+    QTRY_VERIFY(!pane->isSearching());
+    const QString said = QStringLiteral("L’espressione regolare è troppo complessa per questo testo: ricerca interrotta");
+    QVERIFY2(pane->status().contains(said), qPrintable(pane->status()));
+    QCOMPARE(topLevelTexts(), (QStringList{"breve.html (21)", "lunga.html (10)"}));
+    QTreeWidgetItem *stopped = tree()->topLevelItem(1);
+    QVERIFY2(stopped->text(1).startsWith(said), qPrintable(stopped->text(1)));
+    // Nothing of it can be ticked for replacing.
+    QVERIFY(!stopped->data(0, Qt::CheckStateRole).isValid());
+    QVERIFY(!stopped->child(0)->data(0, Qt::CheckStateRole).isValid());
+    QCOMPARE(tree()->topLevelItem(0)->checkState(0), Qt::Checked);
+    QTest::keyClicks(child<QLineEdit>("siteReplaceText"), QStringLiteral("<i>"));
+    QSignalSpy replaced(pane.get(), &SiteSearchPane::replaced);
+    QTest::mouseClick(child<QPushButton>("siteReplaceButton"), Qt::LeftButton);
+    QTRY_COMPARE(replaced.size(), 1);
+    QCOMPARE(site->bytes("lunga.html"), runaway);
+    QCOMPARE(site->bytes("breve.html"), QByteArray("<i>x</b>").repeated(10) + "<i>" + QByteArray("<i>x</b>").repeated(10));
+    QCOMPARE(pane->status(), QStringLiteral("21 occorrenze sostituite in un file."));
+    QCOMPARE(topLevelTexts(), QStringList{"lunga.html (10)"});
 }
 
 QTEST_MAIN(SiteSearchPaneTest)

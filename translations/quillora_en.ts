@@ -1248,6 +1248,10 @@ To read the help in a browser, give its path in the &quot;External browser&quot;
         <source>UTF-8 con BOM</source>
         <translation>UTF-8 with BOM</translation>
     </message>
+    <message>
+        <source>%1: il file non è stato toccato.</source>
+        <translation>%1: the file was left untouched.</translation>
+    </message>
 </context>
 <context>
     <name>SiteSearch</name>
@@ -1421,6 +1425,22 @@ To read the help in a browser, give its path in the &quot;External browser&quot;
     <message>
         <source>La ricerca si è fermata a %1 occorrenze.</source>
         <translation>The search stopped at %1 occurrences.</translation>
+    </message>
+    <message>
+        <source>%1 in un file.</source>
+        <translation>%1 in one file.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 file.</source>
+        <translation>%1 in %2 files.</translation>
+    </message>
+    <message>
+        <source>Quel file non sarà cambiato.</source>
+        <translation>That file will not be changed.</translation>
+    </message>
+    <message>
+        <source>Quei file non saranno cambiati.</source>
+        <translation>Those files will not be changed.</translation>
     </message>
 </context>
 <context>
