@@ -29,6 +29,7 @@ private Q_SLOTS:
     void replacesInAnOpenPage();
     void badQueryIsExplained();
     void expressionGivingUpIsSaid();
+    void replacingCanBeCalledOff();
 
 private:
     template <typename T> T *child(const char *name) const
@@ -237,7 +238,8 @@ void SiteSearchPaneTest::replacesTheTickedMatches()
     type(child<QLineEdit>("siteReplaceText"), QStringLiteral("caffè"));
     QSignalSpy replaced(pane.get(), &SiteSearchPane::replaced);
     QTest::mouseClick(replace, Qt::LeftButton);
-    QCOMPARE(replaced.size(), 1);
+    // The files are written away from the user interface; the summary comes at the end.
+    QTRY_COMPARE(replaced.size(), 1);
     QCOMPARE(pane->status(), QStringLiteral("3 occorrenze sostituite in 3 file."));
     QCOMPARE(site->bytes("index.html"), QByteArray("<P>Benvenuti</P>\r\n<P>Il nostro caffè</P>\r\n<P>negozio aperto</P>\r\n"));
     QCOMPARE(site->bytes("sub/orari.htm"), QByteArray("<P>Orari del caffè</P>\n"));
@@ -259,7 +261,11 @@ void SiteSearchPaneTest::replacesInAnOpenPage()
     QTRY_VERIFY(!pane->isSearching());
     QCOMPARE(tree()->topLevelItem(0)->text(1), QStringLiteral("pagina aperta nel programma"));
     QTest::keyClicks(child<QLineEdit>("siteReplaceText"), QStringLiteral("bar"));
+    QSignalSpy replaced(pane.get(), &SiteSearchPane::replaced);
     QTest::mouseClick(child<QPushButton>("siteReplaceButton"), Qt::LeftButton);
+    // The open page changes at once; the files are written away from the user interface.
+    QCOMPARE(editor.text(), QStringLiteral("<P>Benvenuti</P>\r\n<P>Il nostro bar</P>\r\n<P>bar aperto</P>\r\n"));
+    QTRY_COMPARE(replaced.size(), 1);
     QCOMPARE(pane->status(), QStringLiteral("4 occorrenze sostituite in 3 file."));
     QCOMPARE(editor.text(), QStringLiteral("<P>Benvenuti</P>\r\n<P>Il nostro bar</P>\r\n<P>bar aperto</P>\r\n"));
     QCOMPARE(site->bytes("index.html"), QByteArray("<P>Benvenuti</P>\r\n<P>Il nostro negozio</P>\r\n<P>negozio aperto</P>\r\n"));
@@ -310,6 +316,48 @@ void SiteSearchPaneTest::expressionGivingUpIsSaid()
     QCOMPARE(site->bytes("breve.html"), QByteArray("<i>x</b>").repeated(10) + "<i>" + QByteArray("<i>x</b>").repeated(10));
     QCOMPARE(pane->status(), QStringLiteral("21 occorrenze sostituite in un file."));
     QCOMPARE(topLevelTexts(), QStringList{"lunga.html (10)"});
+}
+
+// The files are written away from the user interface, so "Annulla" reaches the replacing while
+// it goes on: the file being written is finished, the others are left as they are and stay
+// in the list.
+void SiteSearchPaneTest::replacingCanBeCalledOff()
+{
+    SiteFixture many;
+    // A large page first, which keeps the writing busy for a while.
+    QByteArray large = "<P>negozio</P>\r\n";
+    while (large.size() < 16 * 1024 * 1024)
+        large += QByteArray("<P>Una riga qualunque del pagliaio, ripetuta per fare peso</P>\r\n").repeated(1000);
+    many.write("a.html", large);
+    for (int i = 0; i < 40; ++i)
+        many.write(QStringLiteral("b%1.html").arg(i, 2, 10, QChar(u'0')), "<P>negozio</P>\n");
+    pane->showReplace(many.root());
+    searchFor(QStringLiteral("negozio"), many.root());
+    QTRY_VERIFY(!pane->isSearching());
+    QCOMPARE(tree()->topLevelItemCount(), 41);
+    QTest::keyClicks(child<QLineEdit>("siteReplaceText"), QStringLiteral("bar"));
+    QSignalSpy replaced(pane.get(), &SiteSearchPane::replaced);
+    QTest::mouseClick(child<QPushButton>("siteReplaceButton"), Qt::LeftButton);
+    QVERIFY(pane->isReplacing());
+    QVERIFY(child<QProgressBar>("siteSearchProgress")->isVisible());
+    QVERIFY(!child<QPushButton>("siteSearchButton")->isEnabled());
+    QPushButton *cancel = child<QPushButton>("siteCancelButton");
+    QVERIFY(cancel->isEnabled());
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QVERIFY(!cancel->isEnabled());
+    QTRY_COMPARE(replaced.size(), 1);
+    QVERIFY(!pane->isReplacing());
+    QVERIFY(!child<QProgressBar>("siteSearchProgress")->isVisible());
+    QVERIFY(child<QPushButton>("siteSearchButton")->isEnabled());
+    const auto summary = replaced.first().first().value<SiteReplace::Summary>();
+    QVERIFY2(summary.notDone >= 1, qPrintable(pane->status()));
+    QCOMPARE(summary.files + summary.notDone, 41);
+    QVERIFY2(pane->status().contains(QStringLiteral("Sostituzione interrotta: ")), qPrintable(pane->status()));
+    QVERIFY(many.bytes("a.html").startsWith("<P>bar</P>\r\n"));
+    QCOMPARE(many.bytes("b39.html"), QByteArray("<P>negozio</P>\n"));
+    // What was left stays to be replaced.
+    QCOMPARE(tree()->topLevelItemCount(), summary.notDone);
+    QCOMPARE(tree()->topLevelItem(summary.notDone - 1)->text(0), QStringLiteral("b39.html (1)"));
 }
 
 QTEST_MAIN(SiteSearchPaneTest)

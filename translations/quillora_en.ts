@@ -1252,6 +1252,14 @@ To read the help in a browser, give its path in the &quot;External browser&quot;
         <source>%1: il file non è stato toccato.</source>
         <translation>%1: the file was left untouched.</translation>
     </message>
+    <message>
+        <source>Sostituzione interrotta: un file non è stato toccato.</source>
+        <translation>Replacing stopped: one file was left untouched.</translation>
+    </message>
+    <message>
+        <source>Sostituzione interrotta: %1 file non sono stati toccati.</source>
+        <translation>Replacing stopped: %1 files were left untouched.</translation>
+    </message>
 </context>
 <context>
     <name>SiteSearch</name>
@@ -1441,6 +1449,14 @@ To read the help in a browser, give its path in the &quot;External browser&quot;
     <message>
         <source>Quei file non saranno cambiati.</source>
         <translation>Those files will not be changed.</translation>
+    </message>
+    <message>
+        <source>Sostituzione in corso… %1 file scritti su %2.</source>
+        <translation>Replacing… %1 of %2 files written.</translation>
+    </message>
+    <message>
+        <source>Sostituzione in corso…</source>
+        <translation>Replacing…</translation>
     </message>
 </context>
 <context>
