@@ -80,9 +80,15 @@ bool SiteSearcher::start(const SiteSearch::Query &query, const OpenPages *pages)
     run->query = query;
     if (run->query.patterns.isEmpty())
         run->query.patterns = SiteFiles::defaultPatterns();
+    // Only the pages of the site are copied: a large page open from elsewhere would cost its
+    // copy for nothing.
     if (pages) {
-        for (const QString &path : pages->paths())
-            run->openTexts.insert(SiteFiles::fileKey(path), pages->text(path).toByteArray());
+        const QString folderKey = SiteFiles::fileKey(query.folder);
+        for (const QString &path : pages->paths()) {
+            const QString key = SiteFiles::fileKey(path);
+            if (SiteFiles::isInside(key, folderKey))
+                run->openTexts.insert(key, pages->text(path).toByteArray());
+        }
     }
     run->clock.start();
     current = run;

@@ -29,6 +29,8 @@ private Q_SLOTS:
     void badQueryDoesNotStart_data();
     void badQueryDoesNotStart();
     void expressionGivingUpIsReported();
+    void fileInsideFolder_data();
+    void fileInsideFolder();
 
 private:
     // Runs a search to its end; the files with matches by path relative to the site, and
@@ -366,6 +368,27 @@ void SiteSearchTest::expressionGivingUpIsReported()
     QCOMPARE(outcome.summary.gaveUp, 2);
     QCOMPARE(outcome.summary.filesWithMatches, 2);
     QCOMPARE(outcome.summary.matches, 31);
+}
+
+void SiteSearchTest::fileInsideFolder_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("in it") << "/sito/index.html" << "/sito" << true;
+    QTest::newRow("below it") << "/sito/sub/a.html" << "/sito" << true;
+    QTest::newRow("a folder of a longer name") << "/sito2/index.html" << "/sito" << false;
+    QTest::newRow("the folder itself") << "/sito" << "/sito" << false;
+    QTest::newRow("elsewhere") << "/altro/index.html" << "/sito" << false;
+    QTest::newRow("the root") << "/index.html" << "/" << true;
+}
+
+void SiteSearchTest::fileInsideFolder()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, folder);
+    QFETCH(bool, inside);
+    QCOMPARE(SiteFiles::isInside(file, folder), inside);
 }
 
 QTEST_MAIN(SiteSearchTest)
