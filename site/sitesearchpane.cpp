@@ -115,20 +115,26 @@ SiteSearchPane::SiteSearchPane(QWidget *parent)
     grid->addWidget(replaceLabel, 1, 0);
     grid->addWidget(replaceText, 1, 1);
     grid->addWidget(replaceButton, 1, 2);
+    // The folder and the kinds of file share a row, and the options follow: the pane lies
+    // under the documents, which keep most of the height.
+    auto *where = new QHBoxLayout;
+    where->addWidget(folderText, 3);
+    where->addWidget(browse);
+    where->addWidget(patternsLabel);
+    where->addWidget(patternsText, 2);
     grid->addWidget(folderLabel, 2, 0);
-    grid->addWidget(folderText, 2, 1);
-    grid->addWidget(browse, 2, 2);
-    grid->addWidget(patternsLabel, 3, 0);
-    grid->addWidget(patternsText, 3, 1);
+    grid->addLayout(where, 2, 1, 1, 3);
     auto *options = new QHBoxLayout;
     options->addWidget(matchCase);
     options->addWidget(wholeWord);
     options->addWidget(regularExpression);
     options->addStretch(1);
+    grid->addLayout(options, 3, 1, 1, 3);
+    grid->setVerticalSpacing(2);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 2, 0, 0);
+    layout->setSpacing(2);
     layout->addLayout(grid);
-    layout->addLayout(options);
     layout->addWidget(progressBar);
     layout->addWidget(statusLabel);
     layout->addWidget(tree, 1);

@@ -140,6 +140,25 @@ To work properly, though, all it needs is:
     </message>
 </context>
 <context>
+    <name>Commands</name>
+    <message>
+        <source>Struttura della pagina</source>
+        <translation>Outline of the page</translation>
+    </message>
+    <message>
+        <source>Trova nei file…</source>
+        <translation>Find in files…</translation>
+    </message>
+    <message>
+        <source>Sostituisci nei file…</source>
+        <translation>Replace in files…</translation>
+    </message>
+    <message>
+        <source>Controlla collegamenti</source>
+        <translation>Check links</translation>
+    </message>
+</context>
+<context>
     <name>CommentEditorDialog</name>
     <message>
         <source>Editor di commenti</source>
@@ -251,6 +270,13 @@ the folder for temporary files is not available.</translation>
     <message>
         <source>Permesso negato: non si hanno i diritti per scrivere nella cartella.</source>
         <translation>Permission denied: you may not write in the folder.</translation>
+    </message>
+</context>
+<context>
+    <name>FindReplace</name>
+    <message>
+        <source>%1, nessuna sostituzione</source>
+        <translation>%1, nothing replaced</translation>
     </message>
 </context>
 <context>
@@ -1096,6 +1122,25 @@ To read the help in a browser, give its path in the &quot;External browser&quot;
     </message>
 </context>
 <context>
+    <name>OutlineCommand</name>
+    <message>
+        <source>Struttura della pagina</source>
+        <translation>Outline of the page</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Chiudi la struttura della pagina</source>
+        <translation>Close the outline of the page</translation>
+    </message>
+    <message>
+        <source>La pagina supera %1 MB: la sua struttura non viene mostrata.</source>
+        <translation>The page is larger than %1 MB: its outline is not shown.</translation>
+    </message>
+</context>
+<context>
     <name>OutlinePane</name>
     <message>
         <source>Struttura della pagina</source>
@@ -1112,6 +1157,30 @@ To read the help in a browser, give its path in the &quot;External browser&quot;
     <message>
         <source>%1 (senza testo)</source>
         <translation>%1 (no text)</translation>
+    </message>
+    <message>
+        <source>La pagina non ha titoli né elementi con un ID.</source>
+        <translation>The page has no headings and no elements with an ID.</translation>
+    </message>
+</context>
+<context>
+    <name>OutsideFiles</name>
+    <message numerus="yes">
+        <source>Impossibile aprire %n file:
+</source>
+        <translation>
+            <numerusform>Could not open %n file:
+</numerusform>
+            <numerusform>Could not open %n files:
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>e altri %n.</source>
+        <translation>
+            <numerusform>and %n more.</numerusform>
+            <numerusform>and %n more.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1273,33 @@ To read the help in a browser, give its path in the &quot;External browser&quot;
     <message>
         <source>quillora: una richiesta di %1 byte da un secondo avvio è stata ignorata (al massimo %2)</source>
         <translation>quillora: a request of %1 bytes from a second start was ignored (at most %2)</translation>
+    </message>
+</context>
+<context>
+    <name>SiteCommands</name>
+    <message>
+        <source>Sostituisci nei file</source>
+        <translation>Replace in files</translation>
+    </message>
+    <message>
+        <source>Trova nei file</source>
+        <translation>Find in files</translation>
+    </message>
+    <message>
+        <source>Risultati sul sito</source>
+        <translation>Results for the site</translation>
+    </message>
+    <message>
+        <source>Controlla collegamenti</source>
+        <translation>Check links</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Chiudi i risultati sul sito</source>
+        <translation>Close the results for the site</translation>
     </message>
 </context>
 <context>
