@@ -56,7 +56,7 @@ void LivePreviewCommand::follow(FileCommands &files)
 void LivePreviewCommand::declareCommand(CommandSet &commands)
 {
     item = commands.declare("livepreview")
-               .caption("Anteprima dal vivo")
+               .caption(QT_TRANSLATE_NOOP("Commands", "Anteprima dal vivo"))
                .checkable()
                .runs(this, &LivePreviewCommand::itemTriggered)
                .action();

@@ -146,8 +146,8 @@ MainWindow::MainWindow(QWidget *parent)
     connect(filePane, &FilePane::unusableNameChosen, this, [this](const QString &shownPath) {
         // Opened, it could only be saved under another name: the shown one is not its own.
         Messages::error(this, Messages::fileProblem(
-                                  QStringLiteral("Impossibile aprire il file"), shownPath,
-                                  QStringLiteral("Il nome del file non è scritto in UTF-8: rinominarlo per aprirlo.")));
+                                  tr("Impossibile aprire il file"), shownPath,
+                                  tr("Il nome del file non è scritto in UTF-8: rinominarlo per aprirlo.")));
     });
     connect(filePane, &FilePane::imageChosen, this, [this](const QString &fileName) {
         images->insertChosen(workspace_->activeDocument(), fileName);

@@ -35,15 +35,17 @@ PreviewCommands::PreviewCommands(QMainWindow &window, Workspace &workspace, File
 void PreviewCommands::declareCommands(CommandSet &commands)
 {
     commands.declare("browse")
-        .caption("Anteprima")
+        .caption(QT_TRANSLATE_NOOP("Commands", "Anteprima"))
         .shortcut(QKeyCombination(Qt::Key_F11))
-        .button(MainIcon::Preview, "Anteprima")
+        .button(MainIcon::Preview, QT_TRANSLATE_NOOP("Commands", "Anteprima"))
         .runsOnPage(this, &PreviewCommands::preview);
-    commands.declare("browser").caption("Anteprima nel browser esterno").opensLaidOutItems();
-    commands.declare("explorer").caption("Internet Explorer").runs([this] {
+    commands.declare("browser")
+        .caption(QT_TRANSLATE_NOOP("Commands", "Anteprima nel browser esterno"))
+        .opensLaidOutItems();
+    commands.declare("explorer").caption(QT_TRANSLATE_NOOP("Commands", "Internet Explorer")).runs([this] {
         previewExternally(workspace.activeDocument(), true);
     });
-    commands.declare("navigator").caption("Netscape Navigator").runs([this] {
+    commands.declare("navigator").caption(QT_TRANSLATE_NOOP("Commands", "Netscape Navigator")).runs([this] {
         previewExternally(workspace.activeDocument(), false);
     });
 }
@@ -51,7 +53,7 @@ void PreviewCommands::declareCommands(CommandSet &commands)
 void PreviewCommands::preview(Document &page)
 {
     if (!page.hasFile()) {
-        if (Messages::question(&window, QStringLiteral("devi prima salvare il documento"),
+        if (Messages::question(&window, tr("devi prima salvare il documento"),
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning)
             != QMessageBox::Yes)
             return;
