@@ -286,7 +286,6 @@ void SiteWindowTest::closedFileChangedAfterTheSearchIsLeftAlone()
     QCOMPARE(searchResults()->topLevelItemCount(), 3);
     // Another program writes one of the files meanwhile.
     const QByteArray changed = "<P>il negozio, riscritto da un altro programma</P>\n";
-    QTest::qWait(20);
     site->write("sub/orari.htm", changed);
     QTest::keyClicks(child<QLineEdit>("siteReplaceText"), QStringLiteral("bar"));
     QSignalSpy replaced(searchPane(), &SiteSearchPane::replaced);
