@@ -99,7 +99,7 @@ inline constexpr MenuItem toolsMenuItems[] = {
     // Beyond the original menu: the HTML check.
     separator,
     {"checkhtml"},
-    // the check of a site's links, and the outline of the page.
+    // Beyond it too: the check of the links of a whole site, and the outline of the page.
     {"checklinks"},
     separator,
     {"outline"},

@@ -24,6 +24,7 @@
 #include "messages.h"
 #include "navigationtoolbar.h"
 #include "optionsdialog.h"
+#include "outlinecommand.h"
 #include "outsidefiles.h"
 #include "panesplitter.h"
 #include "previewbrowser.h"
@@ -33,7 +34,6 @@
 #include "quitcommand.h"
 #include "recentfilesmenu.h"
 #include "recoveryoffer.h"
-#include "outlinecommand.h"
 #include "settingscommands.h"
 #include "sitecommands.h"
 #include "snippet.h"
@@ -126,10 +126,8 @@ MainWindow::MainWindow(QWidget *parent)
     helpCommands = new HelpCommands(*settings->browserPaths(), *this);
     images = new ImageInsertion(*this);
     quit = new QuitCommand(*workspace_, *files, this);
-    site = new SiteCommands(*workspace_, *files, *filePane, documentsAndSite, *this, [this] {
-        if (isPreviewing())
-            resumeEditing();
-    });
+    // While the preview lies over the documents, the results under them are out of reach.
+    site = new SiteCommands(*workspace_, *files, *filePane, documentsAndSite, *this);
 
     buildCommands();
     addToolBar(Qt::TopToolBarArea, new MainToolBar(*commands_, this));

@@ -42,13 +42,11 @@ std::function<QList<DocumentEditor *>()> editorsOf(const Workspace &workspace)
 } // namespace
 
 SiteCommands::SiteCommands(Workspace &workspace, FileCommands &files, const FilePane &filePane, QSplitter *splitter,
-                           QWidget &window, std::function<void()> beforeShowing)
+                           QWidget &window)
     : QObject(&window),
       workspace(workspace),
       files(files),
       filePane(filePane),
-      window(window),
-      beforeShowing(std::move(beforeShowing)),
       pages(editorsOf(workspace))
 {
     strip = new QTabWidget(splitter);
@@ -182,8 +180,6 @@ int SiteCommands::slotOfFile(const QString &path) const
 
 bool SiteCommands::showInPage(const QString &path, qsizetype start, qsizetype end)
 {
-    if (beforeShowing)
-        beforeShowing();
     int slot = slotOfFile(path);
     if (slot == 0) {
         if (!files.openPath(path))

@@ -5,8 +5,6 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
-
 class CommandSet;
 class Document;
 class FileCommands;
@@ -27,10 +25,9 @@ class SiteCommands : public QObject
 {
     Q_OBJECT
 public:
-    // The strip goes, hidden, at the foot of splitter, under the documents. beforeShowing runs
-    // before a page is shown (the preview makes way for the editors).
+    // The strip goes, hidden, at the foot of splitter, under the documents.
     SiteCommands(Workspace &workspace, FileCommands &files, const FilePane &filePane, QSplitter *splitter,
-                 QWidget &window, std::function<void()> beforeShowing);
+                 QWidget &window);
     ~SiteCommands() override;
 
     void declareCommands(CommandSet &commands);
@@ -63,8 +60,6 @@ private:
     Workspace &workspace;
     FileCommands &files;
     const FilePane &filePane;
-    QWidget &window;
-    std::function<void()> beforeShowing;
     EditorPages pages;
     QTabWidget *strip;
     SiteSearchPane *search;
