@@ -87,6 +87,9 @@ inline constexpr MenuItem editMenuItems[] = {
     {"cut"}, {"copy"}, {"paste"},
     separator,
     {"find"}, {"findnext"}, {"findprevious"}, {"replace"}, {"gotoline"},
+    // Beyond the original menu: finding and replacing in the files of a site.
+    separator,
+    {"findinfiles"}, {"replaceinfiles"},
     separator,
     {"option"},
 };
@@ -96,6 +99,10 @@ inline constexpr MenuItem toolsMenuItems[] = {
     // Beyond the original menu: the HTML check.
     separator,
     {"checkhtml"},
+    // Beyond it too: the check of the links of a whole site, and the outline of the page.
+    {"checklinks"},
+    separator,
+    {"outline"},
 };
 
 // Beyond the original menu, after the snippets: commands that build what they insert.

@@ -478,6 +478,22 @@ To work properly, though, all it needs is:
         <source>&amp;?</source>
         <translation>&amp;Help</translation>
     </message>
+    <message>
+        <source>Struttura della pagina</source>
+        <translation>&amp;Outline of the page</translation>
+    </message>
+    <message>
+        <source>Trova nei file…</source>
+        <translation>Find in f&amp;iles…</translation>
+    </message>
+    <message>
+        <source>Sostituisci nei file…</source>
+        <translation>Replace in file&amp;s…</translation>
+    </message>
+    <message>
+        <source>Controlla collegamenti</source>
+        <translation>Check lin&amp;ks</translation>
+    </message>
 </context>
 <context>
     <name>CommentEditorDialog</name>
@@ -1847,6 +1863,25 @@ To read the help in a browser, give its path in the &quot;External browser&quot;
     </message>
 </context>
 <context>
+    <name>OutlineCommand</name>
+    <message>
+        <source>Struttura della pagina</source>
+        <translation>Outline of the page</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Chiudi la struttura della pagina</source>
+        <translation>Close the outline of the page</translation>
+    </message>
+    <message>
+        <source>La pagina supera %1 MB: la sua struttura non viene mostrata.</source>
+        <translation>The page is larger than %1 MB: its outline is not shown.</translation>
+    </message>
+</context>
+<context>
     <name>OutlinePane</name>
     <message>
         <source>Struttura della pagina</source>
@@ -1863,6 +1898,10 @@ To read the help in a browser, give its path in the &quot;External browser&quot;
     <message>
         <source>%1 (senza testo)</source>
         <translation>%1 (no text)</translation>
+    </message>
+    <message>
+        <source>La pagina non ha titoli né elementi con un ID.</source>
+        <translation>The page has no headings and no elements with an ID.</translation>
     </message>
 </context>
 <context>
@@ -2210,6 +2249,33 @@ last changed: %2, %3</translation>
     </message>
 </context>
 <context>
+    <name>SiteCommands</name>
+    <message>
+        <source>Risultati sul sito</source>
+        <translation>Results for the site</translation>
+    </message>
+    <message>
+        <source>Trova nei file</source>
+        <translation>Find in files</translation>
+    </message>
+    <message>
+        <source>Controlla collegamenti</source>
+        <translation>Check links</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Chiudi i risultati sul sito</source>
+        <translation>Close the results for the site</translation>
+    </message>
+    <message>
+        <source>Sostituisci nei file</source>
+        <translation>Replace in files</translation>
+    </message>
+</context>
+<context>
     <name>SiteReplace</name>
     <message>
         <source>è cambiato dopo la ricerca: non è stato toccato. Cercare di nuovo.</source>
@@ -2250,6 +2316,18 @@ last changed: %2, %3</translation>
     <message>
         <source>UTF-8 con BOM</source>
         <translation>UTF-8 with BOM</translation>
+    </message>
+    <message>
+        <source>%1: il file non è stato toccato.</source>
+        <translation>%1: the file was left untouched.</translation>
+    </message>
+    <message>
+        <source>Sostituzione interrotta: un file non è stato toccato.</source>
+        <translation>Replacing stopped: one file was left untouched.</translation>
+    </message>
+    <message>
+        <source>Sostituzione interrotta: %1 file non sono stati toccati.</source>
+        <translation>Replacing stopped: %1 files were left untouched.</translation>
     </message>
 </context>
 <context>
@@ -2424,6 +2502,30 @@ last changed: %2, %3</translation>
     <message>
         <source>La ricerca si è fermata a %1 occorrenze.</source>
         <translation>The search stopped at %1 occurrences.</translation>
+    </message>
+    <message>
+        <source>Sostituzione in corso… %1 file scritti su %2.</source>
+        <translation>Replacing… %1 of %2 files written.</translation>
+    </message>
+    <message>
+        <source>%1 in un file.</source>
+        <translation>%1 in one file.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 file.</source>
+        <translation>%1 in %2 files.</translation>
+    </message>
+    <message>
+        <source>Quel file non sarà cambiato.</source>
+        <translation>That file will not be changed.</translation>
+    </message>
+    <message>
+        <source>Quei file non saranno cambiati.</source>
+        <translation>Those files will not be changed.</translation>
+    </message>
+    <message>
+        <source>Sostituzione in corso…</source>
+        <translation>Replacing…</translation>
     </message>
 </context>
 <context>

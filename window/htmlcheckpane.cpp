@@ -4,6 +4,7 @@
 #include "document.h"
 #include "documenteditor.h"
 #include "htmlchecker.h"
+#include "treekeys.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -51,8 +52,15 @@ HtmlCheckPane::HtmlCheckPane(QWidget *parent)
     connect(checker, &HtmlChecker::finished, this, &HtmlCheckPane::showFindings);
     connect(cancelButton, &QPushButton::clicked, this, &HtmlCheckPane::cancel);
     connect(closeButton, &QPushButton::clicked, this, &HtmlCheckPane::close);
+    // A click jumps, and so does Return; not the list's activation, which a double click sends
+    // after the click that began it. The double click's second press took the keyboard back to
+    // the list: it goes to the editor again.
     connect(list, &QTreeWidget::itemClicked, this, &HtmlCheckPane::jump);
-    connect(list, &QTreeWidget::itemActivated, this, &HtmlCheckPane::jump);
+    onReturnKey(list, [this](QTreeWidgetItem *item) { jump(item); });
+    connect(list, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (checkedEditor)
+            checkedEditor->giveFocus();
+    });
 }
 
 HtmlCheckPane::~HtmlCheckPane() = default;
