@@ -253,7 +253,9 @@ void HtmlCheckPaneTest::cancelStopsTheWork()
         tag += " a" + QByteArray::number(i) + "=1";
     DocumentEditor *editor = window->workspace()->codice(1);
     editor->setUtf8(QByteArray("<html><head><title>t</title></head><body>" + tag + ">x</p></body></html>"));
-    QTRY_VERIFY(workersIdle());
+    // Before the check, whatever else starts with a window (the file pane's folder reader, the
+    // journal's first write) must have finished; on a busy machine that can take a while.
+    QTRY_VERIFY_WITH_TIMEOUT(workersIdle(), 60000);
     const qint64 idleTicks = workers().ticks;
     trigger("checkhtml");
     QVERIFY(window->htmlCheckPane()->isChecking());
