@@ -25,6 +25,7 @@
 #include "messages.h"
 #include "navigationtoolbar.h"
 #include "optionsdialog.h"
+#include "outlinecommand.h"
 #include "outsidefiles.h"
 #include "pageformatcommands.h"
 #include "panesplitter.h"
@@ -36,6 +37,7 @@
 #include "recentfilesmenu.h"
 #include "recoveryoffer.h"
 #include "settingscommands.h"
+#include "sitecommands.h"
 #include "snippet.h"
 #include "tabcommands.h"
 #include "sessioncommands.h"
@@ -84,8 +86,11 @@ MainWindow::MainWindow(QWidget *parent)
     auto *editingLayout = new QVBoxLayout(editing);
     editingLayout->setContentsMargins(0, 0, 0, 0);
     editingLayout->setSpacing(0);
-    workspace_->setParent(editing);
-    editingLayout->addWidget(workspace_, 1);
+    // The results of the work on a whole site go under the documents, in a strip of their own.
+    auto *documentsAndSite = new QSplitter(Qt::Vertical, editing);
+    workspace_->setParent(documentsAndSite);
+    documentsAndSite->addWidget(workspace_);
+    editingLayout->addWidget(documentsAndSite, 1);
     // Under the documents, for the page shown.
     documentStatus = new DocumentStatusBar(*workspace_, editing);
     editingLayout->addWidget(documentStatus);
@@ -96,6 +101,8 @@ MainWindow::MainWindow(QWidget *parent)
     editingLayout->addWidget(checkPane);
     documentsAndLive->addWidget(editing);
     live = new LivePreviewCommand(*workspace_, documentsAndLive, this);
+    // The outline of the page, when on, goes between the documents and the live preview.
+    outline = new OutlineCommand(*workspace_, documentsAndLive, 1, this);
     grid->addWidget(documentsAndLive, 0, 0);
     // The embedded browser lies over the tab strip and the editors, above them.
     WebBrowser1 = new PreviewBrowser(central);
@@ -120,13 +127,15 @@ MainWindow::MainWindow(QWidget *parent)
     printCommands = new PrintCommands(*this);
     tbToolBar = new NavigationToolBar(*WebBrowser1, this);
     tbToolBar->hide();
-    previews = new PreviewCommands(*this, *workspace_, *files, *filePane, *WebBrowser1, *tbToolBar,
+    previews = new PreviewCommands(*this, *workspace_, *files, *filePane, *WebBrowser1, *documentsAndLive, *tbToolBar,
                                    *textCommands->findBar(), *settings->browserPaths());
     recentFiles = new RecentFilesMenu(*this);
     recentFiles->setObjectName(QStringLiteral("recentFiles"));
     helpCommands = new HelpCommands(*settings->browserPaths(), *this);
     images = new ImageInsertion(*this);
     quit = new QuitCommand(*workspace_, *files, this);
+    // While the preview lies over the documents, the results under them are out of reach.
+    site = new SiteCommands(*workspace_, *files, *filePane, documentsAndSite, *this);
     tabCommands = new TabCommands(*workspace_, this);
     pageFormat = new PageFormatCommands(*workspace_, *files, *this);
     templates = new TemplateCommands(*workspace_, *files, *this);
@@ -149,8 +158,8 @@ MainWindow::MainWindow(QWidget *parent)
     connect(filePane, &FilePane::unusableNameChosen, this, [this](const QString &shownPath) {
         // Opened, it could only be saved under another name: the shown one is not its own.
         Messages::error(this, Messages::fileProblem(
-                                  QStringLiteral("Impossibile aprire il file"), shownPath,
-                                  QStringLiteral("Il nome del file non è scritto in UTF-8: rinominarlo per aprirlo.")));
+                                  tr("Impossibile aprire il file"), shownPath,
+                                  tr("Il nome del file non è scritto in UTF-8: rinominarlo per aprirlo.")));
     });
     connect(filePane, &FilePane::imageChosen, this, [this](const QString &fileName) {
         images->insertChosen(workspace_->activeDocument(), fileName);
@@ -191,6 +200,8 @@ void MainWindow::buildCommands()
     settings->declareCommand(*commands_);
     generators->declareCommands(*commands_);
     checkPane->declareCommand(*commands_);
+    site->declareCommands(*commands_);
+    outline->declareCommand(*commands_);
     deferred->declareCommands(*commands_);
     images->declareCommand(*commands_);
     helpCommands->declareCommands(*commands_);

@@ -23,6 +23,7 @@ class LivePreview;
 class LivePreviewCommand;
 class NavigationToolBar;
 class OptionsDialog;
+class OutlineCommand;
 class OutsideFiles;
 class PageFormatCommands;
 class PreviewBrowser;
@@ -34,6 +35,7 @@ class SessionCommands;
 class SettingsCommands;
 class TabCommands;
 class TemplateCommands;
+class SiteCommands;
 class TextCommands;
 class Workspace;
 class WritingAidsDialog;
@@ -61,6 +63,9 @@ public:
     WritingAidsDialog *writingAidsDialog() const;
     BrowserPathsDialog *browserPathsDialog() const;
     JournalKeeper *journalKeeper() const { return journals; }
+    // Finding, replacing and checking links in the files of a site; the outline of the page.
+    SiteCommands *siteCommands() const { return site; }
+    OutlineCommand *outlineCommand() const { return outline; }
 
     // After an abnormal end: offers the documents of the journals left behind.
     void offerRecovery();
@@ -129,4 +134,6 @@ private:
     PageFormatCommands *pageFormat;
     TemplateCommands *templates;
     SessionCommands *session;
+    SiteCommands *site;
+    OutlineCommand *outline;
 };
