@@ -286,6 +286,9 @@ void DocumentEditor::setSelStart(int start)
     const long position = mirror->positionOf(start);
     view->send(Sci::SCI_SETEMPTYSELECTION, position);
     showLinesOf(position, position);
+    // The component tells of a caret moved only as it paints, and a caret put out of sight
+    // may not be painted at all.
+    Q_EMIT caretMoved();
 }
 
 int DocumentEditor::selLength() const
@@ -302,6 +305,7 @@ void DocumentEditor::setSelLength(int length)
     const int start = selStart();
     const int end = int(std::min<qint64>(qint64(start) + std::max(length, 0), mirror->characterCount()));
     view->send(Sci::SCI_SETSEL, mirror->positionOf(start), mirror->positionOf(end));
+    Q_EMIT caretMoved();
 }
 
 void DocumentEditor::noteBreaks()
