@@ -1689,20 +1689,52 @@ To read the help in a browser, give its path in the &quot;External browser&quot;
         <translation>Line %1</translation>
     </message>
     <message>
-        <source>Nessun collegamento da correggere: %1 file e %2 collegamenti controllati.</source>
-        <translation>No links to correct: %1 files and %2 links checked.</translation>
-    </message>
-    <message>
-        <source>%1 collegamenti da correggere: %2 file e %3 collegamenti controllati.</source>
-        <translation>%1 links to correct: %2 files and %3 links checked.</translation>
-    </message>
-    <message>
         <source>%1 collegamenti esterni elencati, non controllati.</source>
         <translation>%1 external links listed, not checked.</translation>
     </message>
     <message>
         <source>%1 file non controllati.</source>
         <translation>%1 files not checked.</translation>
+    </message>
+    <message>
+        <source>Nessun collegamento da correggere</source>
+        <translation>No links to fix</translation>
+    </message>
+    <message>
+        <source>Un collegamento da correggere</source>
+        <translation>One link to fix</translation>
+    </message>
+    <message>
+        <source>%1 collegamenti da correggere</source>
+        <translation>%1 links to fix</translation>
+    </message>
+    <message>
+        <source>un file</source>
+        <translation>one file</translation>
+    </message>
+    <message>
+        <source>%1 file</source>
+        <translation>%1 files</translation>
+    </message>
+    <message>
+        <source>un collegamento</source>
+        <translation>one link</translation>
+    </message>
+    <message>
+        <source>%1 collegamenti</source>
+        <translation>%1 links</translation>
+    </message>
+    <message>
+        <source>%1: %2 e %3 controllati.</source>
+        <translation>%1: %2 and %3 checked.</translation>
+    </message>
+    <message>
+        <source>Un collegamento esterno elencato, non controllato.</source>
+        <translation>One external link listed, not checked.</translation>
+    </message>
+    <message>
+        <source>Un file non controllato.</source>
+        <translation>One file not checked.</translation>
     </message>
 </context>
 <context>
@@ -2472,14 +2504,6 @@ last changed: %2, %3</translation>
         <translation>Searching… %1 files searched.</translation>
     </message>
     <message>
-        <source>Nessuna occorrenza in %1 file esaminati.</source>
-        <translation>No occurrence in %1 files searched.</translation>
-    </message>
-    <message>
-        <source>%1 occorrenze in %2 file (%3 file esaminati).</source>
-        <translation>%1 occurrences in %2 files (%3 files searched).</translation>
-    </message>
-    <message>
         <source>%1 non di testo</source>
         <translation>%1 not text</translation>
     </message>
@@ -2526,6 +2550,42 @@ last changed: %2, %3</translation>
     <message>
         <source>Sostituzione in corso…</source>
         <translation>Replacing…</translation>
+    </message>
+    <message>
+        <source>Ricerca annullata: un’occorrenza trovata fin qui.</source>
+        <translation>Search cancelled: one match found so far.</translation>
+    </message>
+    <message>
+        <source>un file esaminato</source>
+        <translation>one file searched</translation>
+    </message>
+    <message>
+        <source>%1 file esaminati</source>
+        <translation>%1 files searched</translation>
+    </message>
+    <message>
+        <source>Nessuna occorrenza in %1.</source>
+        <translation>No matches in %1.</translation>
+    </message>
+    <message>
+        <source>Un’occorrenza in un file (%1).</source>
+        <translation>One match in one file (%1).</translation>
+    </message>
+    <message>
+        <source>%1 occorrenze in un file (%2).</source>
+        <translation>%1 matches in one file (%2).</translation>
+    </message>
+    <message>
+        <source>%1 occorrenze in %2 file (%3).</source>
+        <translation>%1 matches in %2 files (%3).</translation>
+    </message>
+    <message>
+        <source>1 più grande di %1 MB</source>
+        <translation>1 larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>1 illeggibile</source>
+        <translation>1 unreadable</translation>
     </message>
 </context>
 <context>
