@@ -2306,6 +2306,14 @@ last changed: %2, %3</translation>
         <source>Sostituisci nei file</source>
         <translation>Replace in files</translation>
     </message>
+    <message>
+        <source>È in corso una sostituzione nei file. Uscendo ora, i file non ancora scritti restano come sono.
+
+Uscire comunque?</source>
+        <translation>Files are still being replaced. If you quit now, the files not written yet stay as they are.
+
+Quit anyway?</translation>
+    </message>
 </context>
 <context>
     <name>SiteReplace</name>

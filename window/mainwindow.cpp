@@ -182,6 +182,7 @@ void MainWindow::buildCommands()
     generators->declareCommands(*commands_);
     checkPane->declareCommand(*commands_);
     site->declareCommands(*commands_);
+    quit->setMayEnd([this] { return site->mayEnd(); });
     outline->declareCommand(*commands_);
     deferred->declareCommands(*commands_);
     images->declareCommand(*commands_);

@@ -30,6 +30,9 @@ public:
     // What ending the program does; by default it leaves the event loop at once, without
     // closing the windows again.
     void setEndOfProgram(std::function<void()> end) { endOfProgram = std::move(end); }
+    // Asked before the documents are walked: false calls the end off (work still going on
+    // that the user chose to wait for).
+    void setMayEnd(std::function<bool()> check) { mayEnd = std::move(check); }
 
 private:
     void commitData(QSessionManager &manager);
@@ -39,4 +42,5 @@ private:
     FileCommands &files;
     bool ending = false;
     std::function<void()> endOfProgram;
+    std::function<bool()> mayEnd = [] { return true; };
 };
