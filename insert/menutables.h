@@ -78,6 +78,13 @@ inline constexpr MenuItem fileMenuItems[] = {
     {"exit"},
 };
 
+// How the editors show the text.
+inline constexpr MenuItem viewItems[] = {
+    {"wordwrap"}, {"folding"}, {"togglefold"}, {"unfoldall"},
+    separator,
+    {"zoomin"}, {"zoomout"}, {"zoomreset"},
+};
+
 inline constexpr MenuItem editMenuItems[] = {
     {"undo"}, {"redo"},
     separator,
@@ -88,6 +95,11 @@ inline constexpr MenuItem editMenuItems[] = {
     {"find"}, {"findnext"}, {"findprevious"}, {"replace"}, {"gotoline"},
     separator,
     {"option"},
+    // Beyond the original menu, after it: the jumps between an element's tags, and the view.
+    separator,
+    {"matchingtag"}, {"selectelement"},
+    separator,
+    {"view", viewItems},
 };
 
 inline constexpr MenuItem toolsMenuItems[] = {

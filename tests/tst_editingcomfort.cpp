@@ -477,7 +477,7 @@ void EditingComfortTest::zoomStopsAtItsLimits()
 
 void EditingComfortTest::zoomKeysWorkInTheWindow()
 {
-    // No command of the window's takes these keys: they reach the editor that has the focus.
+    // In the program's window each key zooms the editor that has the focus, once.
     MainWindow main;
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));

@@ -37,6 +37,7 @@
 #include "snippet.h"
 #include "tagtoolbar.h"
 #include "textcommands.h"
+#include "viewcommands.h"
 #include "workspace.h"
 #include "writingaidsdialog.h"
 
@@ -81,6 +82,9 @@ MainWindow::MainWindow(QWidget *parent)
     editingLayout->setSpacing(0);
     workspace_->setParent(editing);
     editingLayout->addWidget(workspace_, 1);
+    view = new ViewCommands(*workspace_, editing, *this);
+    editingLayout->addWidget(view->wrapNote());
+    settings->writingAids()->setEditorLayout(view->editorLayout());
     textCommands = new TextCommands(*workspace_, editing, *this);
     editingLayout->addWidget(textCommands->findBar());
     // The findings of the HTML check go in a list under the editors.
@@ -169,6 +173,7 @@ void MainWindow::buildCommands()
     printCommands->declareCommands(*commands_);
     quit->declareCommand(*commands_);
     textCommands->declareCommands(*commands_);
+    view->declareCommands(*commands_);
     settings->declareCommand(*commands_);
     generators->declareCommands(*commands_);
     checkPane->declareCommand(*commands_);

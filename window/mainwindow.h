@@ -30,6 +30,7 @@ class QuitCommand;
 class RecentFilesMenu;
 class SettingsCommands;
 class TextCommands;
+class ViewCommands;
 class Workspace;
 class WritingAidsDialog;
 
@@ -102,6 +103,7 @@ private:
     FileCommands *files;
     FilePane *filePane;
     TextCommands *textCommands;
+    ViewCommands *view;
     GeneratorDialogs *generators;
     DeferredInsertion *deferred;
     SettingsCommands *settings;
