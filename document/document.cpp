@@ -5,6 +5,7 @@
 #include "journalkeeper.h"
 #include "programinfo.h"
 
+#include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentMap>
@@ -42,7 +43,7 @@ QString Document::path() const
 
 QString Document::caption() const
 {
-    return hasFile() ? path() : QString(Quillora::untitledCaption);
+    return hasFile() ? path() : QCoreApplication::translate("Quillora", Quillora::untitledCaption.data());
 }
 
 void Document::load(const TextCodec::Decoded &content, const QString &path)

@@ -390,8 +390,8 @@ void DocumentEditor::reportEdits()
 
 QString DocumentEditor::displayBreaksNote()
 {
-    return QStringLiteral("Righe molto lunghe: sono mostrate a capo dopo i tag (segno » nel margine). "
-                          "Questi a capo non fanno parte del testo e non vengono salvati.");
+    return tr("Righe molto lunghe: sono mostrate a capo dopo i tag (segno » nel margine). "
+              "Questi a capo non fanno parte del testo e non vengono salvati.");
 }
 
 QString DocumentEditor::fontName() const { return font_.family(); }

@@ -178,24 +178,24 @@ void ScintillaView::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
     const bool editable = !isReadOnly();
-    menu.addAction(QStringLiteral("Annulla"), this, &QsciScintilla::undo)
+    menu.addAction(QCoreApplication::translate("ScintillaView", "Annulla"), this, &QsciScintilla::undo)
         ->setEnabled(editable && isUndoAvailable());
-    menu.addAction(QStringLiteral("Ripeti"), this, &QsciScintilla::redo)
+    menu.addAction(QCoreApplication::translate("ScintillaView", "Ripeti"), this, &QsciScintilla::redo)
         ->setEnabled(editable && isRedoAvailable());
     menu.addSeparator();
-    menu.addAction(QStringLiteral("Taglia"), this, &QsciScintilla::cut)
+    menu.addAction(QCoreApplication::translate("ScintillaView", "Taglia"), this, &QsciScintilla::cut)
         ->setEnabled(editable && hasSelectedText());
-    menu.addAction(QStringLiteral("Copia"), this, &QsciScintilla::copy)
+    menu.addAction(QCoreApplication::translate("ScintillaView", "Copia"), this, &QsciScintilla::copy)
         ->setEnabled(hasSelectedText());
-    menu.addAction(QStringLiteral("Incolla"), this, [this] {
+    menu.addAction(QCoreApplication::translate("ScintillaView", "Incolla"), this, [this] {
         if (!pasteCut || !pasteCut())
             paste();
     })
         ->setEnabled(editable && send(SCI_CANPASTE));
-    menu.addAction(QStringLiteral("Elimina"), this, &QsciScintilla::removeSelectedText)
+    menu.addAction(QCoreApplication::translate("ScintillaView", "Elimina"), this, &QsciScintilla::removeSelectedText)
         ->setEnabled(editable && hasSelectedText());
     menu.addSeparator();
-    menu.addAction(QStringLiteral("Seleziona tutto"), this, [this] { selectAll(true); })
+    menu.addAction(QCoreApplication::translate("ScintillaView", "Seleziona tutto"), this, [this] { selectAll(true); })
         ->setEnabled(length() > 0);
     for (const auto &extend : menuExtensions)
         extend(menu, event->pos());   // the viewport's own: events reach the view from it

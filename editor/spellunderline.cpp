@@ -176,11 +176,11 @@ void SpellUnderline::addMenuItems(QMenu &menu, const QPoint &point)
         menu.insertAction(first, action);
     }
     if (suggestions.isEmpty()) {
-        auto *none = new QAction(QStringLiteral("(nessun suggerimento)"), &menu);
+        auto *none = new QAction(tr("(nessun suggerimento)"), &menu);
         none->setEnabled(false);
         menu.insertAction(first, none);
     }
-    auto *add = new QAction(QStringLiteral("Aggiungi al dizionario"), &menu);
+    auto *add = new QAction(tr("Aggiungi al dizionario"), &menu);
     add->setObjectName(QStringLiteral("addToDictionary"));
     connect(add, &QAction::triggered, this, [this, word] {
         if (const auto error = speller().addToPersonal(word))

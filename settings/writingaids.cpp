@@ -3,6 +3,7 @@
 #include "fileerrors.h"
 #include "settingsfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 
@@ -43,7 +44,8 @@ std::optional<QString> WritingAids::save() const
     file.sync();
     if (file.status() == QSettings::NoError)
         return std::nullopt;
-    return u"Le scelte degli aiuti alla scrittura non si possono salvare in "
-        + QDir::toNativeSeparators(path()) + u": "
-        + FileErrors::whyUnwritable(path(), QStringLiteral("errore di scrittura"));
+    return QCoreApplication::translate("WritingAids",
+                                       "Le scelte degli aiuti alla scrittura non si possono salvare in %1: %2")
+        .arg(QDir::toNativeSeparators(path()),
+             FileErrors::whyUnwritable(path(), QCoreApplication::translate("WritingAids", "errore di scrittura")));
 }
