@@ -78,6 +78,8 @@ private Q_SLOTS:
     void zoomKeysZoomOnce();
     void zoomItemsShowTheirKeys();
     void everyShortcutIsOneCommands();
+    void keysRestWhilePreviewing_data();
+    void keysRestWhilePreviewing();
 
 private:
     QAction *item(const char *name) const
@@ -565,6 +567,56 @@ void ViewCommandsTest::everyShortcutIsOneCommands()
     for (const char *name : {"matchingtag", "selectelement", "wordwrap", "folding", "togglefold", "unfoldall",
                              "zoomin", "zoomout", "zoomreset"})
         QVERIFY2(owner.count(item(name)->shortcut().toString(QKeySequence::PortableText)), name);
+}
+
+void ViewCommandsTest::keysRestWhilePreviewing_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    for (const char *name : {"matchingtag", "selectelement", "wordwrap", "folding", "togglefold", "unfoldall",
+                             "zoomin", "zoomout", "zoomreset"})
+        QTest::newRow(name) << QByteArray(name);
+}
+
+void ViewCommandsTest::keysRestWhilePreviewing()
+{
+    QFETCH(QByteArray, name);
+    closeWindow();
+    EditorOptions stored;
+    stored.folding = true;
+    QCOMPARE(stored.save(), std::nullopt);
+    openWindow();
+    openAndSelect(QStringLiteral("pagina.htm"), foldablePage.toUtf8());
+    DocumentEditor *page = editor(2);
+    // The comment folded, the caret in the list.
+    page->setSelStart(int(foldablePage.indexOf(QStringLiteral("<!--"))));
+    page->toggleFold();
+    QVERIFY(!lineShown(page, 7));
+    const int caret = int(foldablePage.indexOf(QStringLiteral("<li>")) + 1);
+    page->setSelStart(caret);
+    page->setZoom(3);
+    QAction *command = item(name.constData());
+    QVERIFY(command->isEnabled());
+    trigger("browse");
+    QVERIFY(window->isPreviewing());
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // The page shown has the keyboard; the documents under it and their commands wait.
+    QWidget *keyboard = QApplication::focusWidget();
+    QVERIFY(keyboard);
+    QVERIFY(!page->isAncestorOf(keyboard));
+    // Once: a checkable item given its key twice would come back where it was.
+    QTest::keyClick(keyboard, command->shortcut()[0].key(), command->shortcut()[0].keyboardModifiers());
+    QCOMPARE(page->zoom(), 3);
+    QCOMPARE(page->selStart(), caret);
+    QCOMPARE(page->selLength(), 0);
+    QCOMPARE(page->text(), foldablePage);
+    for (int line = 0; line <= 10; ++line)
+        QVERIFY2(lineShown(page, line) == (line != 7), qPrintable(QString::number(line)));
+    QCOMPARE(EditorOptions::load(), stored);
+    QVERIFY(!item("wordwrap")->isChecked());
+    QVERIFY(item("folding")->isChecked());
+    QVERIFY(page->folding());
+    QVERIFY(!page->wordWrap());
 }
 
 QTEST_MAIN(ViewCommandsTest)
