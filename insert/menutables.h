@@ -79,6 +79,13 @@ inline constexpr MenuItem fileMenuItems[] = {
     {"exit"},
 };
 
+// How the editors show the text.
+inline constexpr MenuItem viewItems[] = {
+    {"wordwrap"}, {"folding"}, {"togglefold"}, {"unfoldall"},
+    separator,
+    {"zoomin"}, {"zoomout"}, {"zoomreset"},
+};
+
 inline constexpr MenuItem editMenuItems[] = {
     {"undo"}, {"redo"},
     separator,
@@ -92,6 +99,11 @@ inline constexpr MenuItem editMenuItems[] = {
     {"findinfiles"}, {"replaceinfiles"},
     separator,
     {"option"},
+    // Beyond the original menu, after it: the jumps between an element's tags, and the view.
+    separator,
+    {"matchingtag"}, {"selectelement"},
+    separator,
+    {"view", viewItems},
 };
 
 inline constexpr MenuItem toolsMenuItems[] = {

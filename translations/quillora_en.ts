@@ -494,6 +494,46 @@ To work properly, though, all it needs is:
         <source>Controlla collegamenti</source>
         <translation>Check lin&amp;ks</translation>
     </message>
+    <message>
+        <source>Vai al tag corrispondente</source>
+        <translation>&amp;Jump to the matching tag</translation>
+    </message>
+    <message>
+        <source>Seleziona l&apos;elemento</source>
+        <translation>Select the e&amp;lement</translation>
+    </message>
+    <message>
+        <source>Visualizzazione</source>
+        <translation>Vie&amp;w</translation>
+    </message>
+    <message>
+        <source>A capo automatico</source>
+        <translation>&amp;Word wrap</translation>
+    </message>
+    <message>
+        <source>Piegatura del codice</source>
+        <translation>Code &amp;folding</translation>
+    </message>
+    <message>
+        <source>Piega/espandi</source>
+        <translation>Fold/&amp;unfold</translation>
+    </message>
+    <message>
+        <source>Espandi tutto</source>
+        <translation>&amp;Expand all</translation>
+    </message>
+    <message>
+        <source>Ingrandisci</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>Rimpicciolisci</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <source>Grandezza normale</source>
+        <translation>&amp;Normal size</translation>
+    </message>
 </context>
 <context>
     <name>CommentEditorDialog</name>
@@ -604,10 +644,6 @@ To work properly, though, all it needs is:
     <message>
         <source>Le scelte dell&apos;editor non si possono salvare in %1: %2</source>
         <translation>The choices of the editor cannot be saved in %1: %2</translation>
-    </message>
-    <message>
-        <source>errore di scrittura</source>
-        <translation>write error</translation>
     </message>
 </context>
 <context>
@@ -3139,6 +3175,18 @@ Quit anyway?</translation>
     <message>
         <source>Mantieni il rientro andando a capo</source>
         <translation>Keep the indentation on a new line</translation>
+    </message>
+    <message>
+        <source>Tabulazioni</source>
+        <translation>Tabs</translation>
+    </message>
+    <message>
+        <source>Larghezza della tabulazione, in colonne:</source>
+        <translation>Width of a tab, in columns:</translation>
+    </message>
+    <message>
+        <source>Rientra con tabulazioni invece che con spazi</source>
+        <translation>Indent with tabs rather than spaces</translation>
     </message>
 </context>
 </TS>

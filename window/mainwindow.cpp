@@ -39,6 +39,7 @@
 #include "snippet.h"
 #include "tagtoolbar.h"
 #include "textcommands.h"
+#include "viewcommands.h"
 #include "workspace.h"
 #include "writingaidsdialog.h"
 
@@ -86,6 +87,9 @@ MainWindow::MainWindow(QWidget *parent)
     workspace_->setParent(documentsAndSite);
     documentsAndSite->addWidget(workspace_);
     editingLayout->addWidget(documentsAndSite, 1);
+    view = new ViewCommands(*workspace_, editing, *this);
+    editingLayout->addWidget(view->wrapNote());
+    settings->writingAids()->setEditorLayout(view->editorLayout());
     textCommands = new TextCommands(*workspace_, editing, *this);
     editingLayout->addWidget(textCommands->findBar());
     // The findings of the HTML check go in a list under the editors.
@@ -178,6 +182,7 @@ void MainWindow::buildCommands()
     printCommands->declareCommands(*commands_);
     quit->declareCommand(*commands_);
     textCommands->declareCommands(*commands_);
+    view->declareCommands(*commands_);
     settings->declareCommand(*commands_);
     generators->declareCommands(*commands_);
     checkPane->declareCommand(*commands_);

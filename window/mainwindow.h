@@ -32,6 +32,7 @@ class RecentFilesMenu;
 class SettingsCommands;
 class SiteCommands;
 class TextCommands;
+class ViewCommands;
 class Workspace;
 class WritingAidsDialog;
 
@@ -107,6 +108,7 @@ private:
     FileCommands *files;
     FilePane *filePane;
     TextCommands *textCommands;
+    ViewCommands *view;
     GeneratorDialogs *generators;
     DeferredInsertion *deferred;
     SettingsCommands *settings;
