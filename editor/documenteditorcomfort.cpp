@@ -7,6 +7,7 @@
 #include "breakmirror.h"
 #include "editorcolours.h"
 #include "foldmargin.h"
+#include "lexerstyle.h"
 #include "pieceloader.h"
 #include "scintillaview.h"
 #include "tagmatch.h"
@@ -153,7 +154,14 @@ bool DocumentEditor::folding() const
 void DocumentEditor::toggleFold()
 {
     ensureLoaded();
-    folds->toggle(view->send(Sci::SCI_LINEFROMPOSITION, view->send(Sci::SCI_GETCURRENTPOS)));
+    const long line = view->send(Sci::SCI_LINEFROMPOSITION, view->send(Sci::SCI_GETCURRENTPOS));
+    // The highlighter works out the blocks as it styles, which is done as the text is drawn:
+    // a key may come first. The line's block is known once its line break is styled.
+    const long through = line + 1 < view->send(Sci::SCI_GETLINECOUNT)
+        ? view->send(Sci::SCI_POSITIONFROMLINE, line + 1)
+        : view->length();
+    LexerStyle::at(*view, through - 1);
+    folds->toggle(line);
 }
 
 void DocumentEditor::unfoldAll()

@@ -90,6 +90,13 @@ inline constexpr MenuItem formatItems[] = {
     {"reopenencoding"},
 };
 
+// How the editors show the text.
+inline constexpr MenuItem viewItems[] = {
+    {"wordwrap"}, {"folding"}, {"togglefold"}, {"unfoldall"},
+    separator,
+    {"zoomin"}, {"zoomout"}, {"zoomreset"},
+};
+
 inline constexpr MenuItem editMenuItems[] = {
     {"undo"}, {"redo"},
     separator,
@@ -103,6 +110,11 @@ inline constexpr MenuItem editMenuItems[] = {
     {"findinfiles"}, {"replaceinfiles"},
     separator,
     {"option"},
+    // Beyond the original menu, after it: the jumps between an element's tags, and the view.
+    separator,
+    {"matchingtag"}, {"selectelement"},
+    separator,
+    {"view", viewItems},
     // Beyond the original menu, at its end: the form the page shown is written in.
     separator,
     {"formato", formatItems},

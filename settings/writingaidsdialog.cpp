@@ -1,10 +1,15 @@
 #include "writingaidsdialog.h"
 
+#include "editorlayout.h"
 #include "messages.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,6 +42,19 @@ WritingAidsDialog::WritingAidsDialog(QWidget *parent) : QDialog(parent)
         boxes[i]->setObjectName(QString::fromLatin1(switches[i].name));
         layout->addWidget(boxes[i]);
     }
+    tabs = new QGroupBox(tr("Tabulazioni"), this);
+    tabWidth = new QSpinBox(tabs);
+    tabWidth->setObjectName(QStringLiteral("tabWidth"));
+    tabWidth->setRange(1, EditorOptions::maxTabWidth);
+    auto *widthLabel = new QLabel(tr("Larghezza della tabulazione, in colonne:"), tabs);
+    widthLabel->setBuddy(tabWidth);
+    indentWithTabs = new QCheckBox(tr("Rientra con tabulazioni invece che con spazi"), tabs);
+    indentWithTabs->setObjectName(QStringLiteral("indentWithTabs"));
+    auto *tabsLayout = new QFormLayout(tabs);
+    tabsLayout->addRow(widthLabel, tabWidth);
+    tabsLayout->addRow(indentWithTabs);
+    tabs->hide();
+    layout->addWidget(tabs);
     auto *buttons = new QDialogButtonBox(this);
     buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("aidsOk"));
     buttons->addButton(tr("Annulla"), QDialogButtonBox::RejectRole)
@@ -46,15 +64,37 @@ WritingAidsDialog::WritingAidsDialog(QWidget *parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &WritingAidsDialog::reject);
 }
 
+void WritingAidsDialog::setEditorLayout(EditorLayout *value)
+{
+    editorLayout = value;
+    tabs->setVisible(editorLayout != nullptr);
+}
+
 void WritingAidsDialog::showAids()
 {
     for (std::size_t i = 0; i < boxes.size(); ++i)
         boxes[i]->setChecked(aids.*switches[i].value);
+    if (editorLayout) {
+        tabWidth->setValue(editorLayout->options().tabWidth);
+        indentWithTabs->setChecked(editorLayout->options().indentWithTabs);
+    }
     exec();
 }
 
 void WritingAidsDialog::accept()
 {
+    if (editorLayout) {
+        EditorOptions wanted = editorLayout->options();
+        wanted.tabWidth = tabWidth->value();
+        wanted.indentWithTabs = indentWithTabs->isChecked();
+        if (wanted != editorLayout->options()) {
+            if (const auto error = editorLayout->choose(wanted)) {
+                // Nothing is stored or taken: the choice stays here, to try again or give up.
+                Messages::error(this, *error);
+                return;
+            }
+        }
+    }
     for (std::size_t i = 0; i < boxes.size(); ++i)
         aids.*switches[i].value = boxes[i]->isChecked();
     const auto error = aids.save();

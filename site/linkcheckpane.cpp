@@ -173,14 +173,19 @@ void LinkCheckPane::showFinished(const LinkChecker::Summary &summary)
 {
     progressBar->hide();
     cancelButton->setEnabled(false);
-    QString said = summary.problems == 0
-        ? tr("Nessun collegamento da correggere: %1 file e %2 collegamenti controllati.").arg(summary.files).arg(summary.links)
-        : tr("%1 collegamenti da correggere: %2 file e %3 collegamenti controllati.")
-              .arg(summary.problems).arg(summary.files).arg(summary.links);
+    // One of a thing is said in the singular.
+    const QString problems = summary.problems == 0 ? tr("Nessun collegamento da correggere")
+        : summary.problems == 1                     ? tr("Un collegamento da correggere")
+                                                    : tr("%1 collegamenti da correggere").arg(summary.problems);
+    const QString files = summary.files == 1 ? tr("un file") : tr("%1 file").arg(summary.files);
+    const QString links = summary.links == 1 ? tr("un collegamento") : tr("%1 collegamenti").arg(summary.links);
+    QString said = tr("%1: %2 e %3 controllati.").arg(problems, files, links);
     if (summary.external > 0)
-        said += u' ' + tr("%1 collegamenti esterni elencati, non controllati.").arg(summary.external);
+        said += u' ' + (summary.external == 1 ? tr("Un collegamento esterno elencato, non controllato.")
+                                              : tr("%1 collegamenti esterni elencati, non controllati.").arg(summary.external));
     if (summary.unreadable > 0)
-        said += u' ' + tr("%1 file non controllati.").arg(summary.unreadable);
+        said += u' ' + (summary.unreadable == 1 ? tr("Un file non controllato.")
+                                                : tr("%1 file non controllati.").arg(summary.unreadable));
     statusLabel->setText(said);
     Q_EMIT checkFinished(summary);
 }

@@ -264,7 +264,8 @@ void SiteSearchPane::cancel()
     const int matches = std::accumulate(files.begin(), files.end(), 0, [](int n, const SiteSearch::FileResult &f) {
         return n + int(f.matches.size());
     });
-    statusLabel->setText(tr("Ricerca annullata: %1 occorrenze in %2 file trovate fin qui.").arg(matches).arg(files.size()));
+    statusLabel->setText(matches == 1 ? tr("Ricerca annullata: un’occorrenza trovata fin qui.")
+                                      : tr("Ricerca annullata: %1 occorrenze in %2 file trovate fin qui.").arg(matches).arg(files.size()));
 }
 
 bool SiteSearchPane::isSearching() const
@@ -357,18 +358,26 @@ void SiteSearchPane::showProgress(int searched, int skipped)
 void SiteSearchPane::showFinished(const SiteSearcher::Summary &summary)
 {
     showIdle();
-    QString said = summary.matches == 0
-        ? tr("Nessuna occorrenza in %1 file esaminati.").arg(summary.searched)
-        : tr("%1 occorrenze in %2 file (%3 file esaminati).")
-              .arg(summary.matches).arg(summary.filesWithMatches).arg(summary.searched);
+    // One of a thing is said in the singular.
+    const QString searched = summary.searched == 1 ? tr("un file esaminato") : tr("%1 file esaminati").arg(summary.searched);
+    QString said;
+    if (summary.matches == 0)
+        said = tr("Nessuna occorrenza in %1.").arg(searched);
+    else if (summary.matches == 1)
+        said = tr("Un’occorrenza in un file (%1).").arg(searched);
+    else if (summary.filesWithMatches == 1)
+        said = tr("%1 occorrenze in un file (%2).").arg(summary.matches).arg(searched);
+    else
+        said = tr("%1 occorrenze in %2 file (%3).").arg(summary.matches).arg(summary.filesWithMatches).arg(searched);
     if (summary.skipped() > 0) {
         QStringList why;
         if (summary.binary)
             why << tr("%1 non di testo").arg(summary.binary);
         if (summary.tooLarge)
-            why << tr("%1 più grandi di %2 MB").arg(summary.tooLarge).arg(SiteSearch::largestFile >> 20);
+            why << (summary.tooLarge == 1 ? tr("1 più grande di %1 MB").arg(SiteSearch::largestFile >> 20)
+                                          : tr("%1 più grandi di %2 MB").arg(summary.tooLarge).arg(SiteSearch::largestFile >> 20));
         if (summary.unreadable)
-            why << tr("%1 illeggibili").arg(summary.unreadable);
+            why << (summary.unreadable == 1 ? tr("1 illeggibile") : tr("%1 illeggibili").arg(summary.unreadable));
         said += u' ' + tr("File saltati: %1 (%2).").arg(summary.skipped()).arg(why.join(QStringLiteral(", ")));
         auto *group = new QTreeWidgetItem({tr("File saltati (%1)").arg(summary.skipped())});
         group->setData(0, skippedGroupRole, true);

@@ -2,3 +2,4 @@
 quillora_test(tst_editoroptions LIBS quillora_app)
 quillora_test(tst_editingcomfort LIBS quillora_app)
 quillora_test(tst_darkdesktop LIBS quillora_app)
+quillora_test(tst_viewcommands LIBS quillora_app)

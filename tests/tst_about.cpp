@@ -6,11 +6,14 @@
 #include "palettetable.h"
 #include "testsupport.h"
 #include "toolbartables.h"
+#include "writingaidsdialog.h"
 
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QLabel>
+#include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -97,6 +100,7 @@ private Q_SLOTS:
     void launchHelp();
     void helpPageDescribesMenus();
     void helpPageDescribesToolbarsAndPalette();
+    void helpPageSaysHowToChooseTheView();
 
 private:
     AboutDialog *openDialog(const QString &explorerPath);
@@ -452,6 +456,43 @@ void AboutTest::helpPageDescribesToolbarsAndPalette()
     }
     for (const ColourSwatchRow &swatch : paletteSwatches)
         QVERIFY2(page.contains(u"<code>" + QString::fromLatin1(swatch.text) + u"</code>"), swatch.text);
+}
+
+void AboutTest::helpPageSaysHowToChooseTheView()
+{
+    const QString page = helpPage();
+    MainWindow program;
+    // Each item of the submenu of the view has its row, as the menus' items do.
+    const auto *view = program.menuBar()->findChild<QMenu *>(QStringLiteral("view"));
+    QVERIFY(view);
+    int rows = 0;
+    for (const QAction *item : view->actions()) {
+        if (item->isSeparator())
+            continue;
+        QVERIFY(!item->shortcut().isEmpty());
+        const QString row = u"<tr><td>" + htmlOf(item->text()) + u"</td><td><kbd>"
+            + item->shortcut().toString(QKeySequence::PortableText) + u"</kbd></td>";
+        QVERIFY2(page.contains(row), qPrintable(row));
+        ++rows;
+    }
+    QCOMPARE(rows, 7);
+    // Folding is off at first: what the page says of it tells where it is turned on.
+    const qsizetype at = page.indexOf(QStringLiteral("<b>Piegare elementi e commenti</b>"));
+    QVERIFY(at >= 0);
+    const QString paragraph = page.mid(at, page.indexOf(QStringLiteral("</p>"), at) - at);
+    QVERIFY2(paragraph.contains(u"&laquo;" + htmlOf(program.findChild<QAction *>(QStringLiteral("folding"))->text())
+                                + u"&raquo;"),
+             qPrintable(paragraph));
+    // The width of a tab and what indents, by the captions of their controls.
+    const WritingAidsDialog *aids = program.writingAidsDialog();
+    const auto *tabs = aids->findChild<QCheckBox *>(QStringLiteral("indentWithTabs"));
+    QVERIFY(tabs);
+    QVERIFY2(page.contains(htmlOf(tabs->text())), qPrintable(tabs->text()));
+    bool widthSaid = false;
+    for (const QLabel *label : aids->findChildren<QLabel *>())
+        if (label->buddy() && label->buddy()->objectName() == QStringLiteral("tabWidth"))
+            widthSaid = page.contains(htmlOf(label->text()));
+    QVERIFY(widthSaid);
 }
 
 QTEST_MAIN(AboutTest)

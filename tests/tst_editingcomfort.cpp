@@ -79,6 +79,7 @@ private Q_SLOTS:
     void searchFindsInsideAFoldAndShowsIt();
     void deletingAFoldedLineShowsWhatItFolded();
     void foldingOffShowsEverything();
+    void foldAtTheCaretBeforeTheScreenIsDrawn();
     void wordsAfterAFoldAreChecked();
 
     void jumpToTheMatchingTag_data();
@@ -476,7 +477,7 @@ void EditingComfortTest::zoomStopsAtItsLimits()
 
 void EditingComfortTest::zoomKeysWorkInTheWindow()
 {
-    // No command of the window's takes these keys: they reach the editor that has the focus.
+    // In the program's window each key zooms the editor that has the focus, once.
     MainWindow main;
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
@@ -777,6 +778,29 @@ void EditingComfortTest::foldingOffShowsEverything()
     editor->unfoldAll();
     for (int line = 0; line < 12; ++line)
         QVERIFY(lineShown(line));
+}
+
+void EditingComfortTest::foldAtTheCaretBeforeTheScreenIsDrawn()
+{
+    // A command from the keyboard may come before the screen is drawn again, which is when the
+    // highlighter works out the blocks of what it shows.
+    const QString page = foldablePage();
+    editor->setText(page);
+    editor->setSelStart(int(page.indexOf(QStringLiteral("<ul>"))));
+    editor->toggleFold();
+    for (const int line : {3, 4, 5, 6})
+        QVERIFY2(!lineShown(line), qPrintable(QString::number(line)));
+    QVERIFY(lineShown(7));
+    editor->unfoldAll();
+    // Folding turned on just now.
+    view->viewport()->repaint();
+    editor->setFolding(false);
+    editor->setFolding(true);
+    editor->setSelStart(int(page.indexOf(QStringLiteral("una nota"))));
+    editor->toggleFold();
+    QVERIFY(!lineShown(8));
+    QVERIFY(lineShown(7));
+    QVERIFY(lineShown(4));
 }
 
 void EditingComfortTest::wordsAfterAFoldAreChecked()

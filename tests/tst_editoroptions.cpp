@@ -17,6 +17,7 @@ private Q_SLOTS:
     void unusableValuesGiveTheDefaults_data();
     void unusableValuesGiveTheDefaults();
     void unwritableFolderIsReported();
+    void aFailedWriteKeepsTheOldFile();
 
 private:
     std::unique_ptr<QTemporaryDir> config;
@@ -106,6 +107,33 @@ void EditorOptionsTest::unwritableFolderIsReported()
     QVERIFY(error);
     QVERIFY2(error->contains(QDir::toNativeSeparators(EditorOptions::path())), qPrintable(*error));
     QFile::remove(SettingsFiles::folder());
+}
+
+void EditorOptionsTest::aFailedWriteKeepsTheOldFile()
+{
+    EditorOptions before;
+    before.tabWidth = 3;
+    before.wordWrap = true;
+    QCOMPARE(before.save(), std::nullopt);
+    const QByteArray stored = TestSupport::readBytes(EditorOptions::path());
+    QVERIFY(stored.size() > 16);
+    EditorOptions after = before;
+    after.tabWidth = 12;
+    after.indentWithTabs = false;
+    after.folding = true;
+    std::optional<QString> error;
+    {
+        // A file of this process cannot grow past a few bytes, as on a disk that is full.
+        TestSupport::WriteLimit limit(16);
+        QVERIFY(limit.isActive());
+        error = after.save();
+    }
+    QVERIFY(error);
+    QVERIFY2(error->contains(QDir::toNativeSeparators(EditorOptions::path())), qPrintable(*error));
+    // The file holds the last choice stored, whole, and nothing is left beside it.
+    QCOMPARE(TestSupport::readBytes(EditorOptions::path()), stored);
+    QCOMPARE(EditorOptions::load(), before);
+    QCOMPARE(QDir(SettingsFiles::folder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("editor.ini")});
 }
 
 QTEST_MAIN(EditorOptionsTest)

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void wholeSiteIsCheckedInTheBackground();
     void paneListsAndJumps();
     void unreadableFilesAreSaid();
+    void oneOfAThingIsSingular();
 
 private:
     void writeSite();
@@ -325,6 +326,23 @@ void LinkCheckTest::unreadableFilesAreSaid()
     QVERIFY(why.at(QStringLiteral("buona.html")).isEmpty());
     QVERIFY(!checker.start(other.path("nessuna")));
     QCOMPARE(checker.errorMessage(), QStringLiteral("La cartella “%1” non esiste.").arg(other.path("nessuna")));
+}
+
+// One of a thing is said in the singular, as an Italian reader expects.
+void LinkCheckTest::oneOfAThingIsSingular()
+{
+    SiteFixture one;
+    one.write("index.html", "<A HREF=\"manca.html\">x</A>\n<A HREF=\"https://example.org/\">y</A>\n");
+    one.write("binaria.html", QByteArray("\0\0\0", 3));
+    LinkCheckPane pane;
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    QTest::keyClicks(pane.findChild<QLineEdit *>(QStringLiteral("linkFolder")), one.root());
+    QSignalSpy finished(&pane, &LinkCheckPane::checkFinished);
+    QTest::mouseClick(pane.findChild<QPushButton *>(QStringLiteral("linkCheckButton")), Qt::LeftButton);
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(pane.status(), QStringLiteral("Un collegamento da correggere: 2 file e un collegamento controllati. "
+                                           "Un collegamento esterno elencato, non controllato. Un file non controllato."));
 }
 
 QTEST_MAIN(LinkCheckTest)

@@ -22,6 +22,8 @@ private Q_SLOTS:
     void cleanup();
 
     void listsTheMatchesByFile();
+    void countsAgreeWithTheirNumber_data();
+    void countsAgreeWithTheirNumber();
     void doubleClickAsksForTheMatch();
     void skippedFilesAreShown();
     void cancelStopsTheSearch();
@@ -105,6 +107,29 @@ static void doubleClick(QTreeWidget *tree, QTreeWidgetItem *item)
     QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at);
 }
 
+// One of a thing is said in the singular, as an Italian reader expects.
+void SiteSearchPaneTest::countsAgreeWithTheirNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("one match in the one file") << "Orari" << "sub" << "Un’occorrenza in un file (un file esaminato).";
+    QTest::newRow("two matches in one file") << "P>" << "sub" << "2 occorrenze in un file (un file esaminato).";
+    QTest::newRow("nothing in the one file") << "nulla" << "sub" << "Nessuna occorrenza in un file esaminato.";
+    QTest::newRow("one match of four files") << "Benvenuti" << "" << "Un’occorrenza in un file (4 file esaminati).";
+}
+
+void SiteSearchPaneTest::countsAgreeWithTheirNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, folder);
+    QFETCH(QString, said);
+    pane->showFind(site->root());
+    searchFor(text, folder.isEmpty() ? site->root() : site->path(folder));
+    QTRY_VERIFY(!pane->isSearching());
+    QCOMPARE(pane->status(), said);
+}
+
 QStringList SiteSearchPaneTest::topLevelTexts() const
 {
     QStringList texts;
@@ -167,7 +192,7 @@ void SiteSearchPaneTest::skippedFilesAreShown()
     pane->showFind(site->root());
     searchFor(QStringLiteral("negozio"), site->root());
     QTRY_VERIFY(!pane->isSearching());
-    QVERIFY2(pane->status().endsWith(QStringLiteral("File saltati: 2 (1 non di testo, 1 illeggibili).")),
+    QVERIFY2(pane->status().endsWith(QStringLiteral("File saltati: 2 (1 non di testo, 1 illeggibile).")),
              qPrintable(pane->status()));
     QTreeWidgetItem *skipped = tree()->topLevelItem(tree()->topLevelItemCount() - 1);
     QCOMPARE(skipped->text(0), QStringLiteral("File saltati (2)"));

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -40,6 +41,8 @@ private Q_SLOTS:
     void matchInAnOpenPageSelectsItsTab();
     void replacesInAnOpenAndAClosedPage();
     void closedFileChangedAfterTheSearchIsLeftAlone();
+    void quittingDuringAReplaceAsksFirst_data();
+    void quittingDuringAReplaceAsksFirst();
     void linkCheckListsABrokenLinkAndJumpsToIt();
     void linkCheckTakesThePagesOwnFolder();
     void outlineFollowsTypingAndTabs();
@@ -301,6 +304,48 @@ void SiteWindowTest::closedFileChangedAfterTheSearchIsLeftAlone()
     // It stays in the list, to be searched again.
     QCOMPARE(searchResults()->topLevelItemCount(), 1);
     QVERIFY(resultOf(searchResults(), QStringLiteral("sub/orari.htm")));
+}
+
+void SiteWindowTest::quittingDuringAReplaceAsksFirst_data()
+{
+    QTest::addColumn<bool>("quit");
+    QTest::newRow("the user stays") << false;
+    QTest::newRow("the user quits") << true;
+}
+
+// Leaving while files are still being written would leave some changed and some not, unseen:
+// the user is told, and can wait for the end.
+void SiteWindowTest::quittingDuringAReplaceAsksFirst()
+{
+    QFETCH(bool, quit);
+    int endings = 0;
+    window->setEndOfProgram([&endings] { ++endings; });
+    QByteArray large = "<P>negozio</P>\r\n";
+    while (large.size() < 16 * 1024 * 1024)
+        large += QByteArray("<P>Una riga qualunque, ripetuta per fare peso</P>\r\n").repeated(1000);
+    site->write("a.html", large);
+    searchFor("replaceinfiles", QStringLiteral("negozio"));
+    QTest::keyClicks(child<QLineEdit>("siteReplaceText"), QStringLiteral("bar"));
+    QSignalSpy replaced(searchPane(), &SiteSearchPane::replaced);
+    QTest::mouseClick(child<QPushButton>("siteReplaceButton"), Qt::LeftButton);
+    QVERIFY(searchPane()->isReplacing());
+    QString asked;
+    TestSupport::ModalAnswers answers;
+    answers.then([&asked, quit](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        QVERIFY(box);
+        asked = box->text();
+        box->button(quit ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    trigger("exit");
+    QVERIFY(answers.allUsed());
+    QVERIFY2(asked.startsWith(QStringLiteral("È in corso una sostituzione nei file.")), qPrintable(asked));
+    QCOMPARE(endings, quit ? 1 : 0);
+    if (!quit) {
+        QTRY_COMPARE_WITH_TIMEOUT(replaced.size(), 1, 30000);
+        QVERIFY(!site->bytes("a.html").contains("negozio"));
+        QCOMPARE(site->bytes("sub/orari.htm"), QByteArray("<P>Orari del bar</P>\n<H2 ID=\"estate\">Estate</H2>\n"));
+    }
 }
 
 void SiteWindowTest::linkCheckListsABrokenLinkAndJumpsToIt()

@@ -494,6 +494,46 @@ To work properly, though, all it needs is:
         <source>Controlla collegamenti</source>
         <translation>Check lin&amp;ks</translation>
     </message>
+    <message>
+        <source>Vai al tag corrispondente</source>
+        <translation>&amp;Jump to the matching tag</translation>
+    </message>
+    <message>
+        <source>Seleziona l&apos;elemento</source>
+        <translation>Select the e&amp;lement</translation>
+    </message>
+    <message>
+        <source>Visualizzazione</source>
+        <translation>Vie&amp;w</translation>
+    </message>
+    <message>
+        <source>A capo automatico</source>
+        <translation>&amp;Word wrap</translation>
+    </message>
+    <message>
+        <source>Piegatura del codice</source>
+        <translation>Code &amp;folding</translation>
+    </message>
+    <message>
+        <source>Piega/espandi</source>
+        <translation>Fold/&amp;unfold</translation>
+    </message>
+    <message>
+        <source>Espandi tutto</source>
+        <translation>&amp;Expand all</translation>
+    </message>
+    <message>
+        <source>Ingrandisci</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>Rimpicciolisci</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <source>Grandezza normale</source>
+        <translation>&amp;Normal size</translation>
+    </message>
 </context>
 <context>
     <name>CommentEditorDialog</name>
@@ -604,10 +644,6 @@ To work properly, though, all it needs is:
     <message>
         <source>Le scelte dell&apos;editor non si possono salvare in %1: %2</source>
         <translation>The choices of the editor cannot be saved in %1: %2</translation>
-    </message>
-    <message>
-        <source>errore di scrittura</source>
-        <translation>write error</translation>
     </message>
 </context>
 <context>
@@ -1689,20 +1725,52 @@ To read the help in a browser, give its path in the &quot;External browser&quot;
         <translation>Line %1</translation>
     </message>
     <message>
-        <source>Nessun collegamento da correggere: %1 file e %2 collegamenti controllati.</source>
-        <translation>No links to correct: %1 files and %2 links checked.</translation>
-    </message>
-    <message>
-        <source>%1 collegamenti da correggere: %2 file e %3 collegamenti controllati.</source>
-        <translation>%1 links to correct: %2 files and %3 links checked.</translation>
-    </message>
-    <message>
         <source>%1 collegamenti esterni elencati, non controllati.</source>
         <translation>%1 external links listed, not checked.</translation>
     </message>
     <message>
         <source>%1 file non controllati.</source>
         <translation>%1 files not checked.</translation>
+    </message>
+    <message>
+        <source>Nessun collegamento da correggere</source>
+        <translation>No links to fix</translation>
+    </message>
+    <message>
+        <source>Un collegamento da correggere</source>
+        <translation>One link to fix</translation>
+    </message>
+    <message>
+        <source>%1 collegamenti da correggere</source>
+        <translation>%1 links to fix</translation>
+    </message>
+    <message>
+        <source>un file</source>
+        <translation>one file</translation>
+    </message>
+    <message>
+        <source>%1 file</source>
+        <translation>%1 files</translation>
+    </message>
+    <message>
+        <source>un collegamento</source>
+        <translation>one link</translation>
+    </message>
+    <message>
+        <source>%1 collegamenti</source>
+        <translation>%1 links</translation>
+    </message>
+    <message>
+        <source>%1: %2 e %3 controllati.</source>
+        <translation>%1: %2 and %3 checked.</translation>
+    </message>
+    <message>
+        <source>Un collegamento esterno elencato, non controllato.</source>
+        <translation>One external link listed, not checked.</translation>
+    </message>
+    <message>
+        <source>Un file non controllato.</source>
+        <translation>One file not checked.</translation>
     </message>
 </context>
 <context>
@@ -2274,6 +2342,14 @@ last changed: %2, %3</translation>
         <source>Sostituisci nei file</source>
         <translation>Replace in files</translation>
     </message>
+    <message>
+        <source>È in corso una sostituzione nei file. Uscendo ora, i file non ancora scritti restano come sono.
+
+Uscire comunque?</source>
+        <translation>Files are still being replaced. If you quit now, the files not written yet stay as they are.
+
+Quit anyway?</translation>
+    </message>
 </context>
 <context>
     <name>SiteReplace</name>
@@ -2472,14 +2548,6 @@ last changed: %2, %3</translation>
         <translation>Searching… %1 files searched.</translation>
     </message>
     <message>
-        <source>Nessuna occorrenza in %1 file esaminati.</source>
-        <translation>No occurrence in %1 files searched.</translation>
-    </message>
-    <message>
-        <source>%1 occorrenze in %2 file (%3 file esaminati).</source>
-        <translation>%1 occurrences in %2 files (%3 files searched).</translation>
-    </message>
-    <message>
         <source>%1 non di testo</source>
         <translation>%1 not text</translation>
     </message>
@@ -2526,6 +2594,42 @@ last changed: %2, %3</translation>
     <message>
         <source>Sostituzione in corso…</source>
         <translation>Replacing…</translation>
+    </message>
+    <message>
+        <source>Ricerca annullata: un’occorrenza trovata fin qui.</source>
+        <translation>Search cancelled: one match found so far.</translation>
+    </message>
+    <message>
+        <source>un file esaminato</source>
+        <translation>one file searched</translation>
+    </message>
+    <message>
+        <source>%1 file esaminati</source>
+        <translation>%1 files searched</translation>
+    </message>
+    <message>
+        <source>Nessuna occorrenza in %1.</source>
+        <translation>No matches in %1.</translation>
+    </message>
+    <message>
+        <source>Un’occorrenza in un file (%1).</source>
+        <translation>One match in one file (%1).</translation>
+    </message>
+    <message>
+        <source>%1 occorrenze in un file (%2).</source>
+        <translation>%1 matches in one file (%2).</translation>
+    </message>
+    <message>
+        <source>%1 occorrenze in %2 file (%3).</source>
+        <translation>%1 matches in %2 files (%3).</translation>
+    </message>
+    <message>
+        <source>1 più grande di %1 MB</source>
+        <translation>1 larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>1 illeggibile</source>
+        <translation>1 unreadable</translation>
     </message>
 </context>
 <context>
@@ -3071,6 +3175,18 @@ last changed: %2, %3</translation>
     <message>
         <source>Mantieni il rientro andando a capo</source>
         <translation>Keep the indentation on a new line</translation>
+    </message>
+    <message>
+        <source>Tabulazioni</source>
+        <translation>Tabs</translation>
+    </message>
+    <message>
+        <source>Larghezza della tabulazione, in colonne:</source>
+        <translation>Width of a tab, in columns:</translation>
+    </message>
+    <message>
+        <source>Rientra con tabulazioni invece che con spazi</source>
+        <translation>Indent with tabs rather than spaces</translation>
     </message>
 </context>
 </TS>

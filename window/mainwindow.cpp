@@ -44,6 +44,7 @@
 #include "templatecommands.h"
 #include "tagtoolbar.h"
 #include "textcommands.h"
+#include "viewcommands.h"
 #include "workspace.h"
 #include "writingaidsdialog.h"
 
@@ -94,6 +95,9 @@ MainWindow::MainWindow(QWidget *parent)
     // Under the documents, for the page shown.
     documentStatus = new DocumentStatusBar(*workspace_, editing);
     editingLayout->addWidget(documentStatus);
+    view = new ViewCommands(*workspace_, editing, *this);
+    editingLayout->addWidget(view->wrapNote());
+    settings->writingAids()->setEditorLayout(view->editorLayout());
     textCommands = new TextCommands(*workspace_, editing, *this);
     editingLayout->addWidget(textCommands->findBar());
     // The findings of the HTML check go in a list under the editors.
@@ -197,10 +201,12 @@ void MainWindow::buildCommands()
     printCommands->declareCommands(*commands_);
     quit->declareCommand(*commands_);
     textCommands->declareCommands(*commands_);
+    view->declareCommands(*commands_);
     settings->declareCommand(*commands_);
     generators->declareCommands(*commands_);
     checkPane->declareCommand(*commands_);
     site->declareCommands(*commands_);
+    quit->setMayEnd([this] { return site->mayEnd(); });
     outline->declareCommand(*commands_);
     deferred->declareCommands(*commands_);
     images->declareCommand(*commands_);

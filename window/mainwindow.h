@@ -37,6 +37,7 @@ class TabCommands;
 class TemplateCommands;
 class SiteCommands;
 class TextCommands;
+class ViewCommands;
 class Workspace;
 class WritingAidsDialog;
 
@@ -115,6 +116,7 @@ private:
     FileCommands *files;
     FilePane *filePane;
     TextCommands *textCommands;
+    ViewCommands *view;
     GeneratorDialogs *generators;
     DeferredInsertion *deferred;
     SettingsCommands *settings;

@@ -25,7 +25,7 @@ void QuitCommand::declareCommand(CommandSet &commands)
 
 void QuitCommand::exitProgram()
 {
-    if (files.saveWalk())
+    if (mayEnd() && files.saveWalk())
         endProgram();
 }
 
@@ -40,7 +40,7 @@ void QuitCommand::endProgram()
 
 void QuitCommand::closeRequested(QCloseEvent &event)
 {
-    if (ending || files.saveWalk()) {
+    if (ending || (mayEnd() && files.saveWalk())) {
         event.accept();
         if (!ending)
             endProgram();
@@ -57,7 +57,7 @@ void QuitCommand::commitData(QSessionManager &manager)
     } else if (!manager.allowsInteraction()) {
         manager.cancel();   // no way to ask: keep the session, and the documents, open
         return;
-    } else if (!files.saveWalk()) {
+    } else if (!mayEnd() || !files.saveWalk()) {
         manager.cancel();
         return;
     } else {

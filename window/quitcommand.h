@@ -32,6 +32,9 @@ public:
     void setEndOfProgram(std::function<void()> end) { endOfProgram = std::move(end); }
     // What a normal end does first, once the documents have been offered for saving.
     void setAtNormalEnd(std::function<void()> first) { atNormalEnd = std::move(first); }
+    // Asked before the documents are walked: false calls the end off (work still going on
+    // that the user chose to wait for).
+    void setMayEnd(std::function<bool()> check) { mayEnd = std::move(check); }
 
 private:
     void commitData(QSessionManager &manager);
@@ -42,4 +45,5 @@ private:
     bool ending = false;
     std::function<void()> endOfProgram;
     std::function<void()> atNormalEnd;
+    std::function<bool()> mayEnd = [] { return true; };
 };

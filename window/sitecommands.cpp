@@ -6,6 +6,7 @@
 #include "filecommands.h"
 #include "filepane.h"
 #include "linkcheckpane.h"
+#include "messages.h"
 #include "sitefiles.h"
 #include "sitesearchpane.h"
 #include "workspace.h"
@@ -47,6 +48,7 @@ SiteCommands::SiteCommands(Workspace &workspace, FileCommands &files, const File
       workspace(workspace),
       files(files),
       filePane(filePane),
+      window(window),
       pages(editorsOf(workspace))
 {
     strip = new QTabWidget(splitter);
@@ -121,6 +123,15 @@ void SiteCommands::showSearch(bool withReplace)
         search->showReplace(moved ? folder : QString());
     else
         search->showFind(moved ? folder : QString());
+}
+
+bool SiteCommands::mayEnd()
+{
+    if (!search->isReplacing())
+        return true;
+    const QString question = tr("È in corso una sostituzione nei file. Uscendo ora, i file non ancora scritti restano "
+                                "come sono.\n\nUscire comunque?");
+    return Messages::question(&window, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning) == QMessageBox::Yes;
 }
 
 QString SiteCommands::siteFolder() const

@@ -42,6 +42,10 @@ public:
     // the editor holds it). False when the page could not be opened (the reason was shown).
     bool showInPage(const QString &path, qsizetype start, qsizetype end);
 
+    // Whether the program may end now: while files are still being replaced, only if the user
+    // says so (those not written yet stay as they are).
+    bool mayEnd();
+
     // The folder whose links "Controlla collegamenti" checks.
     QString siteFolder() const;
 
@@ -60,6 +64,7 @@ private:
     Workspace &workspace;
     FileCommands &files;
     const FilePane &filePane;
+    QWidget &window;
     EditorPages pages;
     QTabWidget *strip;
     SiteSearchPane *search;
