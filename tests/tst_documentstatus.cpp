@@ -29,6 +29,7 @@ private Q_SLOTS:
     void positionOfTheCaret();
     void positionFollowsTyping();
     void positionOnALineShownCut();
+    void typingLaysNothingOut();
     void formOfThePage_data();
     void formOfThePage();
     void readOnlyWhereThePageCannotBeWritten_data();
@@ -137,6 +138,37 @@ void DocumentStatusTest::positionOnALineShownCut()
     QTRY_COMPARE(position(), at(2, 70004));
     editor->setSelStart(lineStart + int(line.size()) + 3 + 1 + 4);
     QTRY_COMPARE(position(), at(3, 5));
+}
+
+void DocumentStatusTest::typingLaysNothingOut()
+{
+    // A key changes the caret's field only: no size changes, and the window is not laid out
+    // again, which in a large page would be paid at every key.
+    DocumentEditor *editor = workspace()->codice(1);
+    editor->giveFocus();
+    QWidget *keys = editor->focusProxy();
+    // The first key marks the page changed, which its tab shows: that once is not the key's.
+    QTest::keyClick(keys, Qt::Key_X);
+    QTRY_COMPARE(position(), at(1, 2));
+    QTest::qWait(50);
+    struct LayoutRequests : QObject
+    {
+        int seen = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::LayoutRequest)
+                ++seen;
+            return false;
+        }
+    } requests;
+    qApp->installEventFilter(&requests);
+    for (int i = 0; i < 11; ++i)
+        QTest::keyClick(keys, Qt::Key_X);
+    QTest::keyClick(keys, Qt::Key_Return);
+    QTRY_COMPARE(position(), at(2, 1));
+    QTest::qWait(50);
+    qApp->removeEventFilter(&requests);
+    QCOMPARE(requests.seen, 0);
 }
 
 void DocumentStatusTest::formOfThePage_data()

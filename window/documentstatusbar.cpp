@@ -48,9 +48,12 @@ DocumentStatusBar::DocumentStatusBar(Workspace &workspace, QWidget *parent)
     readOnlyMark->hide();
     caretPosition = new QLabel(this);
     caretPosition->setObjectName(QStringLiteral("caretPosition"));
-    // Wide enough for most pages: the bar is not laid out again at every key.
-    caretPosition->setMinimumWidth(fontMetrics().horizontalAdvance(tr("Riga %1, colonna %2").arg(99999).arg(9999)));
     caretPosition->setAlignment(Qt::AlignCenter);
+    // Of a fixed size, wide enough for most pages: a new text changes no size, so that the
+    // window is not laid out again at every key. Widened only for a text that does not fit.
+    caretPosition->setText(tr("Riga %1, colonna %2").arg(99999).arg(9999));
+    caretPosition->setFixedSize(caretPosition->sizeHint());
+    caretPosition->clear();
     encoding = field("pageEncoding", tr("Codifica del documento"), this);
     lineBreaks = field("pageLineBreaks", tr("Fine riga del documento"), this);
     addPermanentWidget(readOnlyMark);
@@ -139,6 +142,10 @@ void DocumentStatusBar::showCaret()
     }
     whileLoading->stop();
     const QString text = tr("Riga %1, colonna %2").arg(place->line).arg(place->column);
-    if (text != caretPosition->text())
-        caretPosition->setText(text);
+    if (text == caretPosition->text())
+        return;
+    const int needed = caretPosition->fontMetrics().horizontalAdvance(text) + 2 * caretPosition->fontMetrics().averageCharWidth();
+    if (needed > caretPosition->width())
+        caretPosition->setFixedWidth(needed);
+    caretPosition->setText(text);
 }
