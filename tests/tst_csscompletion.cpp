@@ -1,28 +1,19 @@
 #include "documenteditor.h"
+#include "editorfixture.h"
 #include "unitsupport.h"
 
-#include <QVBoxLayout>
 
-#define signals Q_SIGNALS
-#define slots Q_SLOTS
-#include <Qsci/qsciscintilla.h>
-#undef signals
-#undef slots
 
 namespace {
 
 using Base = QsciScintillaBase;
 
-long send(QsciScintilla *view, unsigned int message, unsigned long w = 0, long l = 0)
-{
-    return view->SendScintilla(message, w, l);
-}
 
 } // namespace
 
 // The completion list in a page's CSS, typed into a real editor: property names, then the
 // values of the property.
-class CssCompletionTest : public QObject
+class CssCompletionTest : public QObject, public EditorFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -36,13 +27,8 @@ private Q_SLOTS:
     void offersNothingOutsideCss();
 
 private:
-    QString textWithCaret() const;
-    void setTextWithCaret(const QString &text);
 
     std::unique_ptr<QTemporaryDir> config;
-    std::unique_ptr<QWidget> window;
-    DocumentEditor *editor = nullptr;
-    QsciScintilla *view = nullptr;
 };
 
 void CssCompletionTest::initTestCase()
@@ -52,36 +38,14 @@ void CssCompletionTest::initTestCase()
 
 void CssCompletionTest::init()
 {
-    window = std::make_unique<QWidget>();
-    auto *layout = new QVBoxLayout(window.get());
-    editor = new DocumentEditor(window.get());
-    layout->addWidget(editor);
-    window->resize(700, 400);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    view = editor->findChild<QsciScintilla *>();
+    showEditor();
     QVERIFY(view);
-    editor->giveFocus();
     editor->setAutoClose(false);
 }
 
 void CssCompletionTest::cleanup()
 {
-    window.reset();
-}
-
-QString CssCompletionTest::textWithCaret() const
-{
-    QString text = editor->text();
-    return text.insert(editor->selStart(), u'|');
-}
-
-void CssCompletionTest::setTextWithCaret(const QString &text)
-{
-    const qsizetype caret = text.indexOf(u'|');
-    editor->setText(QString(text).remove(caret, 1));
-    editor->setSelStart(int(caret));
-    QCoreApplication::processEvents();
+    closeEditor();
 }
 
 void CssCompletionTest::offersCss_data()

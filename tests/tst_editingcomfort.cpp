@@ -3,6 +3,7 @@
 
 #include "displaybreaks.h"
 #include "documenteditor.h"
+#include "editorfixture.h"
 #include "documentsearch.h"
 #include "mainwindow.h"
 #include "workspace.h"
@@ -10,13 +11,7 @@
 
 #include <QClipboard>
 #include <QKeyEvent>
-#include <QVBoxLayout>
 
-#define signals Q_SIGNALS
-#define slots Q_SLOTS
-#include <Qsci/qsciscintilla.h>
-#undef signals
-#undef slots
 
 using Sci = QsciScintillaBase;
 using TestSupport::readBytes;
@@ -26,10 +21,6 @@ namespace {
 
 constexpr int foldMargin = 3;
 
-long send(QsciScintillaBase *view, unsigned int message, unsigned long w = 0, long l = 0)
-{
-    return view->SendScintilla(message, w, l);
-}
 
 // A long line that the editor shows cut into pieces, with the given indentation.
 QString longLine(const QString &indentation, int pieces = 200)
@@ -39,7 +30,7 @@ QString longLine(const QString &indentation, int pieces = 200)
 
 } // namespace
 
-class EditingComfortTest : public QObject
+class EditingComfortTest : public QObject, public EditorFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -91,8 +82,6 @@ private Q_SLOTS:
 
 private:
     // The editor's text with the caret shown as "|".
-    QString textWithCaret() const;
-    void setTextWithCaret(const QString &text);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Clicks the fold margin beside a line of the component, from 0.
     void clickFoldMargin(int line);
@@ -103,9 +92,6 @@ private:
 
     std::unique_ptr<QTemporaryDir> config;
     QTemporaryDir files;
-    std::unique_ptr<QWidget> window;
-    DocumentEditor *editor = nullptr;
-    QsciScintilla *view = nullptr;
 };
 
 void EditingComfortTest::initTestCase()
@@ -115,38 +101,19 @@ void EditingComfortTest::initTestCase()
 
 void EditingComfortTest::init()
 {
-    window = std::make_unique<QWidget>();
-    auto *layout = new QVBoxLayout(window.get());
-    editor = new DocumentEditor(window.get());
-    // Off at first, so that an editor looks as it always did until the user chooses it.
-    QVERIFY(!editor->folding());
-    editor->setFolding(true);
-    layout->addWidget(editor);
-    window->resize(700, 400);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    view = editor->findChild<QsciScintilla *>();
+    bool foldingAtFirst = true;
+    showEditor([&foldingAtFirst](DocumentEditor &made) {
+        foldingAtFirst = made.folding();
+        made.setFolding(true);
+    });
     QVERIFY(view);
-    editor->giveFocus();
+    // Off at first, so that an editor looks as it always did until the user chooses it.
+    QVERIFY(!foldingAtFirst);
 }
 
 void EditingComfortTest::cleanup()
 {
-    window.reset();
-}
-
-QString EditingComfortTest::textWithCaret() const
-{
-    QString text = editor->text();
-    return text.insert(editor->selStart(), u'|');
-}
-
-void EditingComfortTest::setTextWithCaret(const QString &text)
-{
-    const qsizetype caret = text.indexOf(u'|');
-    editor->setText(QString(text).remove(caret, 1));
-    editor->setSelStart(int(caret));
-    QCoreApplication::processEvents();
+    closeEditor();
 }
 
 void EditingComfortTest::key(Qt::Key key, Qt::KeyboardModifiers modifiers)

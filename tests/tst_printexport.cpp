@@ -51,6 +51,25 @@ private:
         }();
         return pdf;
     }
+    // The pages "Anteprima di stampa" shows of the active page; -1 when no preview came. The
+    // preview window's title goes to title.
+    int previewPages(QString *title = nullptr)
+    {
+        int shown = -1;
+        ModalAnswers answers;
+        answers.then([&](QWidget *w) {
+            QCOMPARE(w->objectName(), QStringLiteral("printPreview"));
+            if (title)
+                *title = w->windowTitle();
+            auto *preview = w->findChild<QPrintPreviewWidget *>();
+            QVERIFY(preview);
+            preview->updatePreview();
+            shown = preview->pageCount();
+            static_cast<QDialog *>(w)->reject();
+        });
+        trigger("printpreview");
+        return answers.allUsed() ? shown : -1;
+    }
     static QString pdfText(const QString &pdf)
     {
         QProcess tool;
@@ -230,20 +249,8 @@ void PrintExportTest::previewShowsThePdfsPages()
     window->openFromOutside({fixture(QStringLiteral("elenco.htm"), lines)});
     const int pages = pdfPages(exportActive(QStringLiteral("elenco.pdf")));
     QVERIFY(pages > 1);
-    int shown = -1;
     QString title;
-    ModalAnswers answers;
-    answers.then([&](QWidget *w) {
-        QCOMPARE(w->objectName(), QStringLiteral("printPreview"));
-        title = w->windowTitle();
-        auto *preview = w->findChild<QPrintPreviewWidget *>();
-        QVERIFY(preview);
-        preview->updatePreview();
-        shown = preview->pageCount();
-        static_cast<QDialog *>(w)->reject();
-    });
-    trigger("printpreview");
-    QVERIFY(answers.allUsed());
+    const int shown = previewPages(&title);
     QCOMPARE(shown, pages);
     QVERIFY(title.contains(QStringLiteral("elenco.htm")));
 }
@@ -273,18 +280,7 @@ void PrintExportTest::printGivesThePreviewsPages()
     QCOMPARE(pdfText(printed), pdfText(exported));
     QVERIFY(pdfText(printed).contains(QStringLiteral("lunga 90</P>")));
 
-    int shown = -1;
-    ModalAnswers answers;
-    answers.then([&](QWidget *w) {
-        auto *preview = w->findChild<QPrintPreviewWidget *>();
-        QVERIFY(preview);
-        preview->updatePreview();
-        shown = preview->pageCount();
-        static_cast<QDialog *>(w)->reject();
-    });
-    trigger("printpreview");
-    QVERIFY(answers.allUsed());
-    QCOMPARE(shown, pages);
+    QCOMPARE(previewPages(), pages);
 }
 
 QTEST_MAIN(PrintExportTest)

@@ -1,16 +1,11 @@
 #include "documenteditor.h"
+#include "editorfixture.h"
 #include "spellunderline.h"
 #include "unitsupport.h"
 
 #include <QMenu>
 #include <QScreen>
-#include <QVBoxLayout>
 
-#define signals Q_SIGNALS
-#define slots Q_SLOTS
-#include <Qsci/qsciscintilla.h>
-#undef signals
-#undef slots
 
 namespace {
 
@@ -19,14 +14,10 @@ constexpr int spellIndicator = 21;
 
 using Base = QsciScintillaBase;
 
-long send(QsciScintilla *view, unsigned int message, unsigned long w = 0, long l = 0)
-{
-    return view->SendScintilla(message, w, l);
-}
 
 } // namespace
 
-class WritingAidsTest : public QObject
+class WritingAidsTest : public QObject, public EditorFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -54,8 +45,6 @@ private Q_SLOTS:
 
 private:
     // The editor's text with the caret shown as "|".
-    QString textWithCaret() const;
-    void setTextWithCaret(const QString &text);
     void type(const QString &text);
     bool marked(int indicator, int offset) const;
     // Opens the context menu on the character at offset and runs action on it.
@@ -63,9 +52,6 @@ private:
 
     std::unique_ptr<QTemporaryDir> config;
     QTemporaryDir data;
-    std::unique_ptr<QWidget> window;
-    DocumentEditor *editor = nullptr;
-    QsciScintilla *view = nullptr;
 };
 
 void WritingAidsTest::initTestCase()
@@ -76,36 +62,13 @@ void WritingAidsTest::initTestCase()
 
 void WritingAidsTest::init()
 {
-    window = std::make_unique<QWidget>();
-    auto *layout = new QVBoxLayout(window.get());
-    editor = new DocumentEditor(window.get());
-    layout->addWidget(editor);
-    window->resize(700, 400);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    view = editor->findChild<QsciScintilla *>();
+    showEditor();
     QVERIFY(view);
-    editor->giveFocus();
 }
 
 void WritingAidsTest::cleanup()
 {
-    window.reset();
-}
-
-QString WritingAidsTest::textWithCaret() const
-{
-    QString text = editor->text();
-    return text.insert(editor->selStart(), u'|');
-}
-
-void WritingAidsTest::setTextWithCaret(const QString &text)
-{
-    const qsizetype caret = text.indexOf(u'|');
-    editor->setText(QString(text).remove(caret, 1));
-    editor->setSelStart(int(caret));
-    // The marks of the tags and brackets follow the caret once the screen is painted.
-    QCoreApplication::processEvents();
+    closeEditor();
 }
 
 void WritingAidsTest::type(const QString &text)
