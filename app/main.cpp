@@ -33,6 +33,6 @@ int main(int argc, char *argv[])
         startup.run(mainWindow);
     }
     mainWindow.offerRecovery();
-    mainWindow.openFromOutside(files);
+    mainWindow.openAtStartUp(files);
     return app.exec();
 }

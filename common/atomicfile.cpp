@@ -2,11 +2,13 @@
 
 #include "fileerrors.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace AtomicFile {
@@ -52,6 +54,18 @@ std::optional<QString> write(const QString &path, QByteArrayView bytes)
     if (!file.commit())
         return failure(path, file, errno);
     return std::nullopt;
+}
+
+bool canReplace(const QString &path)
+{
+    const auto allowed = [](const QString &where, int mode) {
+        return ::faccessat(AT_FDCWD, QFile::encodeName(where).constData(), mode, AT_EACCESS) == 0;
+    };
+    const QFileInfo file(path);
+    // The new file is made beside the old one, then takes its name.
+    if (!allowed(file.absolutePath(), W_OK | X_OK))
+        return false;
+    return !file.exists() || allowed(file.absoluteFilePath(), W_OK);
 }
 
 } // namespace AtomicFile

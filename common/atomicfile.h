@@ -12,4 +12,9 @@ namespace AtomicFile {
 
 std::optional<QString> write(const QString &path, QByteArrayView bytes);
 
+// Whether this process may put a new file in path's place: the file, if there is one, can be
+// written, and its folder can take a new file. Asked with the process's own rights, as the
+// write would be.
+bool canReplace(const QString &path);
+
 } // namespace AtomicFile

@@ -49,15 +49,21 @@ QString Document::caption() const
 void Document::load(const TextCodec::Decoded &content, const QString &path)
 {
     const QString before = this->path();
+    fileEncoding_ = content.encoding;
+    encodingChosen = false;
     editor_.load(content, path);
     setSaved(&content.utf8, content.utf8.size());
     if (path != before)
         Q_EMIT pathChanged();
 }
 
-void Document::restore(const TextCodec::Decoded &content, const QString &path, const QByteArray &fileText)
+void Document::restore(const TextCodec::Decoded &content, const QString &path, const QByteArray &fileText,
+                       std::optional<TextCodec::Encoding> fileEncoding)
 {
     const QString before = this->path();
+    // Recovered as it was kept: the encoding was the page's, chosen or found.
+    fileEncoding_ = fileEncoding.value_or(content.encoding);
+    encodingChosen = true;
     editor_.load(content, path);
     renewStamp();
     setDiffering(fileText);
@@ -79,6 +85,7 @@ DocumentForm::SaveOutcome Document::write(const QString &path, std::optional<Tex
 void Document::saved(const QString &path)
 {
     const bool moved = path != this->path();
+    fileEncoding_ = editor_.encoding();
     editor_.setFileName(path);
     setSaved(nullptr, editor_.utf8().size());
     if (moved)
@@ -228,7 +235,36 @@ QByteArray Document::savedTextPiece(qsizetype from, qsizetype count) const
     return editor_.storedTextPiece(from, count);
 }
 
+void Document::setEncoding(TextCodec::Encoding encoding)
+{
+    encodingChosen = true;
+    if (encoding == editor_.encoding())
+        return;
+    editor_.setEncoding(encoding);
+    Q_EMIT formChanged();
+    setShownChanged(isChangedNow());
+}
+
+void Document::setLineBreak(TextCodec::LineBreak lineBreak)
+{
+    const TextCodec::LineBreak before = editor_.lineBreak();
+    // The edits of the conversion reach the journal and the change test on their own way.
+    editor_.setLineBreak(lineBreak);
+    if (lineBreak != before)
+        Q_EMIT formChanged();
+}
+
+bool Document::encodingDiffers() const
+{
+    return hasFile() && editor_.encoding() != fileEncoding_;
+}
+
 bool Document::isChanged() const
+{
+    return encodingDiffers() || textDiffers();
+}
+
+bool Document::textDiffers() const
 {
     // At the save point the text is the saved one; otherwise compare, since an edit may have
     // been undone by hand.
@@ -260,16 +296,18 @@ bool Document::isChanged() const
 
 bool Document::isChangedNow() const
 {
+    if (encodingDiffers())
+        return true;
     if (editor_.isAtSavePoint())
         return false;
-    return editor_.isLoading() || isChanged();
+    return editor_.isLoading() || textDiffers();
 }
 
 void Document::noteSavePoint()
 {
     // Told while the editor changes: the change is read once it is done.
     if (editor_.isAtSavePoint()) {
-        setShownChanged(false);
+        setShownChanged(encodingDiffers());
     } else {
         setShownChanged(true);
         queueLook();

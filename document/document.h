@@ -48,10 +48,23 @@ public:
     // Shows text just read from path: the page is that file's, unchanged.
     void load(const TextCodec::Decoded &content, const QString &path);
     // Shows a recovered text of the page of path (empty for none), whose file holds fileText
-    // now: the page differs from it.
-    void restore(const TextCodec::Decoded &content, const QString &path, const QByteArray &fileText);
+    // now, in fileEncoding if it could be read: the page differs from it.
+    void restore(const TextCodec::Decoded &content, const QString &path, const QByteArray &fileText,
+                 std::optional<TextCodec::Encoding> fileEncoding = std::nullopt);
     // Empty again, without a file and without history, as a new page.
     void clear();
+
+    // The encoding the page is to be written in from its next save on. A page with a file
+    // differs from it while the encoding is not the file's.
+    void setEncoding(TextCodec::Encoding encoding);
+    // Whether the user chose the encoding (here, or by reading the file again in it), rather
+    // than the program finding it in the file.
+    bool isEncodingChosen() const { return encodingChosen; }
+    // The encoding of the file as last read or written.
+    TextCodec::Encoding fileEncoding() const { return fileEncoding_; }
+    // Every line break of the text made one of this style, as one edit to undo; new line
+    // breaks take it too.
+    void setLineBreak(TextCodec::LineBreak lineBreak);
 
     // Writes the text to path as DocumentEditor::saveFile does; the page stays as it was.
     DocumentForm::SaveOutcome write(const QString &path, std::optional<TextCodec::Encoding> encoding = std::nullopt,
@@ -109,6 +122,8 @@ public:
 Q_SIGNALS:
     // The page has another file: its caption changed with it.
     void pathChanged();
+    // The encoding or the line-break style the page is to be written with changed.
+    void formChanged();
     // The change test's answer changed: shown on the page's tab.
     void changedChanged(bool changed);
     // The saved text was set: the page was loaded, saved or found different from its file.
@@ -134,6 +149,10 @@ private:
     bool compacting = false;
     FileStamp stamp_;
     std::unique_ptr<DocumentJournal> journal_;
+    TextCodec::Encoding fileEncoding_ = TextCodec::Encoding::Utf8;
+    bool encodingChosen = false;
+    bool encodingDiffers() const;
+    bool textDiffers() const;
     bool shownChanged = false;
     bool lookQueued = false;
     // The change test's last answer, for the text of that revision.

@@ -24,6 +24,7 @@ DocumentJournal::DocumentJournal(Document &document, JournalKeeper &keeper)
         atStoredText = false;
     });
     connect(&document, &Document::savedChanged, this, &DocumentJournal::savedTextSet);
+    connect(&document, &Document::formChanged, this, &DocumentJournal::formChanged);
     // Back at its saved text by hand: the journal goes at the next hand-over.
     connect(&document, &Document::changedChanged, this, [this](bool changed) {
         if (!changed && current.active)
@@ -50,6 +51,22 @@ void DocumentJournal::edited(qsizetype position, qsizetype removed, QByteArrayVi
     if (!current.needsText || current.fromStored)
         JournalFormat::appendEditRecord(current.pending, QDateTime::currentMSecsSinceEpoch(), position, removed,
                                         inserted);
+    queueFlush();
+}
+
+void DocumentJournal::formChanged()
+{
+    // A page given another encoding differs from its file even with its text unchanged.
+    if (!current.active) {
+        current = State{};
+        current.active = true;
+        current.fromStored = std::exchange(atStoredText, false);
+    }
+    if (!current.needsText || current.fromStored) {
+        const DocumentEditor &editor = document.editor();
+        current.pending += JournalFormat::formRecord(QDateTime::currentMSecsSinceEpoch(), editor.encoding(),
+                                                     editor.lineBreak());
+    }
     queueFlush();
 }
 

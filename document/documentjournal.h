@@ -12,7 +12,7 @@ class Document;
 class QTimer;
 
 // The recovery journal of one page, fed by its editor's edits: the page's text when it first
-// changes, then each edit, written by the keeper's writer into the keeper's folder. The journal
+// changes, then each edit and each encoding or line-break style it is given, written by the keeper's writer into the keeper's folder. The journal
 // goes away when the page is saved, reloaded or closed, or undone to its saved text, and when
 // it has been typed back to that text by hand, after a moment; a journal whose write failed is
 // written whole again at the next try.
@@ -56,6 +56,7 @@ private:
         bool waitingForTry = false;
     };
     void edited(qsizetype position, qsizetype removed, QByteArrayView inserted);
+    void formChanged();
     void savedTextSet();
     void drop();
     void queueFlush();

@@ -2,6 +2,7 @@
 
 #include "autoindent.h"
 #include "breakmirror.h"
+#include "caretplace.h"
 #include "completionlist.h"
 #include "cutawarecommands.h"
 #include "displaybreaks.h"
@@ -110,6 +111,8 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     autoClose = new TagAutoClose(*view, this);
     completion = new CompletionList(*view, this);
     tagHighlight = new TagHighlight(*view, this);
+    caretPlace = new CaretPlace(*view, *mirror, this);
+    connect(caretPlace, &CaretPlace::moved, this, &DocumentEditor::caretMoved);
     spelling = new SpellUnderline(*view, this);
     indenting = new AutoIndent(*view, *mirror, this);
     folds = new FoldMargin(*view, this);
@@ -283,6 +286,9 @@ void DocumentEditor::setSelStart(int start)
     const long position = mirror->positionOf(start);
     view->send(Sci::SCI_SETEMPTYSELECTION, position);
     showLinesOf(position, position);
+    // The component tells of a caret moved only as it paints, and a caret put out of sight
+    // may not be painted at all.
+    Q_EMIT caretMoved();
 }
 
 int DocumentEditor::selLength() const
@@ -299,6 +305,7 @@ void DocumentEditor::setSelLength(int length)
     const int start = selStart();
     const int end = int(std::min<qint64>(qint64(start) + std::max(length, 0), mirror->characterCount()));
     view->send(Sci::SCI_SETSEL, mirror->positionOf(start), mirror->positionOf(end));
+    Q_EMIT caretMoved();
 }
 
 void DocumentEditor::noteBreaks()

@@ -24,6 +24,7 @@
 
 class AutoIndent;
 class BreakMirror;
+class CaretPlace;
 class FoldMargin;
 struct HtmlFinding;
 class CompletionList;
@@ -107,6 +108,11 @@ public:
     void setFileName(const QString &path) { form.setFileName(path); }
     TextCodec::Encoding encoding() const { return form.encoding(); }
     TextCodec::LineBreak lineBreak() const { return form.lineBreak(); }
+    // The encoding the next save writes the text in.
+    void setEncoding(TextCodec::Encoding encoding);
+    // Every line break of the text made one of this style, as one step to undo, the caret
+    // kept where it is; new line breaks take it too.
+    void setLineBreak(TextCodec::LineBreak lineBreak);
 
     // The save point marks the text that was last stored: while the editor is at it, the text
     // is known to be unchanged without comparing it.
@@ -230,6 +236,15 @@ public:
     // Lines as in the file, from 1.
     int lineCount() const;
     int caretLine() const;
+    // Where the caret is: its line as in the file and its column, both from 1, the column
+    // counted in characters, a tab reaching the next tab stop. Nothing while a text shown cut
+    // is still being loaded. caretMoved() says when it may have changed.
+    struct CaretPosition
+    {
+        long line = 1;
+        qint64 column = 1;
+    };
+    std::optional<CaretPosition> caretPosition() const;
     void goToLine(int line);
 
     bool canUndo() const;
@@ -260,6 +275,9 @@ Q_SIGNALS:
     void zoomChanged(int points);
     // The stored text the editor kept, which it can keep no longer.
     void storedTextLetGo(const QByteArray &text);
+    // The text or the selection changed, as the screen is brought up to date: the caret's
+    // position may have changed.
+    void caretMoved();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -308,6 +326,7 @@ private:
     TagAutoClose *autoClose;
     CompletionList *completion;
     TagHighlight *tagHighlight;
+    CaretPlace *caretPlace;
     SpellUnderline *spelling;
     AutoIndent *indenting;
     FoldMargin *folds;

@@ -4,6 +4,7 @@
 #include "documenteditor.h"
 
 #include "breakmirror.h"
+#include "caretplace.h"
 #include "scintillaview.h"
 
 #include <QTimer>
@@ -66,6 +67,16 @@ int DocumentEditor::caretLine() const
     ensureLoaded();
     mirror->checkBeforeReading();
     return int(mirror->lineOf(view->send(Sci::SCI_GETCURRENTPOS))) + 1;
+}
+
+std::optional<DocumentEditor::CaretPosition> DocumentEditor::caretPosition() const
+{
+    // Until a text shown cut is all in, its cuts are not all known: what is in is not yet
+    // the document's lines.
+    if (isLoading() && hasDisplayBreaks())
+        return std::nullopt;
+    const CaretPlace::Place place = caretPlace->now();
+    return CaretPosition{place.line, place.column};
 }
 
 void DocumentEditor::goToLine(int line)

@@ -13,36 +13,56 @@ QString tooLarge()
     return QCoreApplication::translate("DocumentFile", "Il file è troppo grande: si possono aprire file fino a %1 MB.")
         .arg(editableBytes >> 20);
 }
+
+// The file's bytes, or the reason they cannot be read.
+std::optional<QByteArray> readBytes(const QString &path, QString &reason)
+{
+    RegularFile file(path);
+    if (!file.isOpen()) {
+        reason = file.reason();
+        return std::nullopt;
+    }
+    if (file.size() > editableBytes) {
+        reason = tooLarge();
+        return std::nullopt;
+    }
+    QByteArray bytes(file.size(), Qt::Uninitialized);
+    const qint64 got = file.read(bytes.data(), bytes.size());
+    if (got < 0) {
+        reason = file.reason();
+        return std::nullopt;
+    }
+    bytes.truncate(got);
+    return bytes;
+}
+
+ReadResult decoded(std::optional<TextCodec::Decoded> content)
+{
+    ReadResult result;
+    // Windows-1252 and UTF-16 can grow when the editor holds them as UTF-8.
+    if (content && content->utf8.size() > editableBytes)
+        result.reason = tooLarge();
+    else
+        result.content = std::move(content);
+    return result;
+}
+
 } // namespace
 
 ReadResult read(const QString &path)
 {
     ReadResult result;
-    RegularFile file(path);
-    if (!file.isOpen()) {
-        result.reason = file.reason();
-        return result;
-    }
-    if (file.size() > editableBytes) {
-        result.reason = tooLarge();
-        return result;
-    }
-    QByteArray bytes(file.size(), Qt::Uninitialized);
-    const qint64 got = file.read(bytes.data(), bytes.size());
-    if (got < 0) {
-        result.reason = file.reason();
-        return result;
-    }
-    bytes.truncate(got);
-    TextCodec::Decoded content = TextCodec::decode(bytes);
-    // Windows-1252 and UTF-16 can grow when the editor holds them as UTF-8.
-    if (content.utf8.size() > editableBytes) {
-        result.reason = tooLarge();
-        return result;
-    }
-    result.content = std::move(content);
-    return result;
+    const std::optional<QByteArray> bytes = readBytes(path, result.reason);
+    return bytes ? decoded(TextCodec::decode(*bytes)) : result;
 }
+
+ReadResult readAs(const QString &path, TextCodec::Encoding encoding)
+{
+    ReadResult result;
+    const std::optional<QByteArray> bytes = readBytes(path, result.reason);
+    return bytes ? decoded(TextCodec::decodeAs(*bytes, encoding)) : result;
+}
+
 
 std::optional<QString> write(const QString &path, QByteArrayView bytes)
 {

@@ -24,6 +24,9 @@ inline constexpr qint64 editableBytes = qint64(1) << 30;
 // Reads a regular file whole (a link followed to its target); anything else is refused with
 // what it is, before it is opened.
 ReadResult read(const QString &path);
+// The same, the bytes read in the encoding given (see TextCodec::decodeAs). Bytes that are not
+// text in that encoding give no content and an empty reason.
+ReadResult readAs(const QString &path, TextCodec::Encoding encoding);
 
 // Writes bytes to path atomically: either the whole new content is there afterwards, or the
 // old file is untouched. Returns the reason on failure; a path that leads to anything but a

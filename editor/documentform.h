@@ -19,6 +19,9 @@ public:
     void setFileName(const QString &path) { fileName_ = path; }
     TextCodec::Encoding encoding() const { return encoding_; }
     TextCodec::LineBreak lineBreak() const { return lineBreak_; }
+    // The encoding the next save writes in, and the style new line breaks take.
+    void setEncoding(TextCodec::Encoding encoding) { encoding_ = encoding; }
+    void setLineBreak(TextCodec::LineBreak lineBreak) { lineBreak_ = lineBreak; }
 
     // The form of text just read from path.
     void adopt(const TextCodec::Decoded &content, const QString &path);

@@ -174,6 +174,67 @@ Decoded decode(const QByteArray &fileBytes)
     return result;
 }
 
+std::optional<Decoded> decodeAs(const QByteArray &fileBytes, Encoding encoding)
+{
+    Decoded result;
+    result.encoding = encoding;
+    const QByteArrayView bytes(fileBytes);
+    switch (encoding) {
+    case Encoding::Utf8:
+    case Encoding::Utf8WithBom: {
+        const QByteArrayView text = bytes.startsWith(byteOrderMark) ? bytes.sliced(3) : bytes;
+        if (!text.isValidUtf8())
+            return std::nullopt;
+        result.utf8 = text.size() == fileBytes.size() ? fileBytes : text.toByteArray();
+        break;
+    }
+    case Encoding::Utf16LE:
+    case Encoding::Utf16BE: {
+        const char *mark = encoding == Encoding::Utf16LE ? utf16LEMark : utf16BEMark;
+        auto text = utf16ToUtf8(bytes.startsWith(mark) ? bytes.sliced(2) : bytes, encoding);
+        if (!text)
+            return std::nullopt;
+        result.utf8 = std::move(*text);
+        break;
+    }
+    case Encoding::Windows1252:
+        result.utf8 = windows1252ToUtf8(bytes);
+        break;
+    }
+    result.lineBreak = detectLineBreak(result.utf8);
+    return result;
+}
+
+std::optional<Unencodable> firstUnencodable(QByteArrayView utf8, Encoding encoding)
+{
+    // The UTF encodings write every character; Windows-1252 only its own.
+    if (encoding != Encoding::Windows1252 || utf8ToWindows1252(utf8))
+        return std::nullopt;
+    Unencodable found;
+    const auto *p = reinterpret_cast<const unsigned char *>(utf8.data());
+    const qsizetype size = utf8.size();
+    for (qsizetype at = 0; at < size;) {
+        const unsigned char lead = p[at];
+        if (lead == '\n' || (lead == '\r' && (at + 1 >= size || p[at + 1] != '\n')))
+            ++found.line;
+        if (lead < 0x80) {
+            ++at;
+            continue;
+        }
+        const qsizetype length = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 1;
+        char32_t c = length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : length == 4 ? lead & 0x07 : lead;
+        for (qsizetype i = 1; i < length && at + i < size; ++i)
+            c = c << 6 | (p[at + i] & 0x3F);
+        if (length == 1 || length == 4 || at + length > size || !windows1252Byte(c)) {
+            found.offset = at;
+            found.character = c;
+            return found;
+        }
+        at += length;
+    }
+    return std::nullopt;
+}
+
 std::optional<QByteArray> encode(const QByteArray &utf8, Encoding encoding)
 {
     switch (encoding) {

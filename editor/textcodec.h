@@ -28,12 +28,28 @@ struct Decoded
 
 Decoded decode(const QByteArray &fileBytes);
 
+// The file's bytes read in the encoding given, whatever they look like: its byte order mark
+// left out if they start with it. Nothing when they are not text in that encoding (UTF-8 or
+// UTF-16 that is not valid); Windows-1252 reads anything.
+std::optional<Decoded> decodeAs(const QByteArray &fileBytes, Encoding encoding);
+
 // A file with NUL bytes that is not UTF-16 is most likely not text at all.
 bool looksBinary(const Decoded &decoded);
 
 // The file bytes for the given text, or nothing when the text holds a character the encoding
 // cannot write (only possible for Windows-1252). Byte order marks are written as read.
 std::optional<QByteArray> encode(const QByteArray &utf8, Encoding encoding);
+
+// The first character of a text that the encoding cannot write, and where it is: its byte
+// offset in the text and its line, from 1 (CR LF, LF and CR each end a line). Nothing when the
+// encoding writes them all.
+struct Unencodable
+{
+    qsizetype offset = 0;
+    char32_t character = 0;
+    qsizetype line = 1;
+};
+std::optional<Unencodable> firstUnencodable(QByteArrayView utf8, Encoding encoding);
 
 // The bytes of a line break in this style.
 QByteArrayView lineBreakBytes(LineBreak lineBreak);

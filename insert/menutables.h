@@ -71,12 +71,23 @@ inline constexpr InsertCommand insertCommands[] = {
 inline constexpr MenuItem externalPreviewItems[] = {{"explorer"}, {"navigator"}};
 
 inline constexpr MenuItem fileMenuItems[] = {
-    {"new"}, {"open"}, {"recent"}, {"save"}, {"saveas"}, {"close"}, {"browse"}, {"livepreview"},
+    {"new"}, {"newfromtemplate"}, {"open"}, {"recent"}, {"reopensession"}, {"save"}, {"saveas"}, {"close"},
+    {"nextdoc"}, {"prevdoc"},
+    {"browse"}, {"livepreview"},
     {"browser", externalPreviewItems},
     separator,
     {"print"}, {"printpreview"}, {"pdf"},
     separator,
     {"exit"},
+};
+
+// The encoding and the line breaks of the page shown.
+inline constexpr MenuItem formatItems[] = {
+    {"encutf8"}, {"encutf8bom"}, {"enc1252"}, {"encutf16le"}, {"encutf16be"},
+    separator,
+    {"eollf"}, {"eolcrlf"},
+    separator,
+    {"reopenencoding"},
 };
 
 // How the editors show the text.
@@ -104,6 +115,9 @@ inline constexpr MenuItem editMenuItems[] = {
     {"matchingtag"}, {"selectelement"},
     separator,
     {"view", viewItems},
+    // Beyond the original menu, at its end: the form the page shown is written in.
+    separator,
+    {"formato", formatItems},
 };
 
 inline constexpr MenuItem toolsMenuItems[] = {

@@ -13,8 +13,10 @@ namespace JournalFormat {
 
 namespace {
 
-constexpr QByteArrayView magic = "QUILLORA-JOURNAL 1\n";
-enum class Kind : quint8 { Document = 1, Text = 2, Edit = 3 };
+// The header, with the format's version: 2 added the records of a page's form.
+constexpr QByteArrayView magic = "QUILLORA-JOURNAL 2\n";
+constexpr QByteArrayView firstMagic = "QUILLORA-JOURNAL 1\n";
+enum class Kind : quint8 { Document = 1, Text = 2, Edit = 3, Form = 4 };
 constexpr qsizetype recordHead = 8;   // length and checksum, 32 bits each
 
 quint32 checksum(QByteArrayView bytes)
@@ -62,6 +64,16 @@ qint64 numberAt(QByteArrayView bytes, qsizetype at)
 bool isTime(qint64 msecsSinceEpoch)
 {
     return msecsSinceEpoch >= -62135596800000LL && msecsSinceEpoch <= 253402300799999LL;
+}
+
+bool isEncoding(qint64 value)
+{
+    return value >= 0 && value <= qint64(TextCodec::Encoding::Windows1252);
+}
+
+bool isLineBreak(qint64 value)
+{
+    return value >= 0 && value <= qint64(TextCodec::LineBreak::Cr);
 }
 
 // The text with a gap at the last edit, so that replaying a run of typing moves only the
@@ -130,6 +142,11 @@ QByteArray textRecord(QByteArrayView text)
     return record(Kind::Text, {}, text);
 }
 
+QByteArray formRecord(qint64 msecsSinceEpoch, TextCodec::Encoding encoding, TextCodec::LineBreak lineBreak)
+{
+    return record(Kind::Form, numbers({msecsSinceEpoch, qint64(encoding), qint64(lineBreak)}));
+}
+
 QByteArray editRecord(qint64 msecsSinceEpoch, qsizetype position, qsizetype removed, QByteArrayView inserted)
 {
     QByteArray out;
@@ -158,12 +175,13 @@ void appendEditRecord(QByteArray &out, qint64 msecsSinceEpoch, qsizetype positio
 
 std::optional<Replayed> replay(QByteArrayView journal)
 {
-    if (!journal.startsWith(magic))
+    const bool firstVersion = journal.startsWith(firstMagic);
+    if (!firstVersion && !journal.startsWith(magic))
         return std::nullopt;
     Replayed result;
     std::optional<GapText> text;
     bool described = false;
-    qsizetype at = magic.size();
+    qsizetype at = (firstVersion ? firstMagic : magic).size();
     while (at < journal.size()) {
         if (journal.size() - at < recordHead) {
             result.complete = false;
@@ -186,8 +204,7 @@ std::optional<Replayed> replay(QByteArrayView journal)
         if (kind == Kind::Document && !described && fields.size() >= 24) {
             const qint64 encoding = numberAt(fields, 0);
             const qint64 lineBreak = numberAt(fields, 8);
-            valid = encoding >= 0 && encoding <= qint64(TextCodec::Encoding::Windows1252)
-                 && lineBreak >= 0 && lineBreak <= qint64(TextCodec::LineBreak::Cr) && isTime(numberAt(fields, 16));
+            valid = isEncoding(encoding) && isLineBreak(lineBreak) && isTime(numberAt(fields, 16));
             if (valid) {
                 result.document = {QString::fromUtf8(fields.sliced(24)), TextCodec::Encoding(encoding),
                                    TextCodec::LineBreak(lineBreak)};
@@ -197,6 +214,15 @@ std::optional<Replayed> replay(QByteArrayView journal)
         } else if (kind == Kind::Text && described && !text) {
             text.emplace(fields);
             valid = true;
+        } else if (kind == Kind::Form && !firstVersion && text && fields.size() >= 24) {
+            const qint64 encoding = numberAt(fields, 8);
+            const qint64 lineBreak = numberAt(fields, 16);
+            valid = isTime(numberAt(fields, 0)) && isEncoding(encoding) && isLineBreak(lineBreak);
+            if (valid) {
+                result.document.encoding = TextCodec::Encoding(encoding);
+                result.document.lineBreak = TextCodec::LineBreak(lineBreak);
+                result.lastEdit = QDateTime::fromMSecsSinceEpoch(numberAt(fields, 0));
+            }
         } else if (kind == Kind::Edit && text && fields.size() >= 24) {
             const qint64 position = numberAt(fields, 8);
             const qint64 removed = numberAt(fields, 16);

@@ -10,9 +10,11 @@
 #include <optional>
 
 // The bytes of a recovery journal. A journal starts with a header, a record describing the
-// document and a record holding its whole text; each later record is one edit. Every record
-// carries its length and a checksum, so a journal cut off anywhere is read up to its last
-// whole record.
+// document and a record holding its whole text; each later record is one edit, or the
+// encoding and line breaks the page was given. Every record carries its length and a
+// checksum, so a journal cut off anywhere is read up to its last whole record. The header
+// names the version of the format: journals of the first version, which had no records of
+// the page's encoding, still replay.
 namespace JournalFormat {
 
 struct Document
@@ -29,10 +31,12 @@ QByteArray editRecord(qint64 msecsSinceEpoch, qsizetype position, qsizetype remo
 // The same record put at the end of out, without a copy of its own.
 void appendEditRecord(QByteArray &out, qint64 msecsSinceEpoch, qsizetype position, qsizetype removed,
                       QByteArrayView inserted);
+// From then on the page is written in this encoding, with these line breaks.
+QByteArray formRecord(qint64 msecsSinceEpoch, TextCodec::Encoding encoding, TextCodec::LineBreak lineBreak);
 
 struct Replayed
 {
-    Document document;
+    Document document;    // with the encoding and line breaks last recorded
     QByteArray text;      // the text after the last edit that could be read
     QDateTime lastEdit;   // when the journal started, when no edit could be read
     bool complete = true; // false: the journal ended inside a record or held a bad one

@@ -22,8 +22,8 @@ struct Found
     JournalFormat::Replayed replayed;
 };
 
-// A whole journal whose text is its document's file's as the file stands now (empty, for a
-// document without a file) holds nothing to recover: its page was typed back to its saved text
+// A whole journal whose text and encoding are its document's file's as the file stands now
+// (empty, for a document without a file) holds nothing to recover: its page was typed back to its saved text
 // before the program ended.
 bool holdsNothingNew(const JournalFormat::Replayed &replayed)
 {
@@ -32,7 +32,8 @@ bool holdsNothingNew(const JournalFormat::Replayed &replayed)
     if (replayed.document.path.isEmpty())
         return replayed.text.isEmpty();
     const DocumentFile::ReadResult read = DocumentFile::read(replayed.document.path);
-    return read.content && read.content->utf8 == replayed.text;
+    // A page given another encoding holds something new, its text unchanged.
+    return read.content && read.content->utf8 == replayed.text && read.content->encoding == replayed.document.encoding;
 }
 
 QString unreadableMessage(const QStringList &paths)

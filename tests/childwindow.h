@@ -15,10 +15,12 @@
 // when asked, and "done <command>" after each command.
 // Commands it reads: "open <hex path>" (Apri documento HTML, the path chosen in its dialog),
 // "drop <hex path>" (the file dropped on the window), "trigger <action's object name>",
-// "select <slot>", "type <hex text>" (into the active editor), "save" and "state".
+// "select <slot>", "type <hex text>" (into the active editor), "save", "state" and "written"
+// (done once the recovery journals are on the disk).
 
 #include "commandline.h"
 #include "document.h"
+#include "journalkeeper.h"
 #include "documenteditor.h"
 #include "mainwindow.h"
 #include "singleinstance.h"
@@ -232,6 +234,8 @@ private:
             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(words.value(1).toInt() - 1).center());
         } else if (name == "type") {
             QTest::keyClicks(workspace->activeEditor()->focusProxy(), argument);
+        } else if (name == "written") {
+            window.journalKeeper()->waitUntilWritten();
         } else if (name == "save") {
             window.findChild<QAction *>(QStringLiteral("save"))->trigger();
         } else if (name == "state") {

@@ -67,6 +67,8 @@ private Q_SLOTS:
     void cutOffJournalReadsWholeRecords_data();
     void cutOffJournalReadsWholeRecords();
     void writerAppendsAfterTheText();
+    void formRecordsReplay_data();
+    void formRecordsReplay();
 
 private:
     std::unique_ptr<QTemporaryDir> folders;
@@ -220,6 +222,52 @@ void JournalFormatTest::writerAppendsAfterTheText()
         writer.remove(path);
     }
     QVERIFY(!QFile::exists(path));
+}
+
+void JournalFormatTest::formRecordsReplay_data()
+{
+    // A journal as this program writes it, and as the first version wrote it: the same records
+    // after another header, and no records of the page's encoding and line breaks.
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<bool>("formRecorded");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<int>("lineBreak");
+    QTest::addColumn<bool>("complete");
+    const int utf8 = int(TextCodec::Encoding::Utf8), cp1252 = int(TextCodec::Encoding::Windows1252);
+    const int crlf = int(TextCodec::LineBreak::CrLf), lf = int(TextCodec::LineBreak::Lf);
+    QTest::newRow("now") << JournalFormat::header() << true << cp1252 << lf << true;
+    QTest::newRow("now, the form never changed") << JournalFormat::header() << false << utf8 << crlf << true;
+    QTest::newRow("first version") << QByteArray("QUILLORA-JOURNAL 1\n") << false << utf8 << crlf << true;
+    // Such a record in a journal of the first version is none it could hold.
+    QTest::newRow("first version, a record it never had") << QByteArray("QUILLORA-JOURNAL 1\n") << true << utf8 << crlf << false;
+}
+
+void JournalFormatTest::formRecordsReplay()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(bool, formRecorded);
+    QFETCH(int, encoding);
+    QFETCH(int, lineBreak);
+    QFETCH(bool, complete);
+    QVERIFY(JournalFormat::header() != "QUILLORA-JOURNAL 1\n");
+    const qint64 edited = QDateTime(QDate(2024, 3, 1), QTime(10, 0)).toMSecsSinceEpoch();
+    const qint64 formed = edited + 60000;
+    QByteArray journal = header
+                       + JournalFormat::documentRecord({QStringLiteral("/tmp/pagina.htm"), TextCodec::Encoding::Utf8,
+                                                        TextCodec::LineBreak::CrLf})
+                       + JournalFormat::textRecord("<P>uno</P>\r\n") + JournalFormat::editRecord(edited, 3, 3, "due");
+    if (formRecorded) {
+        journal += JournalFormat::formRecord(formed, TextCodec::Encoding::Windows1252, TextCodec::LineBreak::Lf);
+        journal += JournalFormat::editRecord(formed, 0, 0, "x");
+    }
+    const std::optional<JournalFormat::Replayed> replayed = JournalFormat::replay(journal);
+    QVERIFY(replayed);
+    QCOMPARE(replayed->complete, complete);
+    QCOMPARE(replayed->text, formRecorded && complete ? QByteArray("x<P>due</P>\r\n") : QByteArray("<P>due</P>\r\n"));
+    QCOMPARE(int(replayed->document.encoding), encoding);
+    QCOMPARE(int(replayed->document.lineBreak), lineBreak);
+    QCOMPARE(replayed->document.path, QStringLiteral("/tmp/pagina.htm"));
+    QCOMPARE(replayed->lastEdit.toMSecsSinceEpoch(), formRecorded && complete ? formed : edited);
 }
 
 QTEST_MAIN(JournalFormatTest)

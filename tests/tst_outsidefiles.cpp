@@ -55,6 +55,8 @@ private Q_SLOTS:
     void onlyRegularFilesOpen_data();
     void onlyRegularFilesOpen();
     void linkToARegularFileOpens();
+    void fileAlreadyOpenSelectsItsTab_data();
+    void fileAlreadyOpenSelectsItsTab();
 
 private:
     QProcess *startProgram(const QStringList &arguments)
@@ -546,6 +548,69 @@ void OutsideFilesTest::linkToARegularFileOpens()
     QCOMPARE(workspace()->docCount(), 2);
     QCOMPARE(workspace()->caption(2), link);
     QCOMPARE(workspace()->codice(2)->text(), QStringLiteral("<P>vero</P>"));
+}
+
+void OutsideFilesTest::fileAlreadyOpenSelectsItsTab_data()
+{
+    // The names handed over ("uno" and "due" are open in slots 2 and 3, "tre" is not), by a
+    // drop or else as the command line and a second start hand them; the slot shown after.
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("dropped");
+    QTest::addColumn<int>("docCount");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("the same path") << QStringList{"uno.htm"} << false << 3 << 2;
+    QTest::newRow("spelt another way") << QStringList{"sotto/../uno.htm"} << false << 3 << 2;
+    QTest::newRow("a link to it") << QStringList{"link-a-uno.htm"} << false << 3 << 2;
+    QTest::newRow("dropped") << QStringList{"due.htm"} << true << 3 << 3;
+    QTest::newRow("a new one, then an open one") << QStringList{"tre.htm", "uno.htm"} << false << 4 << 2;
+    QTest::newRow("an open one, then a new one") << QStringList{"uno.htm", "tre.htm"} << true << 4 << 4;
+}
+
+void OutsideFilesTest::fileAlreadyOpenSelectsItsTab()
+{
+    QFETCH(QStringList, names);
+    QFETCH(bool, dropped);
+    QFETCH(int, docCount);
+    QFETCH(int, selected);
+    const QString uno = fixture(QStringLiteral("uno.htm"), "<P>uno</P>");
+    fixture(QStringLiteral("due.htm"), "<P>due</P>");
+    fixture(QStringLiteral("tre.htm"), "<P>tre</P>");
+    QVERIFY(QDir(files->path()).mkdir(QStringLiteral("sotto")));
+    QVERIFY(QFile::link(uno, files->filePath(QStringLiteral("link-a-uno.htm"))));
+    QVERIFY(window->fileCommands()->openPath(uno));
+    QVERIFY(window->fileCommands()->openPath(files->filePath(QStringLiteral("due.htm"))));
+    // Typed into and not saved: a second reading would show the file instead.
+    workspace()->codice(2)->setSelStart(3);
+    workspace()->codice(2)->setSelText(QStringLiteral("non salvato "));
+    QStringList paths;
+    for (const QString &name : names)
+        paths << files->path() + u'/' + name;
+    ModalAnswers answers;
+    if (dropped) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString &path : paths)
+            urls << QUrl::fromLocalFile(path);
+        data.setUrls(urls);
+        QWidget *editor = workspace()->codice(1)->focusProxy();
+        const QPoint at = editor->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(editor, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(editor, &drop);
+        QVERIFY(drop.isAccepted());
+    } else {
+        window->openFromOutside(paths);
+    }
+    QTRY_COMPARE(workspace()->selectedTab(), selected);
+    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(workspace()->docCount(), docCount);
+    QCOMPARE(workspace()->activeDoc(), selected);
+    QCOMPARE(workspace()->caption(2), uno);
+    QCOMPARE(workspace()->codice(2)->text(), QStringLiteral("<P>non salvato uno</P>"));
+    QCOMPARE(workspace()->codice(3)->text(), QStringLiteral("<P>due</P>"));
+    if (docCount == 4)
+        QCOMPARE(workspace()->caption(4), files->filePath(QStringLiteral("tre.htm")));
 }
 
 int main(int argc, char *argv[])

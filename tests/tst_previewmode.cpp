@@ -207,7 +207,11 @@ void PreviewModeTest::menuShortcutsAreOutOfReach()
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
     QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier);
+    // Nor does the page shown change under the preview.
+    QTest::keyClick(window.get(), Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(window.get(), Qt::Key_PageUp, Qt::ControlModifier);
     QCOMPARE(workspace()->docCount(), 2);
+    QCOMPARE(workspace()->selectedTab(), 2);
     QCOMPARE(workspace()->codice(2)->text(), QStringLiteral("<P>y</P>"));
 }
 

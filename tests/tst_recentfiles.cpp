@@ -1,3 +1,4 @@
+#include "document.h"
 #include "documenteditor.h"
 #include "filecommands.h"
 #include "filepane.h"
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void commandsPutTheirFileFirst();
     void keepsTheLastTenOnce();
     void choosingOneOpensItLikeOpen();
+    void choosingAnOpenOneSelectsItsTab();
     void goneFileIsDroppedWithAMessage();
     void listOutlivesTheWindow();
     void clearingEmptiesTheList();
@@ -160,17 +162,40 @@ void RecentFilesTest::choosingOneOpensItLikeOpen()
 {
     const QString path = fixture(QStringLiteral("uno & due.htm"), "<B>uno</B>");
     QVERIFY(window->fileCommands()->openPath(path));
+    // Closed again: only the list knows of it.
+    QVERIFY(window->fileCommands()->closeDocument(workspace()->document(2)));
     QCOMPARE(offered(), QStringList{path});
     QCOMPARE(recentItem(1)->text(), QStringLiteral("&1  ") + QString(path).replace(u'&', QStringLiteral("&&")));
     ModalAnswers answers;
     recentItem(1)->trigger();
     QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(workspace()->docCount(), 2);
+    QCOMPARE(workspace()->caption(2), path);
+    QCOMPARE(workspace()->codice(2)->text(), QStringLiteral("<B>uno</B>"));
+    // Read as Open reads it, and shown: its tab is selected, as a click on it would.
+    QCOMPARE(workspace()->selectedTab(), 2);
+    QCOMPARE(workspace()->activeDoc(), 2);
+    QVERIFY(workspace()->codice(2)->isVisible());
+}
+
+void RecentFilesTest::choosingAnOpenOneSelectsItsTab()
+{
+    const QString path = fixture(QStringLiteral("aperto.htm"), "<P>aperto</P>");
+    const QString other = fixture(QStringLiteral("altro.htm"), "<P>altro</P>");
+    QVERIFY(window->fileCommands()->openPath(path));
+    QVERIFY(window->fileCommands()->openPath(other));
+    workspace()->codice(2)->setSelStart(3);
+    workspace()->codice(2)->setSelText(QStringLiteral("non salvato "));
+    QCOMPARE(offered(), (QStringList{other, path}));
+    ModalAnswers answers;
+    recentItem(2)->trigger();
+    QCOMPARE(answers.unexpected, QStringList());
+    // Not read a second time: the page open in slot 2 is shown, with what was typed into it.
     QCOMPARE(workspace()->docCount(), 3);
-    QCOMPARE(workspace()->caption(3), path);
-    QCOMPARE(workspace()->codice(3)->text(), QStringLiteral("<B>uno</B>"));
-    // As with Open, the document being worked on stays selected.
-    QCOMPARE(workspace()->selectedTab(), 1);
-    QCOMPARE(workspace()->activeDoc(), 1);
+    QCOMPARE(workspace()->selectedTab(), 2);
+    QCOMPARE(workspace()->activeDoc(), 2);
+    QCOMPARE(workspace()->codice(2)->text(), QStringLiteral("<P>non salvato aperto</P>"));
+    QVERIFY(workspace()->document(2).isChanged());
 }
 
 void RecentFilesTest::goneFileIsDroppedWithAMessage()

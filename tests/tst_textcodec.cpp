@@ -34,6 +34,10 @@ private Q_SLOTS:
     void binary_data();
     void binary();
     void unencodable();
+    void firstUnencodableCharacter_data();
+    void firstUnencodableCharacter();
+    void decodedAsChosen_data();
+    void decodedAsChosen();
 };
 
 void TextCodecTest::roundTrip_data()
@@ -133,6 +137,73 @@ void TextCodecTest::unencodable()
     QVERIFY(!encode(QByteArray("\xC5\x82"), Encoding::Windows1252));            // ł
     QVERIFY(!encode(QByteArray("\xF0\x9F\x98\x80"), Encoding::Windows1252));    // an emoji
     QCOMPARE(*encode(QByteArray("\xE2\x82\xAC"), Encoding::Windows1252), QByteArray("\x80"));
+}
+
+void TextCodecTest::firstUnencodableCharacter_data()
+{
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<qsizetype>("offset");   // -1: every character can be written
+    QTest::addColumn<uint>("character");
+    QTest::addColumn<qsizetype>("line");
+    const int cp1252 = int(Encoding::Windows1252);
+    QTest::newRow("all of it fits") << QByteArray("<P>caff\xC3\xA8 \xE2\x82\xAC</P>") << cp1252 << qsizetype(-1) << 0u << qsizetype(0);
+    QTest::newRow("first line") << QByteArray("<P>\xC5\x82</P>") << cp1252 << qsizetype(3) << 0x142u << qsizetype(1);
+    QTest::newRow("after CR LF and LF") << QByteArray("a\r\nb\nc\xC3\xA8\xC4\x81") << cp1252 << qsizetype(8) << 0x101u << qsizetype(3);
+    QTest::newRow("after a CR alone") << QByteArray("a\rb\r\xF0\x9F\x98\x80") << cp1252 << qsizetype(4) << 0x1F600u << qsizetype(3);
+    QTest::newRow("UTF-16 writes everything") << QByteArray("\xC5\x82\xF0\x9F\x98\x80") << int(Encoding::Utf16LE) << qsizetype(-1) << 0u << qsizetype(0);
+    QTest::newRow("UTF-8 writes everything") << QByteArray("\xC5\x82") << int(Encoding::Utf8WithBom) << qsizetype(-1) << 0u << qsizetype(0);
+}
+
+void TextCodecTest::firstUnencodableCharacter()
+{
+    QFETCH(QByteArray, utf8);
+    QFETCH(int, encoding);
+    QFETCH(qsizetype, offset);
+    QFETCH(uint, character);
+    QFETCH(qsizetype, line);
+    const std::optional<Unencodable> found = firstUnencodable(utf8, Encoding(encoding));
+    QCOMPARE(found.has_value(), offset >= 0);
+    QCOMPARE(encode(utf8, Encoding(encoding)).has_value(), offset < 0);
+    if (found) {
+        QCOMPARE(found->offset, offset);
+        QCOMPARE(uint(found->character), character);
+        QCOMPARE(found->line, line);
+    }
+}
+
+void TextCodecTest::decodedAsChosen_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<bool>("decoded");
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::addColumn<int>("lineBreak");
+    const int lf = int(LineBreak::Lf), crlf = int(LineBreak::CrLf);
+    QTest::newRow("UTF-8 read as Windows-1252") << QByteArray("caff\xC3\xA8\n") << int(Encoding::Windows1252) << true << QByteArray("caff\xC3\x83\xC2\xA8\n") << lf;
+    QTest::newRow("Windows-1252 read as UTF-8") << QByteArray("caff\xE8\r\n") << int(Encoding::Utf8) << false << QByteArray() << crlf;
+    QTest::newRow("UTF-8, its mark left out") << QByteArray("\xEF\xBB\xBFuno\r\n") << int(Encoding::Utf8) << true << QByteArray("uno\r\n") << crlf;
+    QTest::newRow("UTF-8 with BOM, without one") << QByteArray("uno\n") << int(Encoding::Utf8WithBom) << true << QByteArray("uno\n") << lf;
+    QTest::newRow("UTF-16 LE without its mark") << QByteArray("u\0n\0\n\0", 6) << int(Encoding::Utf16LE) << true << QByteArray("un\n") << lf;
+    QTest::newRow("UTF-16 BE, its mark left out") << QByteArray("\xFE\xFF\0u\0\xE8", 6) << int(Encoding::Utf16BE) << true << QByteArray("u\xC3\xA8") << crlf;
+    QTest::newRow("UTF-16 of an odd length") << QByteArray("u\0n") << int(Encoding::Utf16LE) << false << QByteArray() << crlf;
+    QTest::newRow("UTF-16 with a lone surrogate") << QByteArray("\0\xD8u\0", 4) << int(Encoding::Utf16LE) << false << QByteArray() << crlf;
+}
+
+void TextCodecTest::decodedAsChosen()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, encoding);
+    QFETCH(bool, decoded);
+    QFETCH(QByteArray, utf8);
+    QFETCH(int, lineBreak);
+    const std::optional<Decoded> result = decodeAs(file, Encoding(encoding));
+    QCOMPARE(result.has_value(), decoded);
+    if (!result)
+        return;
+    QCOMPARE(result->utf8, utf8);
+    QCOMPARE(int(result->encoding), encoding);
+    QCOMPARE(int(result->lineBreak), lineBreak);
 }
 
 QTEST_APPLESS_MAIN(TextCodecTest)

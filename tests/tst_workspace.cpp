@@ -149,9 +149,10 @@ void WorkspaceTest::menuBarMatchesTheCommandTables()
     for (QAction *action : file->actions())
         items << (action->isSeparator() ? QStringLiteral("-")
                                         : action->text() + u'|' + action->shortcut().toString());
-    QCOMPARE(items, (QStringList{"Nuovo documento HTML|Ctrl+N", "Apri documento HTML|Ctrl+A",
-                                 "Documenti recenti|",
+    QCOMPARE(items, (QStringList{"Nuovo documento HTML|Ctrl+N", "Nuovo da modello…|", "Apri documento HTML|Ctrl+A",
+                                 "Documenti recenti|", "Riapri i documenti all'avvio|",
                                  "Salva|Ctrl+S", "Salva con nome|F12", "Chiudi documento|Ctrl+W",
+                                 "Documento successivo|Ctrl+Tab", "Documento precedente|Ctrl+Shift+Tab",
                                  "Anteprima|F11", "Anteprima dal vivo|",
                                  "Anteprima nel browser esterno|", "-",
                                  "Stampa|Ctrl+P", "Anteprima di stampa|", "Esporta in PDF…|", "-",

@@ -25,7 +25,10 @@
 #include <functional>
 #include <memory>
 
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace TestSupport {
 
@@ -79,6 +82,33 @@ public:
 
 private:
     rlimit saved{};
+    bool active = false;
+};
+
+// While it lives, this thread opens files by their permissions alone, as a user who is not
+// root does: root's power to pass them by is set aside, and taken back after.
+class PermissionsApply
+{
+public:
+    PermissionsApply()
+    {
+        if (::syscall(SYS_capget, &header, saved) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {saved[0], saved[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        active = ::syscall(SYS_capset, &header, reduced) == 0;
+    }
+    ~PermissionsApply()
+    {
+        if (active)
+            ::syscall(SYS_capset, &header, saved);
+    }
+    PermissionsApply(const PermissionsApply &) = delete;
+    PermissionsApply &operator=(const PermissionsApply &) = delete;
+
+private:
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved[2]{};
     bool active = false;
 };
 

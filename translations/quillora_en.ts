@@ -534,6 +534,58 @@ To work properly, though, all it needs is:
         <source>Grandezza normale</source>
         <translation>&amp;Normal size</translation>
     </message>
+    <message>
+        <source>Formato</source>
+        <translation>For&amp;mat</translation>
+    </message>
+    <message>
+        <source>Riapri con codifica…</source>
+        <translation>&amp;Reopen with encoding…</translation>
+    </message>
+    <message>
+        <source>Riapri i documenti all&apos;avvio</source>
+        <translation>Reopen &amp;documents at start-up</translation>
+    </message>
+    <message>
+        <source>Nuovo da modello…</source>
+        <translation>New from &amp;template…</translation>
+    </message>
+    <message>
+        <source>Documento successivo</source>
+        <translation>Next docu&amp;ment</translation>
+    </message>
+    <message>
+        <source>Documento precedente</source>
+        <translation>Previous doc&amp;ument</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-&amp;8</translation>
+    </message>
+    <message>
+        <source>UTF-8 con BOM</source>
+        <translation>UTF-8 with &amp;BOM</translation>
+    </message>
+    <message>
+        <source>Windows-1252 (Europa occidentale)</source>
+        <translation>&amp;Windows-1252 (Western Europe)</translation>
+    </message>
+    <message>
+        <source>UTF-16 LE</source>
+        <translation>UTF-16 &amp;Little Endian</translation>
+    </message>
+    <message>
+        <source>UTF-16 BE</source>
+        <translation>UTF-16 Big &amp;Endian</translation>
+    </message>
+    <message>
+        <source>Fine riga LF (Linux, macOS)</source>
+        <translation>L&amp;F line breaks (Linux, macOS)</translation>
+    </message>
+    <message>
+        <source>Fine riga CR LF (Windows)</source>
+        <translation>&amp;CR LF line breaks (Windows)</translation>
+    </message>
 </context>
 <context>
     <name>CommentEditorDialog</name>
@@ -633,6 +685,29 @@ To work properly, though, all it needs is:
     </message>
 </context>
 <context>
+    <name>DocumentStatusBar</name>
+    <message>
+        <source>SOLA LETTURA</source>
+        <translation>READ ONLY</translation>
+    </message>
+    <message>
+        <source>Il file non si può sovrascrivere: salvarlo con un altro nome o in un&apos;altra cartella</source>
+        <translation>The file cannot be overwritten: save it under another name or in another folder</translation>
+    </message>
+    <message>
+        <source>Riga %1, colonna %2</source>
+        <translation>Line %1, column %2</translation>
+    </message>
+    <message>
+        <source>Codifica del documento</source>
+        <translation>Encoding of the document</translation>
+    </message>
+    <message>
+        <source>Fine riga del documento</source>
+        <translation>Line breaks of the document</translation>
+    </message>
+</context>
+<context>
     <name>EditorAccessible</name>
     <message>
         <source>Documento HTML</source>
@@ -694,6 +769,32 @@ Save it in UTF-8?</translation>
     <message>
         <source>Il documento %1 è stato modificato, si desidera salvarlo ?</source>
         <translation>The document %1 has been changed. Do you want to save it?</translation>
+    </message>
+    <message>
+        <source>Il documento non si può salvare in %1: il carattere «%2» (U+%3) della riga %4 non esiste in questa codifica.
+
+Non è stato scritto nulla. Scegliere un&apos;altra codifica in Modifica &gt; Formato, oppure togliere il carattere.</source>
+        <translation>The document cannot be saved in %1: the character «%2» (U+%3) of line %4 does not exist in this encoding.
+
+Nothing was written. Choose another encoding in Edit &gt; Format, or remove the character.</translation>
+    </message>
+    <message>
+        <source>Il documento non ha ancora un file da rileggere: prima va salvato.</source>
+        <translation>The document has no file to read again yet: save it first.</translation>
+    </message>
+    <message>
+        <source>Il documento %1 ha modifiche non salvate, che andranno perse.
+Rileggerlo dal file con la codifica %2?</source>
+        <translation>The document %1 has unsaved changes, which will be lost.
+Read it again from the file with the encoding %2?</translation>
+    </message>
+    <message>
+        <source>Il file non si può leggere come %1: non è scritto in questa codifica.</source>
+        <translation>The file cannot be read as %1: it is not written in this encoding.</translation>
+    </message>
+    <message>
+        <source>Impossibile riaprire il file</source>
+        <translation>Cannot reopen the file</translation>
     </message>
 </context>
 <context>
@@ -2051,6 +2152,71 @@ Save it anyway, replacing it?</translation>
     </message>
 </context>
 <context>
+    <name>PageFormat</name>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 con BOM</source>
+        <translation>UTF-8 with BOM</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
+    <message>
+        <source>UTF-16 LE</source>
+        <translation>UTF-16 Little Endian</translation>
+    </message>
+    <message>
+        <source>UTF-16 BE</source>
+        <translation>UTF-16 Big Endian</translation>
+    </message>
+    <message>
+        <source>LF</source>
+        <translation>LF</translation>
+    </message>
+    <message>
+        <source>CR LF</source>
+        <translation>CR LF</translation>
+    </message>
+    <message>
+        <source>CR</source>
+        <translation>CR</translation>
+    </message>
+</context>
+<context>
+    <name>PageFormatCommands</name>
+    <message>
+        <source>Riapri con codifica</source>
+        <translation>Reopen with encoding</translation>
+    </message>
+    <message>
+        <source>Rileggere il file %1 con la codifica:</source>
+        <translation>Read the file %1 again with the encoding:</translation>
+    </message>
+</context>
+<context>
+    <name>PageTemplates</name>
+    <message>
+        <source>Permesso negato: non si hanno i diritti per leggere la cartella.</source>
+        <translation>Permission denied: you have no rights to read the folder.</translation>
+    </message>
+    <message>
+        <source>Il percorso indica un file, non una cartella.</source>
+        <translation>The path names a file, not a folder.</translation>
+    </message>
+    <message>
+        <source>Errore di sistema: %1</source>
+        <translation>System error: %1</translation>
+    </message>
+    <message>
+        <source>Pagina HTML5 vuota</source>
+        <translation>Empty HTML5 page</translation>
+    </message>
+</context>
+<context>
     <name>PreviewCommands</name>
     <message>
         <source>devi prima salvare il documento</source>
@@ -2296,6 +2462,28 @@ last changed: %2, %3</translation>
     <message>
         <source>Testo dello script</source>
         <translation>Script text</translation>
+    </message>
+</context>
+<context>
+    <name>SessionCommands</name>
+    <message>
+        <source>Questo documento, aperto all&apos;ultima chiusura, non esiste più e non è stato riaperto:
+</source>
+        <translation>This document, open when the program last ended, no longer exists and was not opened again:
+</translation>
+    </message>
+    <message>
+        <source>Questi documenti, aperti all&apos;ultima chiusura, non esistono più e non sono stati riaperti:
+</source>
+        <translation>These documents, open when the program last ended, no longer exist and were not opened again:
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>e altri %n.</source>
+        <translation>
+            <numerusform>and %n more.</numerusform>
+            <numerusform>and %n more.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2659,6 +2847,17 @@ Quit anyway?</translation>
     <message>
         <source>Il dizionario personale %1 non si può scrivere: %2</source>
         <translation>The personal dictionary %1 cannot be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>StartupSession</name>
+    <message>
+        <source>Impossibile salvare le impostazioni in %1: %2</source>
+        <translation>Cannot save the settings in %1: %2</translation>
+    </message>
+    <message>
+        <source>errore di scrittura</source>
+        <translation>write error</translation>
     </message>
 </context>
 <context>
@@ -3108,6 +3307,37 @@ Quit anyway?</translation>
     <message>
         <source>Moduli</source>
         <translation>Forms</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateCommands</name>
+    <message>
+        <source>Nuovo da modello</source>
+        <translation>New from template</translation>
+    </message>
+    <message>
+        <source>Modelli</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <source>La pagina del programma</source>
+        <translation>The program&apos;s page</translation>
+    </message>
+    <message>
+        <source>&amp;Modello della nuova pagina:</source>
+        <translation>&amp;Template of the new page:</translation>
+    </message>
+    <message>
+        <source>I propri modelli sono i file .htm e .html della cartella %1</source>
+        <translation>Your own templates are the .htm and .html files of the folder %1</translation>
+    </message>
+    <message>
+        <source>I modelli propri non si possono leggere dalla cartella</source>
+        <translation>Your own templates cannot be read from the folder</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere il modello</source>
+        <translation>Cannot read the template</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "deferredinsertion.h"
 #include "document.h"
 #include "documenteditor.h"
+#include "documentstatusbar.h"
 #include "filecommands.h"
 #include "filepane.h"
 #include "findbar.h"
@@ -26,6 +27,7 @@
 #include "optionsdialog.h"
 #include "outlinecommand.h"
 #include "outsidefiles.h"
+#include "pageformatcommands.h"
 #include "panesplitter.h"
 #include "previewbrowser.h"
 #include "previewcommands.h"
@@ -37,6 +39,9 @@
 #include "settingscommands.h"
 #include "sitecommands.h"
 #include "snippet.h"
+#include "tabcommands.h"
+#include "sessioncommands.h"
+#include "templatecommands.h"
 #include "tagtoolbar.h"
 #include "textcommands.h"
 #include "viewcommands.h"
@@ -87,6 +92,9 @@ MainWindow::MainWindow(QWidget *parent)
     workspace_->setParent(documentsAndSite);
     documentsAndSite->addWidget(workspace_);
     editingLayout->addWidget(documentsAndSite, 1);
+    // Under the documents, for the page shown.
+    documentStatus = new DocumentStatusBar(*workspace_, editing);
+    editingLayout->addWidget(documentStatus);
     view = new ViewCommands(*workspace_, editing, *this);
     editingLayout->addWidget(view->wrapNote());
     settings->writingAids()->setEditorLayout(view->editorLayout());
@@ -132,6 +140,11 @@ MainWindow::MainWindow(QWidget *parent)
     quit = new QuitCommand(*workspace_, *files, this);
     // While the preview lies over the documents, the results under them are out of reach.
     site = new SiteCommands(*workspace_, *files, *filePane, documentsAndSite, *this);
+    tabCommands = new TabCommands(*workspace_, this);
+    pageFormat = new PageFormatCommands(*workspace_, *files, *this);
+    templates = new TemplateCommands(*workspace_, *files, *this);
+    session = new SessionCommands(*workspace_, *this);
+    quit->setAtNormalEnd([this] { session->remember(); });
 
     buildCommands();
     addToolBar(Qt::TopToolBarArea, new MainToolBar(*commands_, this));
@@ -143,7 +156,8 @@ MainWindow::MainWindow(QWidget *parent)
         setWindowTitle(Quillora::versionCaption + u"  " + path);
     });
     connect(files, &FileCommands::fileUsed, recentFiles, &RecentFilesMenu::remember);
-    connect(recentFiles, &RecentFilesMenu::fileChosen, files, &FileCommands::openPath);
+    // A recent document is shown, as a file from outside is.
+    connect(recentFiles, &RecentFilesMenu::fileChosen, this, [this](const QString &path) { outsideFiles->open({path}); });
     connect(filePane, &FilePane::htmlFileChosen, files, &FileCommands::openPath);
     connect(filePane, &FilePane::unusableNameChosen, this, [this](const QString &shownPath) {
         // Opened, it could only be saved under another name: the shown one is not its own.
@@ -176,7 +190,12 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildCommands()
 {
     files->declareCommands(*commands_);
+    templates->declareCommand(*commands_);
+    tabCommands->declareCommands(*commands_);
+    pageFormat->declareCommands(*commands_);
+    documentStatus->setMenus(pageFormat->encodingMenu(), pageFormat->lineBreakMenu());
     recentFiles->declareCommand(*commands_);
+    session->declareCommand(*commands_);
     previews->declareCommands(*commands_);
     live->declareCommand(*commands_);
     printCommands->declareCommands(*commands_);
@@ -326,4 +345,15 @@ void MainWindow::setEndOfProgram(std::function<void()> end)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     quit->closeRequested(*event);
+}
+
+void MainWindow::openAtStartUp(const QStringList &commandLine)
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    outsideFiles->openWhenFree(session->toReopen() + commandLine, [this] {
+        session->tellMissing();
+        raise();
+        activateWindow();
+    });
 }

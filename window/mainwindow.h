@@ -11,6 +11,7 @@
 class BrowserPathsDialog;
 class CommandSet;
 class DeferredInsertion;
+class DocumentStatusBar;
 class FileCommands;
 class FilePane;
 class GeneratorDialogs;
@@ -24,12 +25,16 @@ class NavigationToolBar;
 class OptionsDialog;
 class OutlineCommand;
 class OutsideFiles;
+class PageFormatCommands;
 class PreviewBrowser;
 class PreviewCommands;
 class PrintCommands;
 class QuitCommand;
 class RecentFilesMenu;
+class SessionCommands;
 class SettingsCommands;
+class TabCommands;
+class TemplateCommands;
 class SiteCommands;
 class TextCommands;
 class ViewCommands;
@@ -73,6 +78,9 @@ public:
     // one's tab selected and the window brought to the front. While a dialog is up they wait
     // for it to close.
     void openFromOutside(const QStringList &paths);
+    // Start-up: the pages of the last normal end when "Riapri i documenti all'avvio" is on,
+    // then the files of the command line, all opened as files from outside are.
+    void openAtStartUp(const QStringList &commandLine);
 
     // "Esci": the save walk, then the end of the program unless the user called it off.
     void exitProgram();
@@ -123,6 +131,11 @@ private:
     HelpCommands *helpCommands;
     ImageInsertion *images;
     QuitCommand *quit;
+    TabCommands *tabCommands;
+    DocumentStatusBar *documentStatus;
+    PageFormatCommands *pageFormat;
+    TemplateCommands *templates;
+    SessionCommands *session;
     SiteCommands *site;
     OutlineCommand *outline;
 };

@@ -59,6 +59,11 @@ void OutsideFiles::open(const QStringList &paths)
     int last = 0;
     QList<std::pair<QString, QString>> unreadable;   // path, reason
     for (const QString &path : paths) {
+        // A file already open is shown, not read a second time.
+        if (const int open = workspace.slotOfFile(path)) {
+            last = open;
+            continue;
+        }
         if (files.refuseWhenFull())
             break;
         const FileCommands::Opening opening = files.openPathUntold(path);
@@ -68,7 +73,7 @@ void OutsideFiles::open(const QStringList &paths)
             unreadable.append({path, opening.reason});
     }
     if (last > 0)
-        workspace.tabStrip()->setCurrentIndex(last - 1);
+        workspace.selectTab(last);
     // However many there were, one message.
     if (!unreadable.isEmpty())
         Messages::error(&window, unreadableMessage(unreadable));

@@ -12,8 +12,9 @@ class QWidget;
 class Workspace;
 
 // Files that come from outside the program: named on the command line, handed over by a
-// second start, or dropped on the window. Each opens as Open does, into the next slot; then the
-// tab of the last one opened is selected, so that the user sees what arrived.
+// second start, dropped on the window, or chosen among the recent documents. Each opens as Open
+// does, into the next slot, unless it is open already; then the tab of the last one is
+// selected, so that the user sees what arrived.
 class OutsideFiles : public QObject
 {
     Q_OBJECT

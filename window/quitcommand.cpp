@@ -32,6 +32,8 @@ void QuitCommand::exitProgram()
 void QuitCommand::endProgram()
 {
     ending = true;
+    if (atNormalEnd)
+        atNormalEnd();
     // Not quit(): that would close the windows again and ask a second time.
     endOfProgram();
 }

@@ -30,6 +30,8 @@ public:
     // What ending the program does; by default it leaves the event loop at once, without
     // closing the windows again.
     void setEndOfProgram(std::function<void()> end) { endOfProgram = std::move(end); }
+    // What a normal end does first, once the documents have been offered for saving.
+    void setAtNormalEnd(std::function<void()> first) { atNormalEnd = std::move(first); }
     // Asked before the documents are walked: false calls the end off (work still going on
     // that the user chose to wait for).
     void setMayEnd(std::function<bool()> check) { mayEnd = std::move(check); }
@@ -42,5 +44,6 @@ private:
     FileCommands &files;
     bool ending = false;
     std::function<void()> endOfProgram;
+    std::function<void()> atNormalEnd;
     std::function<bool()> mayEnd = [] { return true; };
 };

@@ -6,8 +6,10 @@
 #include "documentfile.h"
 #include "messages.h"
 #include "outsidechanges.h"
+#include "pageformat.h"
 #include "workspace.h"
 
+#include <QCoreApplication>
 #include <QTabBar>
 
 FileCommands::FileCommands(Workspace &workspace, QWidget &window)
@@ -104,10 +106,13 @@ bool FileCommands::openRecovered(const TextCodec::Decoded &content, const QStrin
         return false;
     // Compared with what its file holds now, if it still has one.
     QByteArray fileText;
+    std::optional<TextCodec::Encoding> fileEncoding;
     if (!path.isEmpty())
-        if (const DocumentFile::ReadResult read = DocumentFile::read(path); read.content)
+        if (const DocumentFile::ReadResult read = DocumentFile::read(path); read.content) {
             fileText = read.content->utf8;
-    workspace.takeNextSlot().restore(content, path, fileText);
+            fileEncoding = read.content->encoding;
+        }
+    workspace.takeNextSlot().restore(content, path, fileText, fileEncoding);
     return true;
 }
 
@@ -119,6 +124,20 @@ FileCommands::Write FileCommands::writeDocument(Document &page, const QString &p
     const auto keep = copy == Copy::Elsewhere ? DocumentEditor::KeepEncoding::Yes
                                               : DocumentEditor::KeepEncoding::No;
     DocumentEditor::SaveOutcome outcome = page.write(path, std::nullopt, keep);
+    if (outcome.status == DocumentEditor::SaveStatus::Unencodable && page.isEncodingChosen()) {
+        // The user's own choice is not put aside: what stands in its way is told.
+        const TextCodec::Encoding encoding = page.editor().encoding();
+        const auto found = TextCodec::firstUnencodable(page.editor().utf8(), encoding);
+        const QString character = found ? QString::fromUcs4(&found->character, 1) : QString();
+        Messages::error(&window, tr("Il documento non si può salvare in %1: il carattere «%2» (U+%3) della riga %4 "
+                                    "non esiste in questa codifica.\n\nNon è stato scritto nulla. Scegliere un'altra "
+                                    "codifica in Modifica > Formato, oppure togliere il carattere.")
+                                     .arg(QCoreApplication::translate("PageFormat", choiceOf(encoding).shortName),
+                                          character,
+                                          QStringLiteral("%1").arg(found ? uint(found->character) : 0u, 4, 16, QLatin1Char('0')).toUpper())
+                                     .arg(found ? found->line : 0));
+        return Write::NotWritten;
+    }
     if (outcome.status == DocumentEditor::SaveStatus::Unencodable) {
         const auto answer = Messages::question(
             &window,
@@ -136,6 +155,35 @@ FileCommands::Write FileCommands::writeDocument(Document &page, const QString &p
     }
     Q_EMIT fileUsed(path);
     return Write::Written;
+}
+
+bool FileCommands::reopen(Document &page, TextCodec::Encoding encoding)
+{
+    const QString name = QCoreApplication::translate("PageFormat", choiceOf(encoding).shortName);
+    if (!page.hasFile()) {
+        Messages::warning(&window, tr("Il documento non ha ancora un file da rileggere: prima va salvato."));
+        return false;
+    }
+    if (page.isChanged()
+        && Messages::question(&window,
+                              tr("Il documento %1 ha modifiche non salvate, che andranno perse.\n"
+                                 "Rileggerlo dal file con la codifica %2?")
+                                  .arg(page.caption(), name),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning)
+               != QMessageBox::Yes)
+        return false;
+    const QString path = page.path();
+    const DocumentFile::ReadResult read = DocumentFile::readAs(path, encoding);
+    if (!read.content) {
+        const QString reason = read.reason.isEmpty()
+            ? tr("Il file non si può leggere come %1: non è scritto in questa codifica.").arg(name)
+            : read.reason;
+        Messages::error(&window, Messages::fileProblem(tr("Impossibile riaprire il file"), path, reason));
+        return false;
+    }
+    page.load(*read.content, path);
+    page.setEncoding(encoding);
+    return true;
 }
 
 void FileCommands::save(Document &page)

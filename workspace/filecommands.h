@@ -43,6 +43,10 @@ public:
     // file (path, when it had one) holds now. With every slot in use, the limit message is
     // shown and false comes back.
     bool openRecovered(const TextCodec::Decoded &content, const QString &path);
+    // "Riapri con codifica…": the page's file read again in encoding, after asking when the
+    // page has changes that would be lost. A file that cannot be read so is told, and the page
+    // stays as it was.
+    bool reopen(Document &page, TextCodec::Encoding encoding);
     void save(Document &page);
     void saveAs(Document &page);
     // Asks for a path and saves the page there, which becomes its file. False when the dialog

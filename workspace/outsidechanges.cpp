@@ -64,7 +64,7 @@ OutsideChanges::Comparison OutsideChanges::compare(const Document &page, const Q
     RegularFile file(path);
     if (!file.isOpen())
         return unreadable(file.reason());
-    if (page.editor().encoding() != TextCodec::Encoding::Utf8) {
+    if (page.fileEncoding() != TextCodec::Encoding::Utf8) {
         // Decoded first; a file grown past what the editor takes is simply another text.
         if (file.size() > DocumentFile::editableBytes)
             return verdict(false);

@@ -2,8 +2,10 @@
 
 #include "document.h"
 #include "documenteditor.h"
+#include "documenttabbar.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QIcon>
@@ -40,13 +42,12 @@ QString editorName(int slot)
 } // namespace
 
 Workspace::Workspace(JournalKeeper *journals, QWidget *parent)
-    : QWidget(parent), journals(journals), TabStrip1(new QTabBar(this)), changedIcon(changedMark()),
+    : QWidget(parent), journals(journals), TabStrip1(new DocumentTabBar(this)), changedIcon(changedMark()),
       waiting(slotCount, nullptr)
 {
     setObjectName(QStringLiteral("Workspace"));
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     TabStrip1->setFocusPolicy(Qt::StrongFocus);
-    TabStrip1->setElideMode(Qt::ElideLeft);   // the file name, at the end of the path, stays readable
     TabStrip1->setUsesScrollButtons(true);
     TabStrip1->setExpanding(false);
     TabStrip1->setDrawBase(false);
@@ -94,6 +95,19 @@ int Workspace::slotOf(const Document &page) const
     const auto found = std::find_if(documents.begin(), documents.end(),
                                     [&page](const std::unique_ptr<Document> &open) { return open.get() == &page; });
     return found == documents.end() ? 0 : int(found - documents.begin()) + 1;
+}
+
+int Workspace::slotOfFile(const QString &path) const
+{
+    const QString wanted = QFileInfo(path).canonicalFilePath();
+    if (wanted.isEmpty())
+        return 0;
+    for (int slot = 1; slot <= docCount(); ++slot) {
+        const Document &page = document(slot);
+        if (page.hasFile() && QFileInfo(page.path()).canonicalFilePath() == wanted)
+            return slot;
+    }
+    return 0;
 }
 
 DocumentEditor *Workspace::codice(int slot) const
@@ -215,6 +229,15 @@ void Workspace::tabSwitch()
             editor->setVisible(k == selected);
     activeDoc_ = selected;
     Q_EMIT tabSwitched();
+}
+
+void Workspace::selectTab(int slot)
+{
+    Q_ASSERT(slot >= 1 && slot <= docCount());
+    if (TabStrip1->currentIndex() == slot - 1)
+        tabSwitch();
+    else
+        TabStrip1->setCurrentIndex(slot - 1);
 }
 
 void Workspace::closeSlot(int slot)

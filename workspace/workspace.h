@@ -40,6 +40,9 @@ public:
     Document &activeDocument() const { return document(activeDoc_); }
     // The slot of an open page, or 0.
     int slotOf(const Document &page) const;
+    // The slot of the page whose file path is, however the path is spelt (links and "..", as
+    // the file system resolves them), or 0.
+    int slotOfFile(const QString &path) const;
 
     // The slot's editor: its page's for a slot in use, else the one waiting for it, made now
     // if the slot was never used, set up as every editor is.
@@ -64,6 +67,9 @@ public:
     // Runs whenever the user selects a tab (also the one already selected): slot 1's font goes
     // to the slot at docCount, the selected slot's editor is shown and becomes the active one.
     void tabSwitch();
+    // Selects a slot's tab as a click on it does: the switch runs, for the tab already
+    // selected too.
+    void selectTab(int slot);
 
     bool anyChanged() const;
 
