@@ -32,6 +32,13 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     : QWidget(parent), view(new ScintillaView(this))
 {
     loader = new PieceLoader(*view, this);
+    // The rest of a text being loaded belongs to the stored text: it adds to its untouched end.
+    // An insertion still unreported is read before the text moves.
+    loader->beforeRestIn = [this](qsizetype added) {
+        reportEdits();
+        stored.appended(added);
+        ++revision_;
+    };
     loader->onLoaded = [this](std::vector<qsizetype> cuts, bool atSavePoint) {
         loaded(std::move(cuts), atSavePoint);
     };
@@ -101,7 +108,11 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     spelling = new SpellUnderline(*view, this);
 }
 
-DocumentEditor::~DocumentEditor() = default;
+DocumentEditor::~DocumentEditor()
+{
+    // Before the component goes: a load under way may still ask it for its document.
+    loader->cancel();
+}
 
 bool DocumentEditor::isLoading() const
 {
@@ -300,10 +311,8 @@ void DocumentEditor::followChange(int position, int type, int length)
     qsizetype removed = 0;
     if (reported && (type & Sci::SC_MOD_BEFOREDELETE))
         removed = length - (mirror->breaks().countBefore(position + length) - mirror->breaks().countBefore(position));
-    // The pieces of a text being loaded are not changes to it; they add to its untouched end.
-    if (appending) {
-        stored.appended(length);
-    } else {
+    // The load's own changes are not changes to the text.
+    if (!appending) {
         if (firstChangeAwaited)
             reportChangeNow();
         noteTouched(position, type, length);

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <sys/resource.h>
+
 #define signals Q_SIGNALS
 #define slots Q_SLOTS
 #include <Qsci/qscilexer.h>
@@ -49,6 +51,9 @@ private Q_SLOTS:
     void farScreenIsStyledAtOnce();
     void columnSelectionCutAndPaste_data();
     void typingWhileLoading();
+    void typingWhileLoadingIsSaved_data();
+    void typingWhileLoadingIsSaved();
+    void restGoesInAwayFromTheUserInterface();
     void columnSelectionCutAndPaste();
     void offsetInsideALineBreak();
 
@@ -447,6 +452,69 @@ void DocumentEditorTest::typingWhileLoading()
     QVERIFY(editor.isAtSavePoint());
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(editor.utf8().toByteArray(), page);
+}
+
+void DocumentEditorTest::typingWhileLoadingIsSaved_data()
+{
+    // Keys typed at the caret while the rest goes in, then the text expected of the page.
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QByteArray>("before");   // what replaces the page's first bytes
+    QTest::addColumn<int>("replaced");
+    QTest::newRow("letters") << QList<int>{Qt::Key_A, Qt::Key_B} << QByteArray("ab") << 0;
+    QTest::newRow("deleted forward") << QList<int>{Qt::Key_Delete, Qt::Key_Delete, Qt::Key_Delete}
+                                     << QByteArray() << 3;
+    QTest::newRow("a letter for a letter") << QList<int>{Qt::Key_Delete, Qt::Key_X} << QByteArray("x") << 1;
+    QTest::newRow("typed and taken back") << QList<int>{Qt::Key_A, Qt::Key_Backspace} << QByteArray() << 0;
+    QTest::newRow("a line break") << QList<int>{Qt::Key_Return} << QByteArray("\r\n") << 0;
+}
+
+void DocumentEditorTest::typingWhileLoadingIsSaved()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QByteArray, before);
+    QFETCH(int, replaced);
+    const QByteArray page = longPage();
+    const QString path = files.filePath(QStringLiteral("battuta.htm"));
+    writeBytes(path, page);
+    DocumentEditor editor;
+    QVERIFY(!editor.loadFile(path));
+    editor.setSavePoint();
+    for (const int key : keys) {
+        QVERIFY(editor.isLoading());
+        QTest::keyClick(editor.focusProxy(), Qt::Key(key));
+    }
+    QTRY_VERIFY(!editor.isLoading());
+    const QByteArray expected = before + page.mid(replaced);
+    QCOMPARE(editor.utf8().toByteArray(), expected);
+    QCOMPARE(editor.isAtSavePoint(), expected == page);
+    // The caret stayed after what was typed, and typing goes on there.
+    QTest::keyClick(editor.focusProxy(), Qt::Key_Z);
+    QCOMPARE(editor.saveFile(path).status, DocumentEditor::SaveStatus::Saved);
+    QCOMPARE(readBytes(path), before + "z" + page.mid(replaced));
+}
+
+void DocumentEditorTest::restGoesInAwayFromTheUserInterface()
+{
+    // Making room for a long text and counting its lines touch as many pages of memory as the
+    // text is long: done on the user interface's thread, a key typed meanwhile would wait for
+    // all of it. The pages this thread touches while the rest goes in are counted.
+    QByteArray page;
+    while (page.size() < 32 * 1024 * 1024)
+        page += longPage();
+    const QString path = files.filePath(QStringLiteral("grande.htm"));
+    writeBytes(path, page);
+    DocumentEditor editor;
+    QVERIFY(!editor.loadFile(path));
+    QVERIFY(editor.isLoading());
+    rusage before{}, after{};
+    getrusage(RUSAGE_THREAD, &before);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor.isLoading(), 20000);
+    getrusage(RUSAGE_THREAD, &after);
+    const long touched = after.ru_minflt - before.ru_minflt;
+    QVERIFY2(touched < page.size() / 4096 / 16,
+             qPrintable(QStringLiteral("%1 pages touched for a text of %2 pages").arg(touched).arg(page.size() / 4096)));
+    QCOMPARE(editor.utf8().size(), page.size());
+    QVERIFY(editor.utf8() == QByteArrayView(page));
 }
 
 void DocumentEditorTest::farScreenIsStyledAtOnce()
