@@ -322,10 +322,11 @@ void DocumentEditor::followChange(int position, int type, int length)
     scheduleUndoState();
     mirror->follow(position, type, length);
     noteBreaks();
-    // Cut lines move what the text's positions mean, and changes far apart make the kept bytes
+    // Cut lines move what the text's positions mean, and large deletions make the kept bytes
     // many: the stored text, still whole before this change, goes to a copy.
     if (stored.isKept() && (hasDisplayBreaks() || stored.keptBytes() > StoredText::keptLimit)) {
-        const QByteArray text = stored.text(view->length(), reader());
+        // Read as the text is still before this change, which the stored text already follows.
+        const QByteArray text = appending ? stored.text(view->length(), reader()) : stored.textBeforeChange(reader());
         stored.forget();
         Q_EMIT storedTextLetGo(text);
     }

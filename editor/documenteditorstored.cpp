@@ -13,7 +13,7 @@ void DocumentEditor::noteTouched(int position, int type, int length)
         return;
     }
     const bool deleting = type & Sci::SC_MOD_BEFOREDELETE;
-    stored.beforeChange(view->length(), position, deleting ? length : 0, reader());
+    stored.beforeChange(view->length(), position, deleting ? length : 0, deleting ? 0 : length, reader());
 }
 
 StoredText::Reader DocumentEditor::reader() const

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void typingWhileLoadingIsSaved_data();
     void typingWhileLoadingIsSaved();
     void restGoesInAwayFromTheUserInterface();
+    void editsFarApartKeepOnlyWhatTheyRemove();
     void columnSelectionCutAndPaste();
     void offsetInsideALineBreak();
 
@@ -515,6 +517,58 @@ void DocumentEditorTest::restGoesInAwayFromTheUserInterface()
              qPrintable(QStringLiteral("%1 pages touched for a text of %2 pages").arg(touched).arg(page.size() / 4096)));
     QCOMPARE(editor.utf8().size(), page.size());
     QVERIFY(editor.utf8() == QByteArrayView(page));
+}
+
+void DocumentEditorTest::editsFarApartKeepOnlyWhatTheyRemove()
+{
+    // A key at the start and then one in the middle of a long page: the stored bytes between
+    // them are still the editor's own, so nothing is copied for them, and the editor goes on
+    // keeping the stored text rather than letting it go to a copy of its own.
+    QByteArray page;
+    while (page.size() < 12 * 1024 * 1024)
+        page += longPage();
+    const QString path = files.filePath(QStringLiteral("lontane.htm"));
+    writeBytes(path, page);
+    DocumentEditor editor;
+    QVERIFY(!editor.loadFile(path));
+    QTRY_VERIFY_WITH_TIMEOUT(!editor.isLoading(), 20000);
+    editor.setSavePoint();
+    QVERIFY(editor.keepStoredText());
+    QSignalSpy letGo(&editor, &DocumentEditor::storedTextLetGo);
+    const qsizetype half = page.indexOf('\n', page.size() / 2) + 1;   // a line of plain letters
+    const int middle = int(QString::fromUtf8(page.first(half)).size());
+    // From the end to the start, so that each place is where it was stored.
+    const int characters = int(QString::fromUtf8(page).size());
+    editor.setSelStart(characters - 2);
+    editor.setSelText(QStringLiteral("c"));
+    editor.setSelStart(middle);
+    editor.setSelLength(5);
+    editor.setSelText(QStringLiteral("b"));
+    editor.setSelStart(0);
+    editor.setSelText(QStringLiteral("a"));
+    QCOMPARE(letGo.count(), 0);
+    QVERIFY(editor.keepsStoredText());
+    QVERIFY(!editor.matchesStoredText());
+    QVERIFY(editor.storedText() == page);
+    for (const qsizetype from : {qsizetype(0), half - 3, page.size() - 10})
+        QVERIFY(editor.storedTextHolds(from, QByteArrayView(page).sliced(from, 10)));
+    QByteArray expected = page;
+    expected.insert(page.size() - 2, 'c');
+    expected.replace(half, 5, "b");
+    expected.prepend('a');
+    QVERIFY(editor.utf8() == QByteArrayView(expected));
+    // Taken back by hand, each edit: the text is the stored one again.
+    editor.setSelStart(0);
+    editor.setSelLength(1);
+    editor.setSelText(QString());
+    editor.setSelStart(middle);
+    editor.setSelLength(1);
+    editor.setSelText(QString::fromUtf8(page.mid(half, 5)));
+    editor.setSelStart(characters - 2);
+    editor.setSelLength(1);
+    editor.setSelText(QString());
+    QVERIFY(editor.matchesStoredText());
+    QCOMPARE(letGo.count(), 0);
 }
 
 void DocumentEditorTest::farScreenIsStyledAtOnce()

@@ -3,6 +3,7 @@
 #include "filecommands.h"
 #include "journalformat.h"
 #include "journalkeeper.h"
+#include "storedtext.h"
 #include "journalwriter.h"
 #include "mainwindow.h"
 #include "testsupport.h"
@@ -351,7 +352,7 @@ void JournalTest::largeJournalCopiedBetweenKeys_data()
     QTest::addColumn<bool>("whileLoading");
     QTest::addColumn<bool>("farApart");
     QTest::newRow("changes near each other") << false << false;
-    QTest::newRow("changes far apart, the stored text let go") << false << true;
+    QTest::newRow("a large deletion, the stored text let go") << false << true;
     QTest::newRow("keys while the page is still loading") << true << false;
 }
 
@@ -398,9 +399,10 @@ void JournalTest::largeJournalCopiedBetweenKeys()
         typeAt(2 * piece + piece / 2, Qt::Key_Backspace);    // before the first change, not copied yet
         typeAt(4 * piece, Qt::Key_Z);                        // after it
         if (farApart) {
-            typeAt(0, Qt::Key_A);
-            QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
-            QTest::keyClick(view, Qt::Key_B);
+            // More than the editor keeps of the stored text: it lets it go to a copy.
+            editor->setSelStart(piece);
+            editor->setSelLength(int(StoredText::keptLimit) + piece / 4);
+            QTest::keyClick(view, Qt::Key_Delete);
             QCoreApplication::processEvents();
         }
         QCOMPARE(keeper->isCopying(), !farApart);
@@ -413,7 +415,7 @@ void JournalTest::largeJournalCopiedBetweenKeys()
     QVERIFY(replayed->text == editor->utf8());
     QVERIFY(replayed->text != page);
     // The keys after the copy follow it.
-    typeAt(5 * piece + 7, Qt::Key_W);
+    typeAt(std::min(5 * piece + 7, int(editor->utf8().size()) - 7), Qt::Key_W);
     keeper->waitUntilWritten();
     replayed = JournalFormat::replay(readBytes(keeper->journalOf(2)));
     QVERIFY(replayed && replayed->text == editor->utf8());

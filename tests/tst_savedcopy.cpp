@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 #include "filecommands.h"
 #include "savedcopy.h"
+#include "storedtext.h"
 #include "testsupport.h"
 #include "workspace.h"
 
@@ -375,17 +376,29 @@ void SavedCopyTest::editsFarApartGoToACompressedCopy()
     Workspace *workspace = opened.workspace;
     DocumentEditor *editor = opened.editor;
     const int characters = int(editor->text().size());
-    editor->setSelStart(10);
-    editor->setSelText(QStringLiteral("<I>"));
-    QVERIFY(workspace->savedCopyOf(2).isKeptByEditor());
     editor->setSelStart(characters - 10);
     editor->setSelText(QStringLiteral("<B>"));
-    // All that lies between the two edits would be kept: a copy of its own, compressed.
+    QVERIFY(workspace->savedCopyOf(2).isKeptByEditor());
+    editor->setSelStart(10);
+    editor->setSelText(QStringLiteral("<I>"));
+    // What lies between the two edits is still the editor's own: nothing is copied for it.
+    QVERIFY(workspace->savedCopyOf(2).isKeptByEditor());
+    QVERIFY(workspace->isChanged(2));
+    QCOMPARE(workspace->savedCopy(2), page);
+    // Deleting more than the editor would keep: the saved text goes to a copy of its own,
+    // compressed.
+    const int deleted = int(StoredText::keptLimit) + 1000;
+    editor->setSelStart(100);
+    editor->setSelLength(deleted);
+    const QString gone = editor->selText();
+    editor->setSelText(QString());
     QVERIFY(!workspace->savedCopyOf(2).isKeptByEditor());
     QCOMPARE(workspace->savedCopy(2), page);
     QTRY_VERIFY(!workspace->savedCopyOf(2).needsCompacting());
     QVERIFY(workspace->isChanged(2));
-    editor->setSelStart(characters - 10);
+    editor->setSelStart(100);
+    editor->setSelText(gone);
+    editor->setSelStart(characters - 7);
     editor->setSelLength(3);
     editor->setSelText(QString());
     editor->setSelStart(10);
