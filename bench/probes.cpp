@@ -94,19 +94,21 @@ int openToIdleProbe(int &argc, char **argv, const QString &path)
     return 0;
 }
 
-// Tells once, after the editor's screen has been painted by the event loop, that it was.
+// Tells once, as soon as the editor's screen has been painted by the event loop, that it was;
+// the window reaches the server right after.
 class FirstPaint : public QObject
 {
 public:
     explicit FirstPaint(QWidget *viewport) { viewport->installEventFilter(this); }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // Said once the paint is done and sent to the server, from the next turn.
-            QTimer::singleShot(0, [] { say(QStringLiteral("drawn")); });
-        }
-        return false;
+        if (event->type() != QEvent::Paint)
+            return false;
+        // Painted here, and said at once, before the event loop goes on to whatever waits.
+        watched->removeEventFilter(this);
+        QCoreApplication::sendEvent(watched, event);
+        say(QStringLiteral("drawn"));
+        return true;
     }
 };
 
