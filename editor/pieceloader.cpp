@@ -46,7 +46,7 @@ PieceLoader::PieceLoader(ScintillaView &view, QObject *parent)
 
 PieceLoader::~PieceLoader()
 {
-    dropJob();
+    dropJob();   // no worker asks the maker for anything after this
 }
 
 void PieceLoader::holdOff()
@@ -77,12 +77,15 @@ void PieceLoader::start(QByteArray text, qsizetype from, std::vector<qsizetype> 
     savePointWhenLoaded_ = false;
     typingTimer->stop();
     job = std::make_shared<Job>();
-    const QsciScintillaBase *component = &view;
+    if (!maker)
+        maker = std::make_unique<QsciScintillaBase>();
+    const QsciScintillaBase *component = maker.get();
     built->setFuture(QtConcurrent::run([job = job, component, text = pendingText] {
         ComponentLoader *loader = nullptr;
         {
             // The component is asked for nothing once the load is dropped: it may be gone.
-            // Making the loader only makes a document, with its room for the whole text.
+            // Making the loader makes a document, with its room for the whole text, and
+            // starts the maker's view of its lines afresh, which nothing reads.
             const std::lock_guard lock(job->mutex);
             if (job->dropped)
                 return;

@@ -8,6 +8,7 @@
 #include <vector>
 
 template <typename T> class QFutureWatcher;
+class QsciScintillaBase;
 class QTimer;
 class ScintillaView;
 
@@ -76,6 +77,10 @@ private:
     bool savePointWhenLoaded_ = false;
     bool appending = false;
     std::shared_ptr<Job> job;   // the whole text going into a document of its own
+    // The component that makes the documents built apart: asked for one, a component starts
+    // its own view of its lines afresh, so the one shown is never asked. Never shown, and
+    // asked only by the worker, while it holds its job's lock.
+    std::unique_ptr<QsciScintillaBase> maker;
     QFutureWatcher<void> *built;
     QTimer *typingTimer;
 };

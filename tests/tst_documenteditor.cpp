@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <sys/resource.h>
@@ -55,6 +57,7 @@ private Q_SLOTS:
     void typingWhileLoadingIsSaved_data();
     void typingWhileLoadingIsSaved();
     void restGoesInAwayFromTheUserInterface();
+    void firstPieceStaysWholeWhileTheRestIsBuilt();
     void editsFarApartKeepOnlyWhatTheyRemove();
     void columnSelectionCutAndPaste();
     void offsetInsideALineBreak();
@@ -569,6 +572,42 @@ void DocumentEditorTest::editsFarApartKeepOnlyWhatTheyRemove()
     editor.setSelText(QString());
     QVERIFY(editor.matchesStoredText());
     QCOMPARE(letGo.count(), 0);
+}
+
+void DocumentEditorTest::firstPieceStaysWholeWhileTheRestIsBuilt()
+{
+    // A key holds the whole text back until the typing pauses; meanwhile the first piece is
+    // shown as before, whatever the building of the rest did: the scroll bar reaches every
+    // line of it, and a repaint styles the screen, not the whole piece.
+    using Sci = QsciScintillaBase;
+    const QByteArray page = longPage();
+    const QString path = files.filePath(QStringLiteral("costruita.htm"));
+    writeBytes(path, page);
+    DocumentEditor editor;
+    editor.resize(600, 300);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QVERIFY(!editor.loadFile(path));
+    auto *view = qobject_cast<QsciScintillaBase *>(editor.focusProxy());
+    QVERIFY(view);
+    QTest::keyClick(view, Qt::Key_A);
+    QThreadPool::globalInstance()->waitForDone();   // the rest is built, and waits for a pause
+    QVERIFY(editor.isLoading());
+    const long lines = view->SendScintilla(Sci::SCI_GETLINECOUNT);
+    QVERIFY(lines > 1000);
+    QCOMPARE(view->SendScintilla(Sci::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(lines / 2)), lines / 2);
+    view->viewport()->repaint();
+    const long screenEnd = view->SendScintilla(
+        Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(view->SendScintilla(Sci::SCI_LINESONSCREEN) + 3));
+    QVERIFY2(view->SendScintilla(Sci::SCI_GETENDSTYLED) <= screenEnd,
+             qPrintable(QStringLiteral("styled to %1, the screen ends at %2")
+                            .arg(view->SendScintilla(Sci::SCI_GETENDSTYLED)).arg(screenEnd)));
+    // The scroll bar's thumb dragged half way down.
+    view->verticalScrollBar()->setValue(int(lines / 2));
+    QCOMPARE(view->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE), lines / 2);
+    QVERIFY(editor.isLoading());
+    QTRY_VERIFY(!editor.isLoading());
+    QCOMPARE(editor.utf8().toByteArray(), "a" + page);
 }
 
 void DocumentEditorTest::farScreenIsStyledAtOnce()
