@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QThreadPool>
 
 #include <csignal>
 #include <limits>
@@ -80,7 +81,8 @@ int runChild(const QString &path)
 
 // The child for a large page: types at its top as soon as it is shown, while the rest of it is
 // still loading, has the journal written and waits to be killed. Prints "ready", its journal
-// folder and whether the page was still loading when typed into.
+// folder, whether the page was still loading when typed into, and whether it still was once
+// its whole text had been built apart (which the typing holds back from the screen).
 int runLargeChild(const QString &path)
 {
     Quillora::configureApplication(*qApp);
@@ -94,8 +96,24 @@ int runLargeChild(const QString &path)
     const bool loading = editor->isLoading();
     typeKeys(editor->focusProxy(), QStringLiteral("<B>"));
     window.journalKeeper()->waitUntilWritten();
+    QThreadPool::globalInstance()->waitForDone();
     QTextStream(stdout) << "ready " << window.journalKeeper()->folderPath() << ' '
-                        << (loading ? "loading" : "loaded") << Qt::endl;
+                        << (loading ? "loading" : "loaded") << ' '
+                        << (editor->isLoading() ? "loading" : "loaded") << Qt::endl;
+    return qApp->exec();
+}
+
+// The child that quits as soon as a large page is open, while its rest is still being built:
+// prints whether it was, then ends as the program does after Esci.
+int runQuitChild(const QString &path)
+{
+    Quillora::configureApplication(*qApp);
+    MainWindow window;
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window) || !window.fileCommands()->openPath(path))
+        return 2;
+    QTextStream(stdout) << (window.workspace()->codice(2)->isLoading() ? "loading" : "loaded") << Qt::endl;
+    QTimer::singleShot(0, &window, [&window] { window.findChild<QAction *>(QStringLiteral("exit"))->trigger(); });
     return qApp->exec();
 }
 
@@ -229,6 +247,7 @@ private Q_SLOTS:
     void twoProgramsKeepTheirOwnJournals();
     void unansweredDocumentsWaitForTheNextStart();
     void largePageTypedIntoWhileLoadingIsRecovered();
+    void quitWhileALargePageLoads();
     void craftedEditEndsTheReplay_data();
     void craftedEditEndsTheReplay();
     void unreadableJournalIsKeptAside_data();
@@ -413,7 +432,7 @@ void CrashRecoveryTest::largePageTypedIntoWhileLoadingIsRecovered()
     TestSupport::writeBytes(path, page);
     Child child;
     QVERIFY(child.start(path, QStringLiteral("--child-large")));
-    QCOMPARE(child.said.value(0), QByteArray("loading"));
+    QCOMPARE(child.said, (QList<QByteArray>{"loading", "loading"}));
     child.kill();
     QCOMPARE(folderFiles(child.folder).size(), 1);
 
@@ -426,6 +445,26 @@ void CrashRecoveryTest::largePageTypedIntoWhileLoadingIsRecovered()
     QCOMPARE(workspace->docCount(), 2);
     QVERIFY(workspace->codice(2)->utf8() == QByteArray("<B>" + page));
     QCOMPARE(readBytes(path), page);
+}
+
+void CrashRecoveryTest::quitWhileALargePageLoads()
+{
+    QByteArray page;
+    for (int i = 0; page.size() < 16 * 1024 * 1024; ++i)
+        page += "<TR><TD>riga " + QByteArray::number(i) + "</TD></TR>\n";
+    TestSupport::writeBytes(path, page);
+    QProcess child;
+    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setArguments({QStringLiteral("--child-quit"), path});
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start();
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("loading"));
+    // A normal end leaves no journal folder of its own behind.
+    QCOMPARE(QDir(JournalFolder::root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).filter(QStringLiteral("-")),
+             QStringList());
 }
 
 void CrashRecoveryTest::craftedEditEndsTheReplay_data()
@@ -593,6 +632,8 @@ int main(int argc, char *argv[])
         return runChild(app.arguments().value(2));
     if (app.arguments().value(1) == QLatin1String("--child-large"))
         return runLargeChild(app.arguments().value(2));
+    if (app.arguments().value(1) == QLatin1String("--child-quit"))
+        return runQuitChild(app.arguments().value(2));
     if (app.arguments().value(1) == QLatin1String("--child-offer"))
         return runOfferChild();
     CrashRecoveryTest test;

@@ -58,6 +58,8 @@ private Q_SLOTS:
     void typingWhileLoadingIsSaved();
     void restGoesInAwayFromTheUserInterface();
     void firstPieceStaysWholeWhileTheRestIsBuilt();
+    void loadDroppedWhileTheRestIsBuilt_data();
+    void loadDroppedWhileTheRestIsBuilt();
     void editsFarApartKeepOnlyWhatTheyRemove();
     void columnSelectionCutAndPaste();
     void offsetInsideALineBreak();
@@ -608,6 +610,50 @@ void DocumentEditorTest::firstPieceStaysWholeWhileTheRestIsBuilt()
     QVERIFY(editor.isLoading());
     QTRY_VERIFY(!editor.isLoading());
     QCOMPARE(editor.utf8().toByteArray(), "a" + page);
+}
+
+void DocumentEditorTest::loadDroppedWhileTheRestIsBuilt_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("another page loaded") << 0;
+    QTest::newRow("text set") << 1;
+    QTest::newRow("editor closed") << 2;
+}
+
+void DocumentEditorTest::loadDroppedWhileTheRestIsBuilt()
+{
+    // The text being built apart is dropped, never shown, and nothing is asked of the editor
+    // it was for once that is gone.
+    QFETCH(int, way);
+    const QByteArray page = longPage();
+    const QString path = files.filePath(QStringLiteral("prima.htm"));
+    writeBytes(path, page);
+    QByteArray other = longPage();
+    other.replace("riga", "fila");
+    const QString otherPath = files.filePath(QStringLiteral("seconda.htm"));
+    writeBytes(otherPath, other);
+    auto editor = std::make_unique<DocumentEditor>();
+    editor->show();
+    QVERIFY(!editor->loadFile(path));
+    QVERIFY(editor->isLoading());
+    QByteArray expected;
+    if (way == 0) {
+        QVERIFY(!editor->loadFile(otherPath));
+        expected = other;
+    } else if (way == 1) {
+        editor->setText(QStringLiteral("<P>breve</P>"));
+        expected = "<P>breve</P>";
+    } else {
+        editor.reset();
+    }
+    // The worker ends, with nothing left waiting on the editor, closed or not.
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+    QCoreApplication::processEvents();
+    if (!editor)
+        return;
+    QTRY_VERIFY(!editor->isLoading());
+    QCoreApplication::processEvents();
+    QCOMPARE(editor->utf8().toByteArray(), expected);
 }
 
 void DocumentEditorTest::farScreenIsStyledAtOnce()
