@@ -12,10 +12,11 @@ namespace Quillora {
 
 namespace {
 
-QString text(const char *source)
+// The texts of the command line are translated in this context.
+class CommandLine
 {
-    return QCoreApplication::translate("CommandLine", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 // One row of the help: the spellings of an option or the name of an argument, and what it is.
 struct HelpRow
@@ -30,17 +31,17 @@ QString helpText(const QList<HelpRow> &options, const QList<HelpRow> &arguments)
     for (const QList<HelpRow> *rows : {&options, &arguments})
         for (const HelpRow &row : *rows)
             width = std::max(width, row.names.size());
-    QString help = text("Uso: %1 [opzioni] [file...]").arg(QCoreApplication::applicationName()) + u'\n'
-                 + text("Editor per l'HTML scritto a mano.") + u'\n';
+    QString help = CommandLine::tr("Uso: %1 [opzioni] [file...]").arg(QCoreApplication::applicationName())
+                 + u'\n' + CommandLine::tr("Editor per l'HTML scritto a mano.") + u'\n';
     const auto section = [&](const QString &title, const QList<HelpRow> &rows) {
         help += u'\n' + title + u'\n';
         for (const HelpRow &row : rows)
             help += QStringLiteral("  ") + row.names.leftJustified(width + 2) + row.description + u'\n';
     };
-    section(text("Opzioni:"), options);
-    section(text("Argomenti:"), arguments);
-    help += u'\n' + text("Se il programma è già aperto, i documenti si aprono nella sua finestra.") + u'\n'
-          + text("Un file il cui nome comincia con un trattino va dato dopo \"--\".") + u'\n';
+    section(CommandLine::tr("Opzioni:"), options);
+    section(CommandLine::tr("Argomenti:"), arguments);
+    help += u'\n' + CommandLine::tr("Se il programma è già aperto, i documenti si aprono nella sua finestra.")
+          + u'\n' + CommandLine::tr("Un file il cui nome comincia con un trattino va dato dopo \"--\".") + u'\n';
     return help;
 }
 
@@ -56,9 +57,9 @@ QString helpText(const QList<HelpRow> &options, const QList<HelpRow> &arguments)
 QStringList filesFromCommandLine(const QStringList &arguments)
 {
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
-                                        text("Mostra questo aiuto ed esce."));
+                                        CommandLine::tr("Mostra questo aiuto ed esce."));
     const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
-                                           text("Mostra la versione del programma ed esce."));
+                                           CommandLine::tr("Mostra la versione del programma ed esce."));
     QCommandLineParser parser;
     parser.addOption(helpOption);
     parser.addOption(versionOption);
@@ -68,16 +69,17 @@ QStringList filesFromCommandLine(const QStringList &arguments)
         QString message;
         const QStringList unknown = parser.unknownOptionNames();
         for (const QString &name : unknown)
-            message += text("%1: opzione sconosciuta: %2").arg(program, (name.size() == 1 ? u"-" : u"--") + name) + u'\n';
+            message += CommandLine::tr("%1: opzione sconosciuta: %2")
+                           .arg(program, (name.size() == 1 ? u"-" : u"--") + name) + u'\n';
         if (unknown.isEmpty())
             message = program + QStringLiteral(": ") + parser.errorText() + u'\n';
-        message += text("Le opzioni sono descritte da \"%1 --help\".").arg(program) + u'\n';
+        message += CommandLine::tr("Le opzioni sono descritte da \"%1 --help\".").arg(program) + u'\n';
         answer(message, stderr, EXIT_FAILURE);
     }
     if (parser.isSet(helpOption))
         answer(helpText({{QStringLiteral("-h, --help"), helpOption.description()},
                          {QStringLiteral("-v, --version"), versionOption.description()}},
-                        {{QStringLiteral("file..."), text("I documenti da aprire.")}}),
+                        {{QStringLiteral("file..."), CommandLine::tr("I documenti da aprire.")}}),
                stdout, EXIT_SUCCESS);
     if (parser.isSet(versionOption))
         answer(program + u' ' + QCoreApplication::applicationVersion() + u'\n', stdout, EXIT_SUCCESS);
@@ -88,11 +90,11 @@ QStringList filesFromCommandLine(const QStringList &arguments)
         if (name.isEmpty())
             continue;
         if (name.size() > maxFileNameLength) {
-            noteNameTooLong(name.size(), "nella riga di comando");
+            noteNameTooLong(name.size(), NamesFrom::CommandLine);
             continue;
         }
         if (paths.size() == maxFileNames) {
-            noteTooManyNames(names.size(), "nella riga di comando");
+            noteTooManyNames(names.size(), NamesFrom::CommandLine);
             break;
         }
         paths << QFileInfo(name).absoluteFilePath();
@@ -100,16 +102,24 @@ QStringList filesFromCommandLine(const QStringList &arguments)
     return paths;
 }
 
-void noteNameTooLong(qsizetype length, const char *from)
+void noteNameTooLong(qsizetype length, NamesFrom from)
 {
-    qWarning("quillora: un nome di file di %lld caratteri %s è stato ignorato (al massimo %lld)",
-             static_cast<long long>(length), from, static_cast<long long>(maxFileNameLength));
+    const char *note = from == NamesFrom::CommandLine
+        ? QT_TRANSLATE_NOOP("CommandLine", "quillora: un nome di file di %1 caratteri nella riga di comando è stato "
+                                           "ignorato (al massimo %2)")
+        : QT_TRANSLATE_NOOP("CommandLine", "quillora: un nome di file di %1 caratteri ricevuti da un secondo avvio è "
+                                           "stato ignorato (al massimo %2)");
+    qWarning("%s", qUtf8Printable(CommandLine::tr(note).arg(length).arg(maxFileNameLength)));
 }
 
-void noteTooManyNames(qsizetype count, const char *from)
+void noteTooManyNames(qsizetype count, NamesFrom from)
 {
-    qWarning("quillora: %lld nomi di file %s; quelli oltre i primi %lld sono stati ignorati",
-             static_cast<long long>(count), from, static_cast<long long>(maxFileNames));
+    const char *note = from == NamesFrom::CommandLine
+        ? QT_TRANSLATE_NOOP("CommandLine", "quillora: %1 nomi di file nella riga di comando; quelli oltre i primi %2 "
+                                           "sono stati ignorati")
+        : QT_TRANSLATE_NOOP("CommandLine", "quillora: %1 nomi di file ricevuti da un secondo avvio; quelli oltre i "
+                                           "primi %2 sono stati ignorati");
+    qWarning("%s", qUtf8Printable(CommandLine::tr(note).arg(count).arg(maxFileNames)));
 }
 
 bool asksForHelpOrVersion(int argc, char *argv[])

@@ -19,9 +19,12 @@ inline constexpr qsizetype maxFileNameLength = PATH_MAX;
 // standard error.
 QStringList filesFromCommandLine(const QStringList &arguments);
 
+// Where names of files to open came from.
+enum class NamesFrom { CommandLine, SecondStart };
+
 // The note on standard error for a name left out, said to come from where.
-void noteNameTooLong(qsizetype length, const char *from);
-void noteTooManyNames(qsizetype count, const char *from);
+void noteNameTooLong(qsizetype length, NamesFrom from);
+void noteTooManyNames(qsizetype count, NamesFrom from);
 
 // Whether the command line asks for the help or the version (-h, --help, -v, --version before
 // any "--"). They need no window system: main() then starts the application on Qt's offscreen

@@ -2,6 +2,7 @@
 
 #include "commandline.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -20,7 +21,6 @@ constexpr char accepted = 'y';
 // of the longest names is read.
 constexpr qint64 requestLimit = 4 + Quillora::maxFileNames * (4 + 2 * Quillora::maxFileNameLength);
 constexpr quint32 nullLength = 0xFFFFFFFF;
-const char *const fromSecondStart = "ricevuti da un secondo avvio";
 
 // The names of a request: a name too long is skipped, and so is every name after the first
 // maxFileNames, each time with a note. The count is not trusted: the names end where the
@@ -35,19 +35,20 @@ QStringList namesIn(const QByteArray &request)
         quint32 bytes = 0;
         in >> bytes;
         if (in.status() != QDataStream::Ok || (bytes != nullLength && bytes > request.size() - in.device()->pos())) {
-            qWarning("quillora: richiesta di un secondo avvio incompleta: %u nomi annunciati, %lld letti",
-                     count, static_cast<long long>(names.size()));
+            qWarning("%s", qUtf8Printable(QCoreApplication::translate(
+                               "SingleInstance", "quillora: richiesta di un secondo avvio incompleta: %1 nomi "
+                                                 "annunciati, %2 letti").arg(count).arg(names.size())));
             break;
         }
         if (bytes == nullLength)
             continue;
         if (bytes / 2 > Quillora::maxFileNameLength) {
-            Quillora::noteNameTooLong(bytes / 2, fromSecondStart);
+            Quillora::noteNameTooLong(bytes / 2, Quillora::NamesFrom::SecondStart);
             in.skipRawData(int(bytes));
             continue;
         }
         if (names.size() == Quillora::maxFileNames) {
-            Quillora::noteTooManyNames(count, fromSecondStart);
+            Quillora::noteTooManyNames(count, Quillora::NamesFrom::SecondStart);
             break;
         }
         const QByteArray utf16 = request.sliced(in.device()->pos(), bytes);
@@ -122,8 +123,8 @@ void SingleInstance::receive(QLocalSocket *socket)
     if (length == nullLength)
         length = 0;
     if (length > requestLimit) {
-        qWarning("quillora: una richiesta di %u byte da un secondo avvio è stata ignorata (al massimo %lld)",
-                 length, static_cast<long long>(requestLimit));
+        qWarning("%s", qUtf8Printable(tr("quillora: una richiesta di %1 byte da un secondo avvio è stata ignorata "
+                                         "(al massimo %2)").arg(length).arg(requestLimit)));
         socket->abort();
         return;
     }

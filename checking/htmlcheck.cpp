@@ -1,8 +1,8 @@
 #include "htmlcheck.h"
 
+#include "htmlcheckmessages.h"
 #include "htmlnesting.h"
 
-#include <QCoreApplication>
 #include <QDataStream>
 #include <QIODevice>
 #include <QThread>
@@ -48,6 +48,55 @@ Bool TIDY_CALL atEnd(void *data)
     return run->next >= run->page.size() || run->cancelled->load(std::memory_order_relaxed) ? yes : no;
 }
 
+// A number in a message, as its printf format (%u, %d, %04X...) writes it. The library does
+// not always end the format where the conversion does: what follows the conversion letter is
+// not part of it.
+QString formatted(QByteArrayView format, qlonglong value)
+{
+    qsizetype at = format.startsWith('%') ? 1 : 0;
+    const bool zeros = at < format.size() && format[at] == '0';
+    int width = 0;
+    for (; at < format.size() && format[at] >= '0' && format[at] <= '9'; ++at)
+        width = std::min(width * 10 + (format[at] - '0'), 64);
+    while (at < format.size() && (format[at] == 'l' || format[at] == 'h'))
+        ++at;
+    const char conversion = at < format.size() ? format[at] : 'd';
+    const bool hexadecimal = conversion == 'x' || conversion == 'X';
+    QString digits = QString::number(value, hexadecimal ? 16 : 10);
+    if (conversion == 'X')
+        digits = digits.toUpper();
+    return digits.rightJustified(width, zeros ? u'0' : u' ');
+}
+
+// The message's arguments, each as its format would write it.
+QStringList argumentsOf(TidyMessage message)
+{
+    QStringList arguments;
+    TidyIterator it = tidyGetMessageArguments(message);
+    while (it) {
+        TidyMessageArgument argument = tidyGetNextMessageArgument(message, &it);
+        const QByteArrayView format(tidyGetArgFormat(message, &argument));
+        switch (tidyGetArgType(message, &argument)) {
+        case tidyFormatType_STRING:
+            arguments << QString::fromUtf8(tidyGetArgValueString(message, &argument));
+            break;
+        case tidyFormatType_INT:
+            arguments << formatted(format, tidyGetArgValueInt(message, &argument));
+            break;
+        case tidyFormatType_UINT:
+            arguments << formatted(format, tidyGetArgValueUInt(message, &argument));
+            break;
+        case tidyFormatType_DOUBLE:
+            arguments << QString::number(tidyGetArgValueDouble(message, &argument));
+            break;
+        default:
+            arguments << QString();
+            break;
+        }
+    }
+    return arguments;
+}
+
 Bool TIDY_CALL collect(TidyMessage message)
 {
     auto *run = static_cast<Run *>(tidyGetAppData(tidyGetMessageDoc(message)));
@@ -58,10 +107,27 @@ Bool TIDY_CALL collect(TidyMessage message)
         run->truncated = true;
         return no;
     }
-    const QString kind = level == TidyWarning ? QStringLiteral("Avviso: ") : QStringLiteral("Errore: ");
-    run->findings.push_back({tidyGetMessageLine(message), tidyGetMessageColumn(message), 0,
-                             kind + QString::fromUtf8(tidyGetMessage(message))});
+    HtmlFinding finding;
+    finding.line = tidyGetMessageLine(message);
+    finding.column = tidyGetMessageColumn(message);
+    finding.kind = level == TidyWarning ? HtmlFinding::Kind::Warning : HtmlFinding::Kind::Error;
+    finding.code = tidyGetMessageKey(message);
+    finding.arguments = argumentsOf(message);
+    finding.libraryText = QString::fromUtf8(tidyGetMessageDefault(message));
+    finding.message = HtmlCheckMessages::wording(finding);
+    run->findings.push_back(std::move(finding));
     return no;
+}
+
+// A finding of the check's own, with its one argument.
+HtmlFinding ownFinding(HtmlFinding::Kind kind, const char *code, int argument)
+{
+    HtmlFinding finding;
+    finding.kind = kind;
+    finding.code = code;
+    finding.arguments = QStringList{QString::number(argument)};
+    finding.message = HtmlCheckMessages::wording(finding);
+    return finding;
 }
 
 // The parser goes down one call per element open, about a hundred bytes of stack each: this is
@@ -69,10 +135,12 @@ Bool TIDY_CALL collect(TidyMessage message)
 // is ever touched.
 constexpr uint parserStackBytes = 64u * 1024 * 1024;
 
-// The finding at the byte at, with its line, column and character offset.
-HtmlFinding findingAt(QByteArrayView page, qsizetype at, const QString &message)
+// finding, placed at the byte at: its line, column and character offset.
+HtmlFinding placedAt(QByteArrayView page, qsizetype at, HtmlFinding finding)
 {
-    HtmlFinding finding{1, 1, 0, message};
+    finding.line = 1;
+    finding.column = 1;
+    finding.offset = 0;
     for (qsizetype i = 0; i < at; ++i) {
         const uchar c = uchar(page[i]);
         if (c >= 0xF0)
@@ -125,19 +193,15 @@ void placeFindings(QByteArrayView page, std::vector<HtmlFinding> &findings)
 
 std::vector<HtmlFinding> HtmlCheck::run(QByteArrayView page, const std::atomic_bool &cancelled)
 {
+    // The library's words come in its English whatever the locale: they are the program's
+    // last resort, and its arguments name what it found in English too ("plain text").
     static std::once_flag language;
-    std::call_once(language, [] {
-        if (hasItalianMessages())
-            tidySetLanguage("it");
-    });
+    std::call_once(language, [] { tidySetLanguage("en"); });
     // The parser's time grows with the square of the depth, and its stack with the depth.
     const qsizetype tooDeep = HtmlNesting::firstDeeperThan(page, maxNesting);
-    if (tooDeep >= 0) {
-        return {findingAt(page, tooDeep,
-                          QCoreApplication::translate("HtmlCheck", "Errore: Elementi annidati troppo in profondit\u00e0 "
-                                                                   "(oltre %1 livelli): controllo non eseguito")
-                              .arg(maxNesting))};
-    }
+    if (tooDeep >= 0)
+        return {placedAt(page, tooDeep,
+                         ownFinding(HtmlFinding::Kind::Error, HtmlCheckMessages::nestedTooDeepCode, maxNesting))};
     Run run;
     run.page = page;
     run.cancelled = &cancelled;
@@ -168,23 +232,13 @@ std::vector<HtmlFinding> HtmlCheck::run(QByteArrayView page, const std::atomic_b
     });
     if (run.truncated) {
         const HtmlFinding &last = run.findings.back();
-        run.findings.push_back({last.line, last.column, last.offset,
-                                QStringLiteral("Altre segnalazioni non sono mostrate: se ne "
-                                               "mostrano al massimo %1.").arg(maxFindings)});
+        HtmlFinding more = ownFinding(HtmlFinding::Kind::Note, HtmlCheckMessages::moreFindingsCode, maxFindings);
+        more.line = last.line;
+        more.column = last.column;
+        more.offset = last.offset;
+        run.findings.push_back(std::move(more));
     }
     return std::move(run.findings);
-}
-
-bool HtmlCheck::hasItalianMessages()
-{
-    static const bool italian = [] {
-        TidyIterator it = getInstalledLanguageList();
-        while (it)
-            if (QByteArrayView(getNextInstalledLanguage(&it)).startsWith("it"))
-                return true;
-        return false;
-    }();
-    return italian;
 }
 
 namespace {
@@ -200,7 +254,8 @@ QByteArray HtmlCheck::toBytes(const std::vector<HtmlFinding> &findings)
     stream.setVersion(streamVersion);
     stream << quint32(findings.size());
     for (const HtmlFinding &finding : findings)
-        stream << qint32(finding.line) << qint32(finding.column) << qint32(finding.offset) << finding.message;
+        stream << qint32(finding.line) << qint32(finding.column) << qint32(finding.offset) << quint8(finding.kind)
+               << finding.code << finding.arguments << finding.libraryText;
     return bytes;
 }
 
@@ -215,9 +270,17 @@ std::optional<std::vector<HtmlFinding>> HtmlCheck::fromBytes(const QByteArray &b
     findings.reserve(std::min<quint32>(count, quint32(maxFindings) + 1));
     for (quint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
         qint32 line = 0, column = 0, offset = 0;
-        QString message;
-        stream >> line >> column >> offset >> message;
-        findings.push_back({line, column, offset, message});
+        quint8 kind = 0;
+        HtmlFinding finding;
+        stream >> line >> column >> offset >> kind >> finding.code >> finding.arguments >> finding.libraryText;
+        if (kind > quint8(HtmlFinding::Kind::Error))
+            return std::nullopt;
+        finding.line = line;
+        finding.column = column;
+        finding.offset = offset;
+        finding.kind = HtmlFinding::Kind(kind);
+        finding.message = HtmlCheckMessages::wording(finding);
+        findings.push_back(std::move(finding));
     }
     if (stream.status() != QDataStream::Ok || !stream.atEnd())
         return std::nullopt;

@@ -1,5 +1,7 @@
 #include "htmlchecker.h"
 
+#include "htmlcheckmessages.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
@@ -11,7 +13,9 @@ constexpr QLatin1StringView helperName{"quillora-htmlcheck"};
 // A check that gave no findings of its own: one at the start of the page saying why.
 std::vector<HtmlFinding> failure(const QString &why)
 {
-    return {{1, 1, 0, u"Errore: " + why}};
+    HtmlFinding finding{1, 1, 0, HtmlCheckMessages::withKind(HtmlFinding::Kind::Error, why)};
+    finding.libraryText = why;
+    return {finding};
 }
 
 } // namespace
@@ -53,8 +57,7 @@ void HtmlChecker::start(QByteArray page)
     if (program.isEmpty()) {
         QMetaObject::invokeMethod(this, [this, process] {
             if (process == running)
-                end(failure(QCoreApplication::translate("HtmlChecker", "Impossibile eseguire il controllo dell\u2019HTML: "
-                                                                       "il programma %1 non \u00e8 installato (%2).")
+                end(failure(tr("Impossibile eseguire il controllo dell’HTML: il programma %1 non è installato (%2).")
                                 .arg(helperName, helperCandidates().join(QStringLiteral(", ")))));
         }, Qt::QueuedConnection);
         return;
@@ -63,7 +66,7 @@ void HtmlChecker::start(QByteArray page)
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
         if (process == running && error == QProcess::FailedToStart)
-            end(failure(QCoreApplication::translate("HtmlChecker", "Impossibile avviare il controllo dell\u2019HTML (%1): %2")
+            end(failure(tr("Impossibile avviare il controllo dell’HTML (%1): %2")
                             .arg(process->program(), process->errorString())));
     }, Qt::QueuedConnection);
     connect(process, &QProcess::finished, this, [this, process](int exitCode, QProcess::ExitStatus status) {
@@ -73,8 +76,7 @@ void HtmlChecker::start(QByteArray page)
         if (status == QProcess::NormalExit && exitCode == 0)
             findings = HtmlCheck::fromBytes(process->readAllStandardOutput());
         end(findings ? std::move(*findings)
-                     : failure(QCoreApplication::translate("HtmlChecker", "Il controllo dell\u2019HTML si \u00e8 "
-                                                                          "interrotto prima della fine.")));
+                     : failure(tr("Il controllo dell’HTML si è interrotto prima della fine.")));
     }, Qt::QueuedConnection);
     process->start(QIODevice::ReadWrite);
     // Written as the process reads it, from the event loop; then the end of the page.

@@ -2,6 +2,7 @@
 
 #include "fileerrors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -94,7 +95,7 @@ std::optional<QString> Speller::addToPersonal(const QString &word)
     // Unbuffered, so that a write that fails says so (the buffered one hides it until commit).
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()
         || !file.commit())
-        return u"Il dizionario personale " + QDir::toNativeSeparators(personalPath)
-            + u" non si può scrivere: " + FileErrors::whyUnwritable(personalPath, file.errorString());
+        return QCoreApplication::translate("Speller", "Il dizionario personale %1 non si può scrivere: %2")
+            .arg(QDir::toNativeSeparators(personalPath), FileErrors::whyUnwritable(personalPath, file.errorString()));
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "fileerrors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -8,24 +9,28 @@
 namespace FileErrors {
 
 namespace {
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(FileErrors)
+};
+
 QString systemReason(const QString &systemText)
 {
-    return systemText.isEmpty() ? QStringLiteral("Errore sconosciuto.")
-                                : QStringLiteral("Errore di sistema: ") + systemText;
+    return systemText.isEmpty() ? Texts::tr("Errore sconosciuto.") : Texts::tr("Errore di sistema: %1").arg(systemText);
 }
 QString whyWriteFailed(int systemError)
 {
     switch (systemError) {
     case ENOSPC:
-        return QStringLiteral("Il disco è pieno: non c'è spazio per il file.");
+        return Texts::tr("Il disco è pieno: non c'è spazio per il file.");
     case EDQUOT:
-        return QStringLiteral("Lo spazio disco concesso all'utente è esaurito.");
+        return Texts::tr("Lo spazio disco concesso all'utente è esaurito.");
     case EFBIG:
-        return QStringLiteral("Il file supera la dimensione massima consentita dal sistema.");
+        return Texts::tr("Il file supera la dimensione massima consentita dal sistema.");
     case EROFS:
-        return QStringLiteral("Il disco è di sola lettura.");
+        return Texts::tr("Il disco è di sola lettura.");
     case EIO:
-        return QStringLiteral("Errore di lettura o scrittura sul disco.");
+        return Texts::tr("Errore di lettura o scrittura sul disco.");
     }
     return {};
 }
@@ -35,11 +40,11 @@ QString whyUnreadable(const QString &path, const QString &systemText, int system
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return QStringLiteral("Il file non esiste.");
+        return Texts::tr("Il file non esiste.");
     if (info.isDir())
-        return QStringLiteral("Il percorso indica una cartella, non un file.");
+        return Texts::tr("Il percorso indica una cartella, non un file.");
     if (!info.isReadable() || systemError == EACCES || systemError == EPERM)
-        return QStringLiteral("Permesso negato: non si hanno i diritti per leggere il file.");
+        return Texts::tr("Permesso negato: non si hanno i diritti per leggere il file.");
     return systemReason(systemText);
 }
 
@@ -48,13 +53,13 @@ QString whyUnwritable(const QString &path, const QString &systemText, int system
     const QFileInfo info(path);
     const QFileInfo folder(info.absolutePath());
     if (info.isDir())
-        return QStringLiteral("Il percorso indica una cartella, non un file.");
+        return Texts::tr("Il percorso indica una cartella, non un file.");
     if (!folder.exists() || !folder.isDir())
-        return QStringLiteral("La cartella non esiste.");
+        return Texts::tr("La cartella non esiste.");
     if (info.exists() && !info.isWritable())
-        return QStringLiteral("Il file è di sola lettura o non si hanno i diritti per scriverlo.");
+        return Texts::tr("Il file è di sola lettura o non si hanno i diritti per scriverlo.");
     if (!folder.isWritable())
-        return QStringLiteral("Permesso negato: non si hanno i diritti per scrivere nella cartella.");
+        return Texts::tr("Permesso negato: non si hanno i diritti per scrivere nella cartella.");
     if (const QString reason = whyWriteFailed(systemError); !reason.isEmpty())
         return reason;
     return systemReason(systemText);

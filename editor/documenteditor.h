@@ -13,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -38,8 +39,9 @@ class DocumentEditor : public QWidget, public SnippetTarget
 {
     Q_OBJECT
 public:
-    // Selecting this many characters from position 0 selects the whole of any ordinary text.
-    static constexpr int selectAllLength = 20000000;
+    // Selecting this many characters from position 0 selects the whole text: no text the
+    // editor can hold (pages open up to 1 GB) has more characters than an int counts.
+    static constexpr int selectAllLength = std::numeric_limits<int>::max();
 
     explicit DocumentEditor(QWidget *parent = nullptr);
     ~DocumentEditor() override;

@@ -70,7 +70,9 @@ DocumentPrinter::DocumentPrinter(const QString &text, const QFont &font, const Q
     view->SendScintilla(QsciScintillaBase::SCI_SETPRINTCOLOURMODE, QsciScintillaBase::SC_PRINT_COLOURONWHITE);
     view->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, -1);
 
-    pages->setWrapMode(QsciScintilla::WrapCharacter);
+    // The component wraps printed lines only in word mode (any other mode prints them cut at
+    // the margin); a word wider than the page is still broken where it must be.
+    pages->setWrapMode(QsciScintilla::WrapWord);
     pages->setDocName(title);
     pages->setFullPage(false);
     pages->setPageMargins(QMarginsF(marginMillimetres, marginMillimetres, marginMillimetres, marginMillimetres),
@@ -86,7 +88,20 @@ QPrinter &DocumentPrinter::printer()
 
 bool DocumentPrinter::print()
 {
-    return pages->printRange(view.get()) != 0;
+    QPainter painter;
+    if (!painter.begin(pages.get()))
+        return false;
+    bool printed = true;
+    if (view->length() == 0) {
+        // The component prints no page for an empty text: the page gets its heading alone.
+        QRect area(0, 0, pages->width(), pages->height());
+        pages->formatPage(painter, true, area, 1);
+    } else {
+        printed = pages->printRange(view.get(), painter) != 0;
+    }
+    // Ending the painter ends the job: the pages go out now, and the next print is a job of
+    // its own.
+    return painter.end() && printed;
 }
 
 std::optional<QString> DocumentPrinter::exportPdf(const QString &path)

@@ -22,7 +22,8 @@ public:
 
     // The printer the pages go to; a print preview shows it.
     QPrinter &printer();
-    // Puts every page on printer(). False when the printer could not be started.
+    // Puts every page on printer(), as one job that ends here. False when the printer could not
+    // be started or a page could not be begun.
     bool print();
 
     // Writes the pages to a PDF file at path, atomically: the file is whole or as it was. The

@@ -1,5 +1,6 @@
 #include "aboutdialog.h"
 
+#include "desktopbrowser.h"
 #include "messages.h"
 #include "programinfo.h"
 
@@ -15,6 +16,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadialGradient>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -33,11 +35,11 @@ const QColor accent(0x2f, 0x6f, 0xc0);
 const QColor accentDark(0x1f, 0x4f, 0x8f);
 const QColor paper(0xff, 0xff, 0xff);
 
-const QString authorsText = QStringLiteral(
+constexpr char authorsText[] = QT_TRANSLATE_NOOP("AboutDialog",
     "%1\n"
     "Quillora, editor per l'HTML scritto a mano.\n"
     "\n"
-    "Quillora \u00e8 gratuito: puoi usarlo liberamente, a casa, a scuola e in ufficio, "
+    "Quillora è gratuito: puoi usarlo liberamente, a casa, a scuola e in ufficio, "
     "senza pagare nulla e senza limiti di tempo.\n"
     "\n"
     "Scritto con cura da:\n"
@@ -48,18 +50,18 @@ const QString authorsText = QStringLiteral(
     "\n"
     "Buon lavoro, e buon HTML!");
 
-const QString jokeText = QStringLiteral(
-    "Questa copia di Quillora \u00e8 stata potenziata in modo speciale: basta averla installata "
-    "perch\u00e9 il tuo computer vada pi\u00f9 veloce!\n"
+constexpr char jokeText[] = QT_TRANSLATE_NOOP("AboutDialog",
+    "Questa copia di Quillora è stata potenziata in modo speciale: basta averla installata "
+    "perché il tuo computer vada più veloce!\n"
     "\n"
-    "Per funzionare come si deve, per\u00f2, richiede soltanto:\n"
+    "Per funzionare come si deve, però, richiede soltanto:\n"
     "- un processore quantistico a 1024 nuclei, raffreddato ad azoto liquido\n"
     "- 64 terabyte di memoria RAM, meglio se appena sfornata\n"
     "- un disco fisso da un milione di terabyte, con i piatti placcati d'oro\n"
     "- una scheda video che disegna l'universo intero a 500 fotogrammi al secondo\n"
     "- uno schermo grande quanto la parete del salotto\n"
     "- una connessione in fibra ottica diretta con la Luna\n"
-    "- una piccola centrale idroelettrica tutta per s\u00e9\n"
+    "- una piccola centrale idroelettrica tutta per sé\n"
     "- una tastiera con il tasto \"Fai tutto tu\"\n"
     "- una moka da sei tazze, per chi lo collauda\n"
     "%1Approvato dal Collaudatore Capo");
@@ -180,7 +182,7 @@ void drawLogo(QPainter &p, const QRectF &area)
     p.setFont(motto);
     p.setPen(QColor(0x5d, 0x6d, 0x7e));
     p.drawText(QRectF(area.left() + 46, y + 3, area.width() - 54, area.bottom() - y - 4),
-               Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("HTML scritto a mano"));
+               Qt::AlignRight | Qt::AlignVCenter, AboutDialog::tr("HTML scritto a mano"));
 }
 
 // A speedometer with its needle deep in the red: the program's promise of speed.
@@ -272,7 +274,7 @@ AboutDialog::AboutDialog(QString explorerPath, QWidget *parent)
       explorerPath(std::move(explorerPath))
 {
     setObjectName(QStringLiteral("Form14"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
 
@@ -282,19 +284,20 @@ AboutDialog::AboutDialog(QString explorerPath, QWidget *parent)
     picture2->clicked = [this] { showJoke(); };
     Picture2 = picture2;
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1 = new QPushButton(tr("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("Visita il mio sito"), this);
+    Command2 = new QPushButton(tr("Visita il mio sito"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setAutoDefault(false);
 
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setAccessibleName(tr("Autori e versione"));
     Text1->setReadOnly(true);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setPlainText(authorsText.arg(Quillora::versionCaption));
+    Text1->setPlainText(tr(authorsText).arg(Quillora::versionCaption));
     // The box takes what the pictures leave of the fixed window; it scrolls for the rest.
     Text1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     Text1->setMinimumWidth(logoSize.width());
@@ -331,12 +334,16 @@ void AboutDialog::showAbout(const QString &explorerPath, QWidget *parent)
 
 void AboutDialog::visitHomePage()
 {
-    // Every failure is ignored: an empty or wrong path simply opens nothing.
-    if (!explorerPath.isEmpty())
-        QProcess::startDetached(explorerPath, {QString(homePage)});
+    // With no path set, the desktop's web browser; when it has none, the user is told what to do.
+    if (explorerPath.isEmpty()) {
+        DesktopBrowser::open(QUrl(QString(homePage)), this);
+        return;
+    }
+    // A wrong path is ignored: it simply opens nothing.
+    QProcess::startDetached(explorerPath, {QString(homePage)});
 }
 
 void AboutDialog::showJoke()
 {
-    Messages::error(this, jokeText.arg(QString(28, u' ')));
+    Messages::error(this, tr(jokeText).arg(QString(28, u' ')));
 }

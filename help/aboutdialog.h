@@ -9,7 +9,8 @@ class QPushButton;
 class QWidget;
 
 // "About": the program's logo, the authors' text, a button that opens the home page in
-// Internet Explorer, and a picture that answers a click with a joke. It has no close box, yet
+// Internet Explorer (with no path set, in the desktop's web browser), and a picture that
+// answers a click with a joke. It has no close box, yet
 // Esc and the window manager's close end it like "OK": each destroys the dialog, so every
 // opening shows a fresh one.
 class AboutDialog : public QDialog

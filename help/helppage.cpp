@@ -1,5 +1,6 @@
 #include "helppage.h"
 
+#include "helpwindow.h"
 #include "messages.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,14 @@
 #include <QProcess>
 
 namespace HelpPage {
+
+void show(const QString &explorerPath, QWidget *parent)
+{
+    if (explorerPath.isEmpty())
+        HelpWindow::showPage(helpPagePath(), parent);
+    else if (!launchHelp(explorerPath))
+        Messages::error(parent, launchFailureMessage(explorerPath));
+}
 
 QString helpPagePath()
 {
@@ -29,9 +38,10 @@ bool launchHelp(const QString &explorerPath)
 
 QString launchFailureMessage(const QString &explorerPath)
 {
-    return Messages::fileProblem(QStringLiteral("Impossibile avviare il browser per l'help"), explorerPath,
-                                 QStringLiteral("Controllare il percorso di Internet Explorer in "
-                                                "Modifica, Opzioni, \"Percorso dei Browser\"."));
+    return Messages::fileProblem(
+        QCoreApplication::translate("HelpPage", "Impossibile avviare il browser per l'help"), explorerPath,
+        QCoreApplication::translate("HelpPage", "Controllare il percorso di Internet Explorer in Modifica, Opzioni, "
+                                                "\"Percorso dei Browser\"."));
 }
 
 } // namespace HelpPage

@@ -2,8 +2,15 @@
 
 #include <QString>
 
-// The program's help page, "sommario.htm", shown in the configured Internet Explorer.
+class QWidget;
+
+// The program's help page, "sommario.htm", shown in the configured Internet Explorer, or,
+// with no path set, in the program's own help window.
 namespace HelpPage {
+
+// The Help command, over parent: with explorerPath set, starts it with the help page (and
+// says so when it cannot); with none, shows the page in the help window (HelpWindow).
+void show(const QString &explorerPath, QWidget *parent);
 
 // The absolute path of the help page: "help/sommario.htm" beside the executable (the build
 // folder), else "../share/quillora/help/sommario.htm" from it (an installed program). When

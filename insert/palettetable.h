@@ -13,25 +13,26 @@ struct ColourSwatchRow
     const char *name;        // the swatch's object name
     std::uint8_t red, green, blue;   // the colour shown
     const char *text;        // the text inserted
+    const char *colourName;  // the name of that colour, in Italian, as a screen reader says it
 };
 
 inline constexpr ColourSwatchRow paletteSwatches[] = {
-    {"Picture1", 0xFF, 0xFF, 0xFF, "#FFFFFF"},
-    {"Picture2", 0x00, 0x00, 0x00, "#000000"},
-    {"Picture3", 0xFF, 0x00, 0x00, "#FF0000"},
-    {"Picture4", 0x00, 0x00, 0xFF, "#0000FF"},
-    {"Picture5", 0xFF, 0xFF, 0x00, "#FFFF00"},
-    {"Picture6", 0x00, 0xFF, 0x00, "#00FF00"},
-    {"Picture7", 0x00, 0xFF, 0xFF, "#00FFFF"},
-    {"Picture8", 0xC0, 0xC0, 0xC0, "#C0C0C0"},
-    {"Picture9", 0xFF, 0x00, 0xFF, "#FF00FF"},
-    {"Picture10", 0x40, 0x00, 0x00, "#800000"},
-    {"Picture11", 0x00, 0x00, 0x80, "#000080"},
-    {"Picture12", 0xFF, 0xC0, 0xFF, "#DEBAE2"},
-    {"Picture13", 0xC0, 0xC0, 0xFF, "#AFACF4"},
-    {"Picture14", 0xFF, 0x80, 0x00, "#FF8000"},
-    {"Picture15", 0x80, 0x80, 0x80, "#808080"},
-    {"Picture16", 0x00, 0x40, 0x00, "#004040"},
+    {"Picture1", 0xFF, 0xFF, 0xFF, "#FFFFFF", "Bianco"},
+    {"Picture2", 0x00, 0x00, 0x00, "#000000", "Nero"},
+    {"Picture3", 0xFF, 0x00, 0x00, "#FF0000", "Rosso"},
+    {"Picture4", 0x00, 0x00, 0xFF, "#0000FF", "Blu"},
+    {"Picture5", 0xFF, 0xFF, 0x00, "#FFFF00", "Giallo"},
+    {"Picture6", 0x00, 0xFF, 0x00, "#00FF00", "Verde"},
+    {"Picture7", 0x00, 0xFF, 0xFF, "#00FFFF", "Ciano"},
+    {"Picture8", 0xC0, 0xC0, 0xC0, "#C0C0C0", "Argento"},
+    {"Picture9", 0xFF, 0x00, 0xFF, "#FF00FF", "Magenta"},
+    {"Picture10", 0x40, 0x00, 0x00, "#800000", "Bordeaux"},
+    {"Picture11", 0x00, 0x00, 0x80, "#000080", "Blu marino"},
+    {"Picture12", 0xFF, 0xC0, 0xFF, "#DEBAE2", "Lilla"},
+    {"Picture13", 0xC0, 0xC0, 0xFF, "#AFACF4", "Lavanda"},
+    {"Picture14", 0xFF, 0x80, 0x00, "#FF8000", "Arancione"},
+    {"Picture15", 0x80, 0x80, 0x80, "#808080", "Grigio"},
+    {"Picture16", 0x00, 0x40, 0x00, "#004040", "Verde petrolio"},
 };
 
 // "#" and six upper-case hexadecimal digits: red, green, blue, two each.

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryFile>
+#include <QUrl>
 #include <QWidget>
 
 ExternalPreview::ExternalPreview(QWidget *window)
@@ -35,7 +36,7 @@ bool ExternalPreview::preview(const QString &program, const QByteArray &document
     browser.setArguments({path});
     if (!browser.startDetached()) {
         QFile::remove(path);
-        Messages::error(window, Messages::fileProblem(QStringLiteral("Impossibile avviare il browser"),
+        Messages::error(window, Messages::fileProblem(tr("Impossibile avviare il browser"),
                                                       program, browser.errorString()));
         return false;
     }
@@ -45,12 +46,17 @@ bool ExternalPreview::preview(const QString &program, const QByteArray &document
 
 bool ExternalPreview::previewWithDesktopBrowser(const QByteArray &documentBytes)
 {
+    // Asked first, so that nothing is written for no browser.
+    const std::optional<DesktopBrowser::Entry> browser = DesktopBrowser::defaultBrowser();
+    if (!browser) {
+        Messages::error(window, DesktopBrowser::noBrowserMessage());
+        return false;
+    }
     const QString path = writeCopy(documentBytes);
     if (path.isEmpty())
         return false;
-    if (!DesktopBrowser::openFile(path)) {
+    if (!DesktopBrowser::start(*browser, QUrl::fromLocalFile(path), window)) {
         QFile::remove(path);
-        Messages::error(window, DesktopBrowser::failureMessage(path));
         return false;
     }
     temporaryPath = path;
@@ -64,15 +70,15 @@ QString ExternalPreview::writeCopy(const QByteArray &documentBytes)
     // Without a usable temporary folder the name would fall back to the root folder.
     const QString folder = QDir::tempPath();
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        Messages::error(window, QStringLiteral("Impossibile creare il file dell'anteprima:\n"
-                                               "la cartella dei file temporanei non è disponibile."));
+        Messages::error(window, tr("Impossibile creare il file dell'anteprima:\n"
+                                   "la cartella dei file temporanei non è disponibile."));
         return QString();
     }
     QTemporaryFile file(folder + QStringLiteral("/quillora-anteprima-XXXXXX.htm"));
     file.setAutoRemove(false);
     if (!file.open()) {
         Messages::error(window, Messages::fileProblem(
-                                    QStringLiteral("Impossibile creare il file dell'anteprima"),
+                                    tr("Impossibile creare il file dell'anteprima"),
                                     folder, file.errorString()));
         return QString();
     }
@@ -81,7 +87,7 @@ QString ExternalPreview::writeCopy(const QByteArray &documentBytes)
         const QString reason = file.errorString();
         file.remove();
         Messages::error(window, Messages::fileProblem(
-                                    QStringLiteral("Impossibile scrivere il file dell'anteprima"),
+                                    tr("Impossibile scrivere il file dell'anteprima"),
                                     path, reason));
         return QString();
     }

@@ -23,7 +23,8 @@ public:
     // or the program cannot be started, says why in a message and leaves no file behind.
     // An empty program does nothing and answers false.
     bool preview(const QString &program, const QByteArray &documentBytes);
-    // The same with the desktop's own browser, for when no browser path is set.
+    // The same with the desktop's web browser, for when no browser path is set (see
+    // DesktopBrowser); when the desktop has none, says so and writes nothing.
     bool previewWithDesktopBrowser(const QByteArray &documentBytes);
 
     // Deletes the copy written last, if any.

@@ -60,13 +60,13 @@ QString LivePreview::note() const
 
 QString LivePreview::savedFileNote()
 {
-    return QStringLiteral("Pagina troppo grande per l'anteprima dal vivo: si vede il file salvato, "
-                          "aggiornato a ogni salvataggio.");
+    return tr("Pagina troppo grande per l'anteprima dal vivo: si vede il file salvato, "
+              "aggiornato a ogni salvataggio.");
 }
 
 QString LivePreview::unsavedNote()
 {
-    return QStringLiteral("Pagina troppo grande per l'anteprima dal vivo: salvarla per vederla.");
+    return tr("Pagina troppo grande per l'anteprima dal vivo: salvarla per vederla.");
 }
 
 WebView *LivePreview::ensureView()

@@ -3,12 +3,13 @@
 #include "navigationicons.h"
 #include "previewbrowser.h"
 
+#include <QCoreApplication>
 #include <QStringView>
 
 #include <array>
 
-// One button of the navigation toolbar: its key, tooltip, picture and what it does to the
-// browser.
+// One button of the navigation toolbar: its key, tooltip (translated in the context
+// "NavigationToolBar"), picture and what it does to the browser.
 struct NavigationButton
 {
     const char *key;
@@ -19,12 +20,16 @@ struct NavigationButton
 
 // The buttons in their order on the toolbar.
 inline constexpr std::array<NavigationButton, 6> navigationButtons{{
-    {"Back", "Indietro", NavigationIcons::Picture::Back, &PreviewBrowser::back},
-    {"Forward", "Avanti", NavigationIcons::Picture::Forward, &PreviewBrowser::forward},
-    {"Stop", "Termina", NavigationIcons::Picture::Stop, &PreviewBrowser::stop},
-    {"Refresh", "Aggiorna", NavigationIcons::Picture::Refresh, &PreviewBrowser::refresh},
-    {"Home", "Pagina iniziale", NavigationIcons::Picture::Home, &PreviewBrowser::home},
-    {"Search", "Cerca", NavigationIcons::Picture::Search, &PreviewBrowser::search},
+    {"Back", QT_TRANSLATE_NOOP("NavigationToolBar", "Indietro"), NavigationIcons::Picture::Back, &PreviewBrowser::back},
+    {"Forward", QT_TRANSLATE_NOOP("NavigationToolBar", "Avanti"), NavigationIcons::Picture::Forward,
+     &PreviewBrowser::forward},
+    {"Stop", QT_TRANSLATE_NOOP("NavigationToolBar", "Termina"), NavigationIcons::Picture::Stop, &PreviewBrowser::stop},
+    {"Refresh", QT_TRANSLATE_NOOP("NavigationToolBar", "Aggiorna"), NavigationIcons::Picture::Refresh,
+     &PreviewBrowser::refresh},
+    {"Home", QT_TRANSLATE_NOOP("NavigationToolBar", "Pagina iniziale"), NavigationIcons::Picture::Home,
+     &PreviewBrowser::home},
+    {"Search", QT_TRANSLATE_NOOP("NavigationToolBar", "Cerca"), NavigationIcons::Picture::Search,
+     &PreviewBrowser::search},
 }};
 
 // The row whose key is exactly key (case counts); null when there is none.

@@ -8,19 +8,19 @@
 #include <QPushButton>
 
 NavigationToolBar::NavigationToolBar(PreviewBrowser &browser, QWidget *parent)
-    : QToolBar(QStringLiteral("Navigazione"), parent),
+    : QToolBar(tr("Navigazione"), parent),
       browser(browser)
 {
     setObjectName(QStringLiteral("tbToolBar"));
     setMovable(false);
     setIconSize(QSize(NavigationIcons::iconSide, NavigationIcons::iconSide));
     for (const NavigationButton &row : navigationButtons) {
-        const QString tooltip = QString::fromUtf8(row.tooltip);
+        const QString tooltip = tr(row.tooltip);
         QAction *action = addAction(NavigationIcons::icon(row.picture), tooltip);
         action->setObjectName(QString::fromLatin1(row.key));
         action->setToolTip(tooltip);
     }
-    auto *resume = new QPushButton(QStringLiteral("Ricomincia ad editare"), this);
+    auto *resume = new QPushButton(tr("Ricomincia ad editare"), this);
     resume->setObjectName(QStringLiteral("Command2"));
     resume->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     addWidget(resume);

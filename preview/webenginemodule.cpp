@@ -47,10 +47,12 @@ CreateView entryPoint(QString &why)
             QLibrary module(path);
             if (auto entry = reinterpret_cast<CreateView>(module.resolve("quilloraCreateWebView")))
                 return entry;   // the module stays loaded for the rest of the run
-            failure = QStringLiteral("il modulo del motore web non si carica (%1).").arg(module.errorString());
+            failure = QCoreApplication::translate("WebEngineModule", "il modulo del motore web non si carica (%1).")
+                          .arg(module.errorString());
             return nullptr;
         }
-        failure = QStringLiteral("il modulo del motore web non è installato (%1).").arg(tried.join(QStringLiteral(", ")));
+        failure = QCoreApplication::translate("WebEngineModule", "il modulo del motore web non è installato (%1).")
+                      .arg(tried.join(QStringLiteral(", ")));
         return nullptr;
     }();
     why = failure;
@@ -83,10 +85,11 @@ std::optional<QString> WebEngineModule::engineProblem()
         if (info.isFile() && info.isExecutable())
             return std::nullopt;
     }
-    return QStringLiteral("il programma %1 del motore web non è installato (%2).").arg(helper, candidates.first());
+    return QCoreApplication::translate("WebEngineModule", "il programma %1 del motore web non è installato (%2).")
+        .arg(helper, candidates.first());
 }
 
 QString WebEngineModule::unavailableMessage(const QString &reason)
 {
-    return u"Anteprima non disponibile:\n" + reason;
+    return QCoreApplication::translate("WebEngineModule", "Anteprima non disponibile:\n%1").arg(reason);
 }

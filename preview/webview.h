@@ -20,6 +20,11 @@ public:
     {
         std::function<void(bool ok)> loadFinished;            // false: error page or stopped
         std::function<void(const QString &reason)> pageEnded; // the page's process ended
+        // The user followed a link of the page to url (a local page's by its file address):
+        // true when the program takes the address elsewhere, and the view stays on its page.
+        // Asked while the engine waits for the answer, so it must not wait nor open a window
+        // itself: what it does with the address comes after it has answered.
+        std::function<bool(const QUrl &url)> linkFollowed = {};
     };
 
     virtual ~WebView() = default;

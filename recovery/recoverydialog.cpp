@@ -28,6 +28,7 @@ RecoveryDialog::RecoveryDialog(const QList<Entry> &entries, QWidget *parent)
     // The rows scroll, so that however many there are the buttons stay on the screen.
     auto *list = new QScrollArea(this);
     list->setObjectName(QStringLiteral("journalList"));
+    list->setAccessibleName(QStringLiteral("Documenti da recuperare"));
     list->setWidgetResizable(true);
     list->setFrameShape(QFrame::NoFrame);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

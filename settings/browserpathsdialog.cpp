@@ -83,5 +83,16 @@ void BrowserPathsDialog::accept()
         Messages::error(parentWidget(), *problem);
 }
 
+void BrowserPathsDialog::showEvent(QShowEvent *event)
+{
+    shownPaths = {Text1->text(), Text2->text()};
+    QDialog::showEvent(event);
+}
+
 // QDialog's close event also ends in reject(), so this covers the window manager's close too.
-void BrowserPathsDialog::reject() {}
+void BrowserPathsDialog::reject()
+{
+    Text1->setText(shownPaths.first);
+    Text2->setText(shownPaths.second);
+    QDialog::reject();
+}

@@ -3,11 +3,14 @@
 #include <QDialog>
 #include <QString>
 
+#include <utility>
+
 class QLineEdit;
 
 // "Browser esterno": the program paths of the two external browsers. The texts of the two
-// boxes are the current settings at any time; "OK" is the only way out and writes both files.
-// Hidden, never destroyed, when it closes.
+// boxes are the current settings at any time; "OK" writes both files. Esc (or closing the
+// window) puts back the paths the dialog opened with and writes nothing. Hidden, never
+// destroyed, when it closes.
 class BrowserPathsDialog : public QDialog
 {
     Q_OBJECT
@@ -19,7 +22,10 @@ public:
     void setExplorerPath(const QString &path);
     void setNavigatorPath(const QString &path);
 
-    void reject() override;   // no close box: Esc and the window manager's close do nothing
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void browse(QLineEdit *box, const QString &title);
@@ -27,4 +33,5 @@ private:
 
     QLineEdit *Text1;
     QLineEdit *Text2;
+    std::pair<QString, QString> shownPaths;   // the texts of the boxes when the dialog opened
 };

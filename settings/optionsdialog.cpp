@@ -1,5 +1,7 @@
 #include "optionsdialog.h"
 
+#include "accessiblenames.h"
+
 #include "messages.h"
 #include "settingsfile.h"
 #include "writingaidsdialog.h"
@@ -25,6 +27,7 @@ OptionsDialog::OptionsDialog(QDialog *browserPathsDialog, QWidget *parent)
       browserPathsDialog(browserPathsDialog)
 {
     setObjectName(QStringLiteral("Form4"));
+    AccessibleNames::install();
     setWindowTitle(QStringLiteral("Opzioni"));
     setModal(true);
 

@@ -18,10 +18,11 @@ namespace LinkCheck {
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file are translated in the context "LinkCheck".
+struct Texts
 {
-    return QCoreApplication::translate("LinkCheck", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(LinkCheck)
+};
 
 bool isSpace(char c)
 {
@@ -125,17 +126,17 @@ QString problemName(Problem problem)
 {
     switch (problem) {
     case Problem::MissingFile:
-        return tr("File mancante");
+        return Texts::tr("File mancante");
     case Problem::MissingAnchor:
-        return tr("Ancora mancante");
+        return Texts::tr("Ancora mancante");
     case Problem::CaseMismatch:
-        return tr("Maiuscole/minuscole diverse");
+        return Texts::tr("Maiuscole/minuscole diverse");
     case Problem::OutsideSite:
-        return tr("Fuori dal sito");
+        return Texts::tr("Fuori dal sito");
     case Problem::External:
         break;
     }
-    return tr("Esterno");
+    return Texts::tr("Esterno");
 }
 
 std::vector<Span> cssAddresses(QByteArrayView css)
@@ -291,14 +292,14 @@ void Site::checkAddress(FileLinks &out, const Place &base, qsizetype start, qsiz
     QByteArray rest = colon > 0 ? value.sliced(colon + 1) : value;
     bool absolute = false;
     if (scheme.size() == 1) {
-        report(Problem::OutsideSite, tr("è un percorso di un disco di Windows: fuori dal sito e da ogni server"));
+        report(Problem::OutsideSite, Texts::tr("è un percorso di un disco di Windows: fuori dal sito e da ogni server"));
         return;
     }
     // A script, a picture written in the address, a blank page: nothing to reach.
     if (scheme == "javascript" || scheme == "data" || scheme == "about")
         return;
     if (!scheme.isEmpty() && scheme != "file") {
-        report(Problem::External, tr("collegamento esterno (%1:), non controllato").arg(QString::fromLatin1(scheme)));
+        report(Problem::External, Texts::tr("collegamento esterno (%1:), non controllato").arg(QString::fromLatin1(scheme)));
         return;
     }
     if (scheme == "file") {
@@ -307,18 +308,18 @@ void Site::checkAddress(FileLinks &out, const Place &base, qsizetype start, qsiz
             const qsizetype slash = rest.indexOf('/', 2);
             const QByteArray host = rest.sliced(2, (slash < 0 ? rest.size() : slash) - 2);
             if (!host.isEmpty() && host.compare("localhost", Qt::CaseInsensitive) != 0) {
-                report(Problem::External, tr("file su un altro computer, non controllato"));
+                report(Problem::External, Texts::tr("file su un altro computer, non controllato"));
                 return;
             }
             rest = slash < 0 ? QByteArray("/") : rest.sliced(slash);
         }
         absolute = true;
     } else if (value.startsWith("//")) {
-        report(Problem::External, tr("collegamento esterno, non controllato"));
+        report(Problem::External, Texts::tr("collegamento esterno, non controllato"));
         return;
     }
     if (base.external && !absolute) {
-        report(Problem::External, tr("relativo all\u2019indirizzo esterno di BASE HREF, non controllato"));
+        report(Problem::External, Texts::tr("relativo all’indirizzo esterno di BASE HREF, non controllato"));
         return;
     }
 
@@ -339,7 +340,7 @@ void Site::checkAddress(FileLinks &out, const Place &base, qsizetype start, qsiz
     if (absolute) {
         const QString cleaned = QDir::cleanPath(target);
         if (cleaned != root_ && !cleaned.startsWith(root_ + u'/')) {
-            report(Problem::OutsideSite, tr("porta a un file fuori dalla cartella del sito"));
+            report(Problem::OutsideSite, Texts::tr("porta a un file fuori dalla cartella del sito"));
             return;
         }
         parts = resolved({}, cleaned.mid(root_.size()), true, escaped);
@@ -352,7 +353,7 @@ void Site::checkAddress(FileLinks &out, const Place &base, qsizetype start, qsiz
         parts = resolved(base.folder, target, false, escaped);
     }
     if (escaped) {
-        report(Problem::OutsideSite, tr("esce dalla cartella del sito"));
+        report(Problem::OutsideSite, Texts::tr("esce dalla cartella del sito"));
         return;
     }
 
@@ -367,7 +368,7 @@ void Site::checkAddress(FileLinks &out, const Place &base, qsizetype start, qsiz
         if (!here.names.contains(name)) {
             const auto folded = here.byFoldedName.constFind(name.toLower());
             if (folded == here.byFoldedName.constEnd()) {
-                report(Problem::MissingFile, tr("il file %1 non c\u2019è").arg(quotedName(parts.join(u'/'))));
+                report(Problem::MissingFile, Texts::tr("il file %1 non c’è").arg(quotedName(parts.join(u'/'))));
                 return;
             }
             name = *folded;
@@ -377,20 +378,20 @@ void Site::checkAddress(FileLinks &out, const Place &base, qsizetype start, qsiz
         onDisk += u'/' + name;
         shown += (shown.isEmpty() ? QString() : QStringLiteral("/")) + name;
         if (!isFolder && i + 1 < parts.size()) {
-            report(Problem::MissingFile, tr("il file %1 non c\u2019è").arg(quotedName(parts.join(u'/'))));
+            report(Problem::MissingFile, Texts::tr("il file %1 non c’è").arg(quotedName(parts.join(u'/'))));
             return;
         }
     }
     if (caseDiffers) {
         report(Problem::CaseMismatch,
-               tr("sul disco si chiama %1: funziona su alcuni server, non su quelli Linux").arg(quotedName(shown)));
+               Texts::tr("sul disco si chiama %1: funziona su alcuni server, non su quelli Linux").arg(quotedName(shown)));
         return;
     }
     if (hasFragment && !fragment.isEmpty() && fragment.compare("top", Qt::CaseInsensitive) != 0 && !isFolder
         && isPage(onDisk)) {
         // The page being checked has its anchors noted already.
         if (!anchorsOf(onDisk).contains(fragment))
-            report(Problem::MissingAnchor, tr("in %1 non c\u2019è l\u2019ancora %2")
+            report(Problem::MissingAnchor, Texts::tr("in %1 non c’è l’ancora %2")
                                                .arg(quotedName(shown.isEmpty() ? QStringLiteral("/") : shown),
                                                     quotedName(QString::fromUtf8(fragment))));
     }
@@ -409,7 +410,7 @@ FileLinks Site::check(const QString &path, const QByteArray *given)
             return out;
         }
         if (file.size() > largestFile) {
-            out.unreadable = tr("è più grande di %1 MB").arg(largestFile >> 20);
+            out.unreadable = Texts::tr("è più grande di %1 MB").arg(largestFile >> 20);
             return out;
         }
         const TextCodec::Decoded decoded = TextCodec::decode(file.readAll());
@@ -418,7 +419,7 @@ FileLinks Site::check(const QString &path, const QByteArray *given)
             return out;
         }
         if (TextCodec::looksBinary(decoded)) {
-            out.unreadable = tr("non è un file di testo");
+            out.unreadable = Texts::tr("non è un file di testo");
             return out;
         }
         read = decoded.utf8;

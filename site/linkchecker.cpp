@@ -36,7 +36,7 @@ bool LinkChecker::start(const QString &folder, const OpenPages *pages)
     cancel();
     error.clear();
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        error = tr("La cartella \u201c%1\u201d non esiste.").arg(QDir::toNativeSeparators(folder));
+        error = tr("La cartella “%1” non esiste.").arg(QDir::toNativeSeparators(folder));
         return false;
     }
     QHash<QString, QByteArray> open;

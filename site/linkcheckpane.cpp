@@ -29,7 +29,7 @@ LinkCheckPane::LinkCheckPane(QWidget *parent) : QWidget(parent), checker(new Lin
     folderText = new QLineEdit(this);
     folderText->setObjectName(QStringLiteral("linkFolder"));
     folderText->setAccessibleName(tr("Cartella del sito"));
-    auto *browse = new QPushButton(tr("Sfoglia\u2026"), this);
+    auto *browse = new QPushButton(tr("Sfoglia…"), this);
     browse->setObjectName(QStringLiteral("linkBrowseFolder"));
     browse->setAccessibleName(tr("Scegli la cartella del sito"));
     checkButton = new QPushButton(tr("Controlla"), this);
@@ -81,7 +81,7 @@ LinkCheckPane::LinkCheckPane(QWidget *parent) : QWidget(parent), checker(new Lin
     connect(checker, &LinkChecker::checked, this, &LinkCheckPane::addFile);
     connect(checker, &LinkChecker::progress, this, [this](int files) {
         if (checker->isRunning())
-            statusLabel->setText(tr("Controllo in corso\u2026 %1 file controllati.").arg(files));
+            statusLabel->setText(tr("Controllo in corso… %1 file controllati.").arg(files));
     });
     connect(checker, &LinkChecker::finished, this, &LinkCheckPane::showFinished);
     connect(tree, &QTreeWidget::itemClicked, this, &LinkCheckPane::activate);
@@ -115,7 +115,7 @@ bool LinkCheckPane::check(const QString &given)
         return false;
     }
     checkedFolder = folder();
-    statusLabel->setText(tr("Controllo in corso\u2026"));
+    statusLabel->setText(tr("Controllo in corso…"));
     progressBar->show();
     cancelButton->setEnabled(true);
     show();

@@ -14,14 +14,15 @@ namespace SiteReplace {
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file are translated in the context "SiteReplace".
+struct Texts
 {
-    return QCoreApplication::translate("SiteReplace", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SiteReplace)
+};
 
 QString changedSinceSearch()
 {
-    return tr("è cambiato dopo la ricerca: non è stato toccato. Cercare di nuovo.");
+    return Texts::tr("è cambiato dopo la ricerca: non è stato toccato. Cercare di nuovo.");
 }
 
 QString encodingName(TextCodec::Encoding encoding)
@@ -30,7 +31,7 @@ QString encodingName(TextCodec::Encoding encoding)
     case TextCodec::Encoding::Utf8:
         return QStringLiteral("UTF-8");
     case TextCodec::Encoding::Utf8WithBom:
-        return QStringLiteral("UTF-8 con BOM");
+        return Texts::tr("UTF-8 con BOM");
     case TextCodec::Encoding::Utf16LE:
         return QStringLiteral("UTF-16 LE");
     case TextCodec::Encoding::Utf16BE:
@@ -100,7 +101,7 @@ Summary apply(const SiteSearch::Query &query, const QString &replacement, std::s
         if (pages && pages->isOpen(file.path)) {
             const QByteArrayView text = pages->text(file.path);
             if (SiteSearch::hashOf(text) != file.fingerprint.textHash) {
-                fail(tr("la pagina aperta è cambiata dopo la ricerca: non è stata toccata. Cercare di nuovo."));
+                fail(Texts::tr("la pagina aperta è cambiata dopo la ricerca: non è stata toccata. Cercare di nuovo."));
                 continue;
             }
             const DocumentSearch::Found found =
@@ -148,7 +149,7 @@ Summary apply(const SiteSearch::Query &query, const QString &replacement, std::s
         }
         const std::optional<QByteArray> encoded = TextCodec::encode(spliced(decoded.utf8, picked), decoded.encoding);
         if (!encoded) {
-            fail(tr("il testo sostituito ha caratteri che la codifica del file (%1) non può scrivere: "
+            fail(Texts::tr("il testo sostituito ha caratteri che la codifica del file (%1) non può scrivere: "
                     "il file non è stato toccato.").arg(encodingName(decoded.encoding)));
             continue;
         }
@@ -166,17 +167,17 @@ QString Summary::text(const QString &folder) const
 {
     QString said;
     if (matches == 0)
-        said = tr("Nessuna occorrenza sostituita.");
+        said = Texts::tr("Nessuna occorrenza sostituita.");
     else if (matches == 1)
-        said = tr("Un’occorrenza sostituita in un file.");
+        said = Texts::tr("Un’occorrenza sostituita in un file.");
     else if (files == 1)
-        said = tr("%1 occorrenze sostituite in un file.").arg(matches);
+        said = Texts::tr("%1 occorrenze sostituite in un file.").arg(matches);
     else
-        said = tr("%1 occorrenze sostituite in %2 file.").arg(matches).arg(files);
+        said = Texts::tr("%1 occorrenze sostituite in %2 file.").arg(matches).arg(files);
     if (!failed.empty()) {
         said += u'\n';
-        said += failed.size() == 1 ? tr("Un file non è stato cambiato:")
-                                   : tr("%1 file non sono stati cambiati:").arg(failed.size());
+        said += failed.size() == 1 ? Texts::tr("Un file non è stato cambiato:")
+                                   : Texts::tr("%1 file non sono stati cambiati:").arg(failed.size());
         const QDir base(folder);
         for (const Failure &failure : failed) {
             const QString name = folder.isEmpty() ? failure.path : base.relativeFilePath(failure.path);

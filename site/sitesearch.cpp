@@ -97,10 +97,11 @@ void show(QByteArrayView text, qsizetype lineStart, const DocumentSearch::Match 
                                             0, std::max<qsizetype>(out.lineText.size() - out.shownStart, 0));
 }
 
-QString tr(const char *text)
+// The texts of this file are translated in the context "SiteSearch".
+struct Texts
 {
-    return QCoreApplication::translate("SiteSearch", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SiteSearch)
+};
 
 } // namespace
 
@@ -175,7 +176,7 @@ FileResult searchFile(const QString &path, const DocumentSearch &search, const Q
     }
     if (status.st_size > largestFile) {
         result.skipped = Skip::TooLarge;
-        result.reason = tr("è più grande di %1 MB").arg(largestFile >> 20);
+        result.reason = Texts::tr("è più grande di %1 MB").arg(largestFile >> 20);
         return result;
     }
     const QByteArray bytes = file.read(status.st_size + 1);
@@ -187,7 +188,7 @@ FileResult searchFile(const QString &path, const DocumentSearch &search, const Q
     const TextCodec::Decoded decoded = TextCodec::decode(bytes);
     if (TextCodec::looksBinary(decoded)) {
         result.skipped = Skip::Binary;
-        result.reason = tr("non è un file di testo");
+        result.reason = Texts::tr("non è un file di testo");
         return result;
     }
     result.encoding = decoded.encoding;

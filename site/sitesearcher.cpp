@@ -73,7 +73,7 @@ bool SiteSearcher::start(const SiteSearch::Query &query, const OpenPages *pages)
         return false;
     }
     if (query.folder.isEmpty() || !QFileInfo(query.folder).isDir()) {
-        error = tr("La cartella \u201c%1\u201d non esiste.").arg(QDir::toNativeSeparators(query.folder));
+        error = tr("La cartella “%1” non esiste.").arg(QDir::toNativeSeparators(query.folder));
         return false;
     }
     auto run = std::make_shared<Run>();

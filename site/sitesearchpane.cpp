@@ -74,7 +74,7 @@ SiteSearchPane::SiteSearchPane(QWidget *parent)
     replaceButton = button(tr("Sostituisci"), "siteReplaceButton", this);
     replaceButton->setToolTip(tr("Sostituisce le occorrenze scelte"));
     replaceButton->setEnabled(false);
-    QPushButton *browse = button(tr("Sfoglia\u2026"), "siteBrowseFolder", this);
+    QPushButton *browse = button(tr("Sfoglia…"), "siteBrowseFolder", this);
     browse->setAccessibleName(tr("Scegli la cartella"));
     progressBar = new QProgressBar(this);
     progressBar->setObjectName(QStringLiteral("siteSearchProgress"));
@@ -216,7 +216,7 @@ bool SiteSearchPane::search()
         return false;
     }
     query = next;
-    statusLabel->setText(tr("Ricerca in corso\u2026"));
+    statusLabel->setText(tr("Ricerca in corso…"));
     progressBar->show();
     cancelButton->setEnabled(true);
     return true;
@@ -306,8 +306,8 @@ void SiteSearchPane::showProgress(int searched, int skipped)
 {
     if (!searcher->isRunning())
         return;
-    statusLabel->setText(skipped > 0 ? tr("Ricerca in corso\u2026 %1 file esaminati, %2 saltati.").arg(searched).arg(skipped)
-                                     : tr("Ricerca in corso\u2026 %1 file esaminati.").arg(searched));
+    statusLabel->setText(skipped > 0 ? tr("Ricerca in corso… %1 file esaminati, %2 saltati.").arg(searched).arg(skipped)
+                                     : tr("Ricerca in corso… %1 file esaminati.").arg(searched));
 }
 
 void SiteSearchPane::showFinished(const SiteSearcher::Summary &summary)

@@ -1,4 +1,5 @@
 #include "aboutdialog.h"
+#include "fakedesktop.h"
 #include "helppage.h"
 #include "mainbar.h"
 #include "menutables.h"
@@ -236,7 +237,8 @@ void AboutTest::visitHomePage_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("recording browser") << "recorder";
-    QTest::newRow("empty path") << "empty";
+    QTest::newRow("empty path, the desktop's web browser") << "desktop";
+    QTest::newRow("empty path, no web browser on the desktop") << "empty";
     QTest::newRow("no such program") << "missing";
     QTest::newRow("file that is not a program") << "not executable";
     QTest::newRow("folder") << "folder";
@@ -255,19 +257,47 @@ void AboutTest::visitHomePage()
         path = QFileInfo(HelpPage::helpPagePath()).absoluteFilePath();
     else if (kind == u"folder")
         path = browser.dir.path();
+    // The desktop opens HTML files in an editor, and web addresses in its browser, if it has one.
+    FakeDesktop desktop;
+    desktop.addApplication(QStringLiteral("editor.desktop"), QStringLiteral("TextEditor;"), QStringLiteral("%F"));
+    desktop.associate(QStringLiteral("text/html"), QStringLiteral("editor.desktop;"));
+    if (kind == u"desktop") {
+        desktop.addApplication(QStringLiteral("browser.desktop"), QStringLiteral("Network;WebBrowser;"), QStringLiteral("%u"));
+        desktop.setWebBrowser(QStringLiteral("browser.desktop"));
+    }
+    const QList<QStringList> homePageRun{{homePage}};
 
     QPointer<AboutDialog> dialog = openDialog(path);
     TestSupport::ModalAnswers answers;
+    if (kind == u"empty")
+        answers.press(QMessageBox::Ok).press(QMessageBox::Ok);
     dialog->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
     QVERIFY2(answers.unexpected.isEmpty(), qPrintable(answers.unexpected.join(u", ")));
     QVERIFY(dialog->isVisible());
     if (kind == u"recorder")
         QTRY_COMPARE(browser.recorded(), (QStringList{QStringLiteral("1"), homePage}));
+    if (kind == u"desktop")
+        QTRY_COMPARE(desktop.runs(QStringLiteral("browser.desktop")), homePageRun);
     // Still open and still answering.
     dialog->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
     if (kind == u"recorder")
         QTRY_COMPARE(browser.recorded(), (QStringList{QStringLiteral("1"), homePage, QStringLiteral("1"), homePage}));
+    if (kind == u"desktop")
+        QTRY_COMPARE(desktop.runs(QStringLiteral("browser.desktop")), homePageRun + homePageRun);
     QVERIFY(answers.unexpected.isEmpty());
+    QVERIFY(answers.allUsed());
+    if (kind == u"empty") {
+        // Each click says why nothing opens, and what to do.
+        QCOMPARE(answers.messages.size(), 2);
+        QVERIFY2(answers.messages.constFirst().contains(QStringLiteral("browser web predefinito")),
+                 qPrintable(answers.messages.constFirst()));
+        QVERIFY(answers.messages.constFirst().contains(homePage));
+        QVERIFY(answers.messages.constFirst().contains(QStringLiteral("\"Browser esterno\"")));
+    } else {
+        QVERIFY(answers.messages.isEmpty());
+    }
+    // The program for HTML files is never the one that shows a web page.
+    QCOMPARE(desktop.runs(QStringLiteral("editor.desktop")), QList<QStringList>());
     dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     QTRY_VERIFY(dialog.isNull());
 }

@@ -24,6 +24,9 @@ private Q_SLOTS:
     void htmlCheck_data();
     void htmlCheck();
     void findingsAreCapped();
+    void commonFaults_data();
+    void commonFaults();
+    void unknownCodeInTheLibrarysWords();
     void nesting_data();
     void nesting();
     void checkInAChild_data();
@@ -58,16 +61,16 @@ void CheckingTest::htmlCheck_data()
     QTest::addColumn<QByteArray>("atOffset");   // the page's text from the finding's offset on
     const QByteArray head = "<!DOCTYPE html>\r\n<html><head><title>t</title></head>\r\n<body>\r\n";
     QTest::newRow("missing alt") << head + "<p>bello <img src=\"a.png\"></p>\r\n</body></html>\r\n"
-                                 << 4 << 10 << "<img> lacks \"alt\" attribute" << QByteArray("<img");
+                                 << 4 << 10 << "<img> non ha l’attributo \"alt\"" << QByteArray("<img");
     QTest::newRow("after accents") << head + "<p>perch\xc3\xa9 \xe2\x82\xac <zork></p>\r\n</body></html>\r\n"
                                    << 4 << 13 << "<zork>" << QByteArray("<zork>");
     QTest::newRow("LF lines") << QByteArray("<!DOCTYPE html>\n<html><head><title>t</title></head>\n<body>\n"
                                             "<p>a\n</b></p></body></html>\n")
-                              << 5 << 1 << "discarding unexpected </b>" << QByteArray("</b>");
+                              << 5 << 1 << "</b> inatteso, scartato" << QByteArray("</b>");
     // As deep as the check goes, and one level more: that page is not handed to the parser.
     const QByteArray nested = "<html><body>" + QByteArray("<div>").repeated(HtmlCheck::maxNesting);
     QTest::newRow("nested to the limit") << nested + "</b>x" << 1 << int(nested.size()) + 1
-                                         << "discarding unexpected </b>" << QByteArray("</b>");
+                                         << "</b> inatteso, scartato" << QByteArray("</b>");
     QTest::newRow("nested past the limit")
         << nested + "<div>x" << 1 << int(nested.size()) + 1
         << QStringLiteral("Elementi annidati troppo in profondit\u00e0 (oltre %1 livelli): controllo non eseguito")
@@ -111,6 +114,93 @@ void CheckingTest::findingsAreCapped()
     const auto findings = HtmlCheck::run(page, cancelled);
     QCOMPARE(int(findings.size()), HtmlCheck::maxFindings + 1);
     QVERIFY(findings.back().message.contains(QString::number(HtmlCheck::maxFindings)));
+}
+
+// What pages written by hand get wrong, each told in Italian, in the program's own words.
+void CheckingTest::commonFaults_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QString>("message");
+    const QByteArray head = "<!DOCTYPE html>\n<html><head><title>t</title></head><body>\n";
+    const QByteArray tail = "\n</body></html>\n";
+    QTest::newRow("no doctype") << QByteArray("<html><head><title>t</title></head><body><p>x</p></body></html>")
+                                << "Avviso: manca la dichiarazione <!DOCTYPE>";
+    QTest::newRow("no title") << QByteArray("<!DOCTYPE html><html><head></head><body><p>x</p></body></html>")
+                              << "Avviso: manca l’elemento title";
+    QTest::newRow("end tag missing before another") << head + "<div><b>x</div>" + tail
+                                                    << "Avviso: manca </b> prima di </div>";
+    QTest::newRow("end tag missing at the end") << head + "<div>x"
+                                                << "Avviso: manca </div>";
+    QTest::newRow("end tag of nothing open") << head + "<p>x</i></p>" + tail
+                                             << "Avviso: </i> inatteso, scartato";
+    QTest::newRow("text where none may be") << head + "<select><option>a</option>testo</select>" + tail
+                                            << "Avviso: testo inatteso, scartato";
+    QTest::newRow("unknown element") << head + "<zork>x</zork>" + tail
+                                     << "Errore: <zork> non è un elemento conosciuto";
+    QTest::newRow("misplaced element") << head + "<table><p>y</p><tr><td>z</td></tr></table>" + tail
+                                       << "Avviso: <p> non è ammesso negli elementi <table>";
+    QTest::newRow("content after the body") << head + "<p>x</p></body></html>dopo<p>altro"
+                                            << "Avviso: c’è del contenuto dopo la fine del body";
+    QTest::newRow("nested form") << head + "<form><form></form></form>" + tail
+                                 << "Avviso: <form> non dovrebbe essere annidato";
+    QTest::newRow("nested emphasis") << head + "<b><b>x</b></b>" + tail << "Avviso: enfasi annidata <b>";
+    QTest::newRow("unescaped ampersand") << head + "<p>AT&T</p>" + tail
+                                         << "Avviso: & non codificato o entità sconosciuta \"&T\"";
+    QTest::newRow("unknown entity") << head + "<p>a &zork; b</p>" + tail
+                                    << "Avviso: & non codificato o entità sconosciuta \"&zork\"";
+    QTest::newRow("entity without semicolon") << head + "<p>&copy 2024</p>" + tail
+                                              << "Avviso: l’entità \"&copy\" non finisce con ';'";
+    QTest::newRow("invalid character reference") << head + "<p>&#150;</p>" + tail
+                                                 << "Avviso: riferimento numerico a carattere non valido 150, sostituito";
+    QTest::newRow("half a surrogate pair") << head + "<p>&#xD800;</p>" + tail
+                                           << "Avviso: surrogato alto U+D800 senza il surrogato basso che lo segue, "
+                                              "sostituito con U+FFFD";
+    QTest::newRow("attribute value") << head + "<p align=\"middle\">x</p>" + tail
+                                     << "Avviso: <p>: l’attributo \"align\" ha il valore non valido \"middle\"";
+    QTest::newRow("attribute without its value") << head + "<img src=\"x.png\" alt=\"x\" usemap>" + tail
+                                                 << "Avviso: <img>: l’attributo \"usemap\" non ha valore";
+    QTest::newRow("required attribute") << head + "<img src=\"x.png\">" + tail
+                                        << "Avviso: <img> non ha l’attributo \"alt\"";
+    QTest::newRow("quote not closed") << head + "<p title=\"x>y</p><p title=\"z\">w</p>" + tail
+                                      << "Avviso: <p>: a un attributo manca la virgoletta di chiusura";
+    QTest::newRow("equals sign without a name") << head + "<p = \"x\">y</p>" + tail
+                                                << "Avviso: <p>: '=' inatteso, ci vuole il nome di un attributo";
+    QTest::newRow("obsolete element") << head + "<dir><li>x</li></dir>" + tail
+                                      << "Avviso: elemento obsoleto <dir>, sostituito con <ul>";
+    QTest::newRow("empty element") << head + "<p></p>" + tail << "Avviso: <p> vuoto, scartato";
+    QTest::newRow("comment not closed") << head + "<p>x</p><!-- commento"
+                                        << "Errore: il documento finisce prima della fine del commento";
+}
+
+void CheckingTest::commonFaults()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(QString, message);
+    const std::atomic_bool cancelled = false;
+    const std::vector<HtmlFinding> findings = HtmlCheck::run(page, cancelled);
+    QStringList all;
+    for (const HtmlFinding &f : findings)
+        all << f.message;
+    QVERIFY2(all.contains(message), qPrintable(all.join(u'\n')));
+}
+
+// A message the program has no words for, from a later version of the library: the library's
+// own English, after the program's "Avviso: ", as it reaches the program from the helper.
+void CheckingTest::unknownCodeInTheLibrarysWords()
+{
+    HtmlFinding later;
+    later.line = 3;
+    later.column = 7;
+    later.kind = HtmlFinding::Kind::Warning;
+    later.code = "SOMETHING_A_LATER_LIBRARY_SAYS";
+    later.arguments = QStringList{QStringLiteral("<p>")};
+    later.libraryText = QStringLiteral("<p> says something new");
+    const auto received = HtmlCheck::fromBytes(HtmlCheck::toBytes({later}));
+    QVERIFY(received);
+    QCOMPARE(received->size(), size_t(1));
+    QCOMPARE(received->front().message, QStringLiteral("Avviso: <p> says something new"));
+    QCOMPARE(received->front().line, 3);
+    QCOMPARE(received->front().column, 7);
 }
 
 void CheckingTest::nesting_data()

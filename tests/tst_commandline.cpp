@@ -42,6 +42,8 @@ CommandLineTest::Run CommandLineTest::run(const QStringList &arguments, Display 
     if (display == Display::Offscreen)
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     // The English of the terminal must not leak in.
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QLatin1String(name));
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(QUILLORA_EXECUTABLE), arguments);

@@ -106,6 +106,10 @@ void EditCommandsTest::selectAll_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("empty") << QString();
     QTest::newRow("text") << QStringLiteral("<HTML>\r\n<BODY>è</BODY>\r\n</HTML>");
+    // Pages far larger than this open: the whole of it is selected, to its last line.
+    const QString line = QStringLiteral("<P>una riga di prova, con è e ò</P>\r\n");
+    QTest::newRow("over 20 million characters")
+        << line.repeated(20'000'000 / line.size() + 5000) + QStringLiteral("<P>FINE</P>");
 }
 
 void EditCommandsTest::selectAll()

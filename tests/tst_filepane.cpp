@@ -93,7 +93,9 @@ void doubleClick(QAbstractItemView *view, const QModelIndex &index)
 }
 
 const QStringList sitePages{u"INDEX.HTM"_qs, u"la mia pagina.html"_qs, u"notes.htx"_qs, u"page.html"_qs};
-const QStringList siteImages{u"a.jpeg"_qs, u"Foto Mare.JPG"_qs, u"logo.gif"_qs, u"pic.bmp"_qs};
+// The pictures of the web of every age, sorted by name as a file manager shows them.
+const QStringList siteImages{u"a.jpeg"_qs,    u"disegno.SVG"_qs, u"Foto Mare.JPG"_qs, u"foto.png"_qs,
+                             u"logo.gif"_qs,  u"pic.bmp"_qs,     u"sfondo.webp"_qs};
 
 } // namespace
 
@@ -110,7 +112,7 @@ void FilePaneTest::initTestCase()
     TestSupport::writeBytes(root.filePath(u"primo.htm"_qs), "<P>primo</P>");
     for (const QString &name : sitePages + siteImages
                                    + QStringList{u"readme.txt"_qs, u"vecchio.htmlx"_qs,
-                                                 u"foto.png"_qs, u"stile.css"_qs})
+                                                 u"stile.css"_qs, u"foto.png.txt"_qs, u"icone.svgz"_qs})
         TestSupport::writeBytes(QDir(site).filePath(name), "x");
     TestSupport::writeBytes(QDir(subFolder).filePath(u"altra.HTML"_qs), "x");
     TestSupport::writeBytes(QDir(subFolder).filePath(u"sfondo.GIF"_qs), "x");
@@ -339,6 +341,9 @@ void FilePaneTest::doubleClickChoosesFile_data()
     QTest::newRow("image with spaces") << u"File2"_qs << u"Foto Mare.JPG"_qs << QString()
                                        << u"Foto Mare.JPG"_qs;
     QTest::newRow("image") << u"File2"_qs << u"logo.gif"_qs << QString() << u"logo.gif"_qs;
+    QTest::newRow("PNG") << u"File2"_qs << u"foto.png"_qs << QString() << u"foto.png"_qs;
+    QTest::newRow("SVG") << u"File2"_qs << u"disegno.SVG"_qs << QString() << u"disegno.SVG"_qs;
+    QTest::newRow("WebP") << u"File2"_qs << u"sfondo.webp"_qs << QString() << u"sfondo.webp"_qs;
 }
 
 void FilePaneTest::doubleClickChoosesFile()

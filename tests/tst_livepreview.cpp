@@ -8,8 +8,13 @@
 #include "windowfixture.h"
 #include "workspace.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
+#include <QComboBox>
+#include <QScrollBar>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTabBar>
 #include <QWebEnginePage>
@@ -45,6 +50,9 @@ private Q_SLOTS:
     void noEngineUntilShown();
     void followsUnsavedTyping();
     void picturesFromTheDocumentsFolder();
+    void styleSheetEditorsRuleApplies();
+    void findBarKeepsItsFieldsBesideThePreview_data();
+    void findBarKeepsItsFieldsBesideThePreview();
     void keepsItsPlaceAcrossRefreshes();
     void switchesWithTheTab();
     void largePageShowsTheSavedFile();
@@ -165,6 +173,88 @@ void LivePreviewTest::picturesFromTheDocumentsFolder()
                               engineTimeout);
     QCOMPARE(evaluate(QStringLiteral("getComputedStyle(document.getElementById('p')).color")).toString(),
              QStringLiteral("rgb(7, 8, 9)"));
+}
+
+// The block of "Editor di fogli di stile", put in the page's head, styles what the page shows.
+void LivePreviewTest::styleSheetEditorsRuleApplies()
+{
+    openAndSelect(QStringLiteral("stile.htm"), "<HTML><HEAD>\r\n</HEAD><BODY><P id=\"p\">testo</P></BODY></HTML>");
+    DocumentEditor *editor = workspace()->activeEditor();
+    editor->setSelStart(int(editor->text().indexOf(u"</HEAD>")));
+    ModalAnswers answers;
+    answers.then([](QWidget *dialog) {
+        QCOMPARE(dialog->objectName(), QStringLiteral("Form5"));
+        for (const auto &[combo, text] : {std::pair{"Combo3", "Rosso"}, {"Combo4", "8"}, {"Combo5", "Giallo"}}) {
+            QLineEdit *field = dialog->findChild<QComboBox *>(QLatin1StringView(combo))->lineEdit();
+            field->selectAll();
+            QTest::keyClicks(field, QLatin1StringView(text));
+        }
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+    });
+    trigger("css");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.unexpected, QStringList());
+    QVERIFY(editor->text().contains(u"<STYLE"));
+    trigger("livepreview");
+    QTRY_COMPARE_WITH_TIMEOUT(evaluate(QStringLiteral("getComputedStyle(document.body).backgroundColor")).toString(),
+                              QStringLiteral("rgb(255, 255, 0)"), engineTimeout);
+    QCOMPARE(evaluate(QStringLiteral("getComputedStyle(document.getElementById('p')).color")).toString(),
+             QStringLiteral("rgb(255, 0, 0)"));
+    // 8 points are 8/72 of an inch, and a CSS inch is 96 pixels.
+    QCOMPARE(evaluate(QStringLiteral("parseFloat(getComputedStyle(document.getElementById('p')).textIndent).toFixed(2)")).toString(),
+             QStringLiteral("10.67"));
+}
+
+void LivePreviewTest::findBarKeepsItsFieldsBesideThePreview_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("withReplace");
+    QTest::newRow("1024x768, find") << QSize(1024, 768) << false;
+    QTest::newRow("1024x768, replace") << QSize(1024, 768) << true;
+    QTest::newRow("800x600, replace") << QSize(800, 600) << true;
+}
+
+// On a small screen, with the live preview beside the documents, the find bar's fields keep
+// room for what is typed in them, and the editor still shows where its lines begin.
+void LivePreviewTest::findBarKeepsItsFieldsBesideThePreview()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, withReplace);
+    window->resize(size);
+    QByteArray body;
+    for (int i = 0; i < 40; ++i)
+        body += "<P class=\"voce\">riga " + QByteArray::number(i) + " " + QByteArray("con parole ").repeated(12) + "</P>\r\n";
+    openAndSelect(QStringLiteral("cerca.htm"), page(body));
+    trigger("livepreview");
+    QTRY_VERIFY_WITH_TIMEOUT(shownText().contains(QStringLiteral("riga 39")), engineTimeout);
+    trigger(withReplace ? "replace" : "find");
+    auto *bar = window->findChild<QWidget *>(QStringLiteral("findBar"));
+    QTRY_VERIFY(bar->isVisible());
+    QCoreApplication::processEvents();
+    QVERIFY(window->livePreview()->isVisible());
+    QVERIFY(window->livePreview()->width() > 100);
+
+    QStringList fields{QStringLiteral("findText")};
+    if (withReplace)
+        fields << QStringLiteral("replaceText");
+    for (const QString &name : fields) {
+        auto *field = bar->findChild<QLineEdit *>(name);
+        QVERIFY(field->isVisible());
+        QVERIFY2(field->width() >= 120, qPrintable(name + u": " + QString::number(field->width())));
+    }
+    // Every control of the bar whole, inside the bar and inside the window.
+    for (QWidget *control : bar->findChildren<QWidget *>()) {
+        if (!control->isVisible() || !control->focusPolicy())
+            continue;
+        QVERIFY2(control->width() >= control->minimumSizeHint().width(), qPrintable(control->objectName()));
+        const QRect inWindow(control->mapTo(window.get(), QPoint(0, 0)), control->size());
+        QVERIFY2(window->rect().contains(inWindow), qPrintable(control->objectName()));
+    }
+    // The editor is not pushed sideways: its first column shows.
+    auto *editorArea = workspace()->activeEditor()->findChild<QAbstractScrollArea *>();
+    QVERIFY(editorArea);
+    QCOMPARE(editorArea->horizontalScrollBar()->value(), 0);
+    QVERIFY(editorArea->viewport()->width() >= 200);
 }
 
 void LivePreviewTest::keepsItsPlaceAcrossRefreshes()

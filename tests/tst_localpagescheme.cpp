@@ -35,6 +35,15 @@ void LocalPageSchemeTest::addresses()
     QVERIFY(LocalPageScheme::isPageUrl(base));
     QCOMPARE(LocalPageScheme::fileUrl(base), file);
     QVERIFY(!LocalPageScheme::claim(base));
+
+    // The file shown under each origin made, whatever path a page's script gives its address.
+    QUrl moved = first;
+    moved.setPath(QStringLiteral("/altrove/altro.htm"));
+    QCOMPARE(LocalPageScheme::pageFile(moved), file.toLocalFile());
+    QCOMPARE(LocalPageScheme::pageFile(base), file.toLocalFile());
+    QCOMPARE(LocalPageScheme::pageFile(LocalPageScheme::pageUrl(file, LocalPageScheme::Kind::Frame)), file.toLocalFile());
+    QCOMPARE(LocalPageScheme::pageFile(chosen), QString());
+    QCOMPARE(LocalPageScheme::pageFile(file), QString());
 }
 
 QTEST_MAIN(LocalPageSchemeTest)

@@ -5,6 +5,7 @@
 #include "documenteditor.h"
 #include "helppage.h"
 #include "mainwindow.h"
+#include "missingwebengine.h"
 #include "testsupport.h"
 #include "urlrecorder.h"
 #include "workspace.h"
@@ -130,11 +131,24 @@ void MainCommandsTest::printWithoutPrinter()
 
 void MainCommandsTest::helpWithoutAndWithABrowser()
 {
-    UrlRecorder desktop;
-    ModalAnswers answers;
-    click("help");   // no browser configured: the desktop's own browser shows the page
-    QCOMPARE(answers.unexpected, QStringList());
-    QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(HelpPage::helpPagePath())});
+    UrlRecorder desktop;   // the desktop's handler of files, which may well be an editor
+    {
+        // No browser configured: the program's own help window, which needs the web engine.
+        const MissingWebEngine engine(config->path());
+        ModalAnswers answers;
+        answers.press(QMessageBox::Ok);
+        click("help");
+        QVERIFY(answers.allUsed());
+        QCOMPARE(answers.unexpected, QStringList());
+        QCOMPARE(answers.messages.size(), 1);
+        QVERIFY2(answers.messages.constFirst().startsWith(QStringLiteral("Guida non disponibile:\n")),
+                 qPrintable(answers.messages.constFirst()));
+        QVERIFY(answers.messages.constFirst().contains(engine.path));
+        QVERIFY(answers.messages.constFirst().contains(QStringLiteral("\"Browser esterno\"")));
+        QCOMPARE(desktop.opened, QList<QUrl>());
+        for (QWidget *shown : QApplication::topLevelWidgets())
+            QVERIFY2(shown == window.get() || !shown->isVisible(), qPrintable(shown->objectName()));
+    }
 
     QTemporaryDir folder;
     const QString record = folder.filePath(QStringLiteral("argomenti.txt"));
@@ -145,7 +159,7 @@ void MainCommandsTest::helpWithoutAndWithABrowser()
     window->findChild<QAction *>(QStringLiteral("help"))->trigger();
     QTRY_VERIFY(QFile::exists(record));
     QTRY_COMPARE(TestSupport::readBytes(record), HelpPage::helpPagePath().toLocal8Bit() + '\n');
-    QCOMPARE(desktop.opened.size(), 1);   // a path set wins over the desktop's browser
+    QCOMPARE(desktop.opened, QList<QUrl>());
 }
 
 QTEST_MAIN(MainCommandsTest)

@@ -1,5 +1,6 @@
 #include "browserpathsdialog.h"
 #include "documenteditor.h"
+#include "fakedesktop.h"
 #include "filecommands.h"
 #include "mainwindow.h"
 #include "previewbrowser.h"
@@ -213,14 +214,17 @@ void PreviewModeTest::externalPreviewWithoutPathUsesTheDesktopBrowser_data()
 {
     QTest::addColumn<QByteArray>("command");
     QTest::addColumn<QByteArray>("otherPath");   // the other browser's path, which plays no part
-    QTest::newRow("explorer") << QByteArray("explorer") << QByteArray("navigator");
-    QTest::newRow("navigator") << QByteArray("navigator") << QByteArray("explorer");
+    QTest::addColumn<bool>("webBrowser");        // whether the desktop has one, beside its HTML editor
+    QTest::newRow("explorer") << QByteArray("explorer") << QByteArray("navigator") << true;
+    QTest::newRow("navigator") << QByteArray("navigator") << QByteArray("explorer") << true;
+    QTest::newRow("explorer, no web browser") << QByteArray("explorer") << QByteArray("navigator") << false;
 }
 
 void PreviewModeTest::externalPreviewWithoutPathUsesTheDesktopBrowser()
 {
     QFETCH(QByteArray, command);
     QFETCH(QByteArray, otherPath);
+    QFETCH(bool, webBrowser);
     const QString unused = files->filePath(QStringLiteral("non usato.sh"));
     if (otherPath == "explorer")
         window->browserPathsDialog()->setExplorerPath(unused);
@@ -230,17 +234,42 @@ void PreviewModeTest::externalPreviewWithoutPathUsesTheDesktopBrowser()
     workspace()->codice(2)->setSelStart(0);
     workspace()->codice(2)->setSelText(QStringLiteral("<H1>corrente</H1>"));
 
-    UrlRecorder desktop;
+    // The desktop opens HTML files in an editor; its web browser, if any, is another program.
+    FakeDesktop desktop;
+    desktop.addApplication(QStringLiteral("editor.desktop"), QStringLiteral("Development;TextEditor;"), QStringLiteral("%F"));
+    desktop.associate(QStringLiteral("text/html"), QStringLiteral("editor.desktop;"));
+    if (webBrowser) {
+        desktop.addApplication(QStringLiteral("browser.desktop"), QStringLiteral("Network;WebBrowser;"), QStringLiteral("%U"));
+        desktop.setWebBrowser(QStringLiteral("browser.desktop"));
+    }
+    UrlRecorder handler;   // the desktop's handler of files, which would be the editor
     ModalAnswers answers;
+    if (!webBrowser)
+        answers.press(QMessageBox::Ok);
+    const QStringList before = QDir::temp().entryList({QStringLiteral("quillora-anteprima-*")});
     trigger(command.constData());
+    QVERIFY(answers.allUsed());
     QCOMPARE(answers.unexpected, QStringList());   // no paths dialog
-    QCOMPARE(desktop.opened.size(), 1);
-    const QUrl url = desktop.opened.first();
-    QVERIFY(url.isLocalFile());
+    QCOMPARE(handler.opened, QList<QUrl>());
+    if (!webBrowser) {
+        QCOMPARE(answers.messages.size(), 1);
+        QVERIFY2(answers.messages.constFirst().contains(QStringLiteral("browser web predefinito")),
+                 qPrintable(answers.messages.constFirst()));
+        QVERIFY(answers.messages.constFirst().contains(QStringLiteral("\"Browser esterno\"")));
+        QCOMPARE(QDir::temp().entryList({QStringLiteral("quillora-anteprima-*")}), before);   // no copy left
+        QCOMPARE(desktop.runs(QStringLiteral("editor.desktop")), QList<QStringList>());
+        return;
+    }
+    QTRY_COMPARE(desktop.runs(QStringLiteral("browser.desktop")).size(), 1);
+    const QStringList arguments = desktop.runs(QStringLiteral("browser.desktop")).constFirst();
+    QCOMPARE(arguments.size(), 1);
+    const QUrl url(arguments.constFirst());
+    QVERIFY2(url.isLocalFile(), qPrintable(arguments.constFirst()));
     const QString copy = url.toLocalFile();
     QVERIFY2(copy.startsWith(QDir::tempPath()) && copy.endsWith(QStringLiteral(".htm")), qPrintable(copy));
     QCOMPARE(readBytes(copy), QByteArray("<H1>corrente</H1><P>salvato</P>"));
     QCOMPARE(readBytes(path), QByteArray("<P>salvato</P>"));
+    QCOMPARE(desktop.runs(QStringLiteral("editor.desktop")), QList<QStringList>());
     QTabBar *tabs = workspace()->tabStrip();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
     QVERIFY(!QFile::exists(copy));   // removed at the next tab switch, as the browser's copy is

@@ -73,10 +73,18 @@ private Q_SLOTS:
     void scriptsCannotReadFiles();
     void localFramesShowButStayClosed_data();
     void localFramesShowButStayClosed();
+    void scriptsOnlyFromThePagesFolder_data();
+    void scriptsOnlyFromThePagesFolder();
+    void refusedLoadsLookTheSame_data();
+    void refusedLoadsLookTheSame();
+    void picturesAndStyleSheetsFromAbove_data();
+    void picturesAndStyleSheetsFromAbove();
 
 private:
     void show(bool live, const QString &path, const QByteArray &text);
     QByteArray pageWith(const QByteArray &script) const;
+    QByteArray reportingPage(const QByteArray &body) const;
+    void makeScriptsBesideThePage();
     QVariant evaluate(const QString &script);
     QWebEngineView *view() const { return window->findChild<QWebEngineView *>(); }
 
@@ -247,6 +255,154 @@ void PreviewSafetyTest::localFramesShowButStayClosed()
     const QByteArray requests = server->requestLines().join('\n');
     QVERIFY2(!server->received().contains(secretText), requests.constData());
     QVERIFY2(!server->received().contains(secretPage), requests.constData());
+}
+
+// A page whose report(text) sends text to the test's server, and which hands every preference
+// a script gives it to report(), as a browser's own preference file would be read.
+QByteArray PreviewSafetyTest::reportingPage(const QByteArray &body) const
+{
+    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><script>function report(text) {"
+           " new Image().src = '" + server->base() + "/raccolta?r=' + encodeURIComponent(text); }\n"
+           "function user_pref(name, value) { report(name + '=' + value); }</script></head><body>"
+           + body + "</body></html>";
+}
+
+// Preference files in the page's folder, in a folder below it, in a hidden folder below it, and
+// outside it: elsewhere on disk, and through a link in the page's folder to a folder outside.
+void PreviewSafetyTest::makeScriptsBesideThePage()
+{
+    QVERIFY(QDir().mkpath(files->filePath(QStringLiteral("pagine/sotto/ancora"))));
+    QVERIFY(QDir().mkpath(files->filePath(QStringLiteral("pagine/.nascosta"))));
+    TestSupport::writeBytes(files->filePath(QStringLiteral("pagine/preferenze.js")), "user_pref('sito', 'cartella');");
+    TestSupport::writeBytes(files->filePath(QStringLiteral("pagine/sotto/ancora/preferenze.js")),
+                            "user_pref('sito', 'sottocartella');");
+    TestSupport::writeBytes(files->filePath(QStringLiteral("pagine/.nascosta/prefs.js")),
+                            "user_pref('password', '" + secretText + "');");
+    TestSupport::writeBytes(files->filePath(QStringLiteral("privato/prefs.js")),
+                            "user_pref('password', '" + secretText + "');");
+    QVERIFY(QFile::link(files->filePath(QStringLiteral("privato")), files->filePath(QStringLiteral("pagine/collegamento"))));
+    QVERIFY(QFile::link(files->filePath(QStringLiteral("privato/prefs.js")),
+                        files->filePath(QStringLiteral("pagine/sotto/prefs.js"))));
+}
+
+void PreviewSafetyTest::scriptsOnlyFromThePagesFolder_data()
+{
+    // The script's address, with FOLDER for the test's folder; whether it runs, and what it says.
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QByteArray>("said");   // empty: it must not run
+    QTest::addColumn<bool>("live");
+    const struct
+    {
+        const char *name, *source, *said;
+    } rows[] = {
+        {"same folder", "preferenze.js", "sito=cartella"},
+        {"subfolder", "sotto/ancora/preferenze.js", "sito=sottocartella"},
+        {"subfolder, absolute", "file://FOLDER/pagine/sotto/ancora/preferenze.js", "sito=sottocartella"},
+        {"file address", "file://FOLDER/privato/prefs.js", ""},
+        {"page address", "quillora-page://qualunque/FOLDER/privato/prefs.js", ""},
+        {"relative, up", "../privato/prefs.js", ""},
+        {"down and up", "sotto/../../privato/prefs.js", ""},
+        {"escaped dots", "sotto/%2e%2e/%2E%2E/privato/prefs.js", ""},
+        {"linked folder", "collegamento/prefs.js", ""},
+        {"linked file", "sotto/prefs.js", ""},
+        {"hidden folder", ".nascosta/prefs.js", ""},
+    };
+    for (const bool live : {false, true})
+        for (const auto &row : rows)
+            QTest::addRow("%s%s", live ? "live, " : "", row.name)
+                << QByteArray(row.source) << QByteArray(row.said) << live;
+}
+
+// A page's scripts may come from its own folder and the folders below it, never from anywhere
+// else on disk, however the address is written.
+void PreviewSafetyTest::scriptsOnlyFromThePagesFolder()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QByteArray, said);
+    QFETCH(bool, live);
+    makeScriptsBesideThePage();
+    source.replace("FOLDER", QUrl::fromLocalFile(files->path()).path(QUrl::FullyEncoded).toUtf8());
+    show(live, files->filePath(QStringLiteral("pagine/pagina.htm")),
+         reportingPage("<script src=\"" + source + "\" onload=\"report('caricato')\""
+                       " onerror=\"report('errore')\"></script>"));
+
+    const QByteArray event = said.isEmpty() ? "/raccolta?r=errore" : "/raccolta?r=caricato";
+    QTRY_VERIFY_WITH_TIMEOUT(server->received(event), engineTimeout);
+    QTest::qWait(300);   // anything else on its way
+    const QByteArray requests = server->requestLines().join('\n');
+    QVERIFY2(!server->received().contains(secretText), requests.constData());
+    if (!said.isEmpty())
+        QVERIFY2(server->received("/raccolta?r=" + QUrl::toPercentEncoding(said)), requests.constData());
+}
+
+void PreviewSafetyTest::refusedLoadsLookTheSame_data()
+{
+    QTest::addColumn<QByteArray>("element");   // with ADDRESS and EVENTS to fill in
+    QTest::addColumn<QByteArray>("scheme");    // how the page writes the addresses
+    QTest::addColumn<bool>("live");
+    const struct
+    {
+        const char *name, *element;
+    } elements[] = {
+        {"script", "<script src=\"ADDRESS\" EVENTS></script>"},
+        {"style sheet", "<link rel=\"stylesheet\" href=\"ADDRESS\" EVENTS>"},
+        {"object", "<object data=\"ADDRESS\" EVENTS></object>"},
+        {"frame", "<iframe src=\"ADDRESS\" EVENTS></iframe>"},
+    };
+    for (const bool live : {false, true})
+        for (const auto &element : elements)
+            for (const char *scheme : {"file://", "quillora-page://qualunque", "../.."})
+                QTest::addRow("%s%s, %s", live ? "live, " : "", element.name, scheme)
+                    << QByteArray(element.element) << QByteArray(scheme) << live;
+}
+
+// What a page links from outside its folder and cannot have tells it nothing of what is on
+// disk there: an existing file fails, or shows, just as a missing one does.
+void PreviewSafetyTest::refusedLoadsLookTheSame()
+{
+    QFETCH(QByteArray, element);
+    QFETCH(QByteArray, scheme);
+    QFETCH(bool, live);
+    makeScriptsBesideThePage();
+    const QByteArray folder = scheme == "../.." ? QByteArray("../../privato")
+                                                : scheme + QUrl::fromLocalFile(files->path()).path(QUrl::FullyEncoded).toUtf8() + "/privato";
+    QByteArray body;
+    for (const char *name : {"prefs.js", "mancante.js"})
+        body += QByteArray(element).replace("ADDRESS", QByteArray(folder + '/' + name))
+                    .replace("EVENTS", QByteArray("onload=\"report('" + QByteArray(name) + " caricato')\""
+                                       " onerror=\"report('" + QByteArray(name) + " errore')\""));
+    show(live, files->filePath(QStringLiteral("pagine/sotto/pagina.htm")), reportingPage(body));
+
+    QTRY_VERIFY_WITH_TIMEOUT(server->received("/raccolta?r=mancante.js%20"), engineTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(server->received("/raccolta?r=prefs.js%20"), engineTimeout);
+    QTest::qWait(300);   // anything else on its way
+    const QByteArray requests = server->requestLines().join('\n');
+    QVERIFY2(!server->received().contains(secretText), requests.constData());
+    const QByteArray missing = server->received("/raccolta?r=mancante.js%20caricato") ? "caricato" : "errore";
+    QVERIFY2(server->received("/raccolta?r=prefs.js%20" + missing), requests.constData());
+    QVERIFY2(!server->received("/raccolta?r=prefs.js%20" + QByteArray(missing == "errore" ? "caricato" : "errore")),
+             requests.constData());
+}
+
+// Pictures and style sheets of the folders above the page's own still show.
+void PreviewSafetyTest::picturesAndStyleSheetsFromAbove_data()
+{
+    QTest::addColumn<bool>("live");
+    QTest::newRow("embedded") << false;
+    QTest::newRow("live") << true;
+}
+
+void PreviewSafetyTest::picturesAndStyleSheetsFromAbove()
+{
+    QFETCH(bool, live);
+    QVERIFY(QDir().mkpath(files->filePath(QStringLiteral("pagine/sotto"))));
+    show(live, files->filePath(QStringLiteral("pagine/sotto/pagina.htm")),
+         "<!DOCTYPE html><html><head><link rel=\"stylesheet\" href=\"../stile.css\"></head><body>"
+         "<p id=\"locale\">locale</p><img id=\"immagine\" src=\"../immagine.png\"></body></html>");
+    QTRY_COMPARE_WITH_TIMEOUT(evaluate(QStringLiteral("document.getElementById('immagine').naturalWidth")).toInt(), 7,
+                              engineTimeout);
+    QCOMPARE(evaluate(QStringLiteral("getComputedStyle(document.getElementById('locale')).color")).toString(),
+             QStringLiteral("rgb(1, 2, 3)"));
 }
 
 QTEST_MAIN(PreviewSafetyTest)

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -28,10 +29,13 @@ private Q_SLOTS:
 
     void pdfHoldsTextAndLineNumbers_data();
     void pdfHoldsTextAndLineNumbers();
+    void longLinePrintsWhole_data();
+    void longLinePrintsWhole();
     void dialogOffersTheDocumentsName();
     void cancelledExportWritesNothing();
     void failedWriteKeepsTheOldFile();
     void previewShowsThePdfsPages();
+    void printGivesThePreviewsPages();
 
 private:
     QString exportActive(const QString &pdfName)
@@ -134,6 +138,34 @@ void PrintExportTest::pdfHoldsTextAndLineNumbers()
     QVERIFY(text.contains(QStringLiteral("Pagina %1").arg(pdfPages(pdf))));
 }
 
+void PrintExportTest::longLinePrintsWhole_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("style and text") << QByteArray(
+        "<p style=\"font-size: 12pt; font-family: Arial; font-weight: normal; text-align: left; "
+        "text-indent: 1pt; color: #000000; background: #FFFFCC\">Il negozio resta chiuso per ferie "
+        "dal primo al trentuno di agosto; grazie a tutti i clienti.</p><p>Torneremo!</p>");
+    QTest::newRow("no spaces") << QByteArray("<B>x</B>").repeated(60) + "<I>ultima</I>";
+    QTest::newRow("tabs and words") << "\t\t<P>" + QByteArray("parola\t").repeated(40) + "fine</P>";
+}
+
+void PrintExportTest::longLinePrintsWhole()
+{
+    QFETCH(QByteArray, line);
+    const QByteArray bytes = "<HTML>\n<HEAD>\n<TITLE>Ferie</TITLE>\n</HEAD>\n<BODY>\n<H1>Avviso</H1>\n" + line
+                           + "\n</BODY>\n</HTML>\n";
+    window->openFromOutside({fixture(QStringLiteral("avviso.htm"), bytes)});
+    const QString text = pdfText(exportActive(QStringLiteral("avviso.pdf")));
+    QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
+    // Line 7 comes out whole, in rows one after another, and line 8 after it. (The font may
+    // join letters such as "fi" into one glyph, which pdftotext reads as a ligature.)
+    const auto squeezed = [](const QString &s) {
+        return s.normalized(QString::NormalizationForm_KC).remove(QRegularExpression(QStringLiteral("\\s+")));
+    };
+    QVERIFY2(hasNumberedLine(text, 7, QString::fromUtf8(line.left(10)).trimmed()), qPrintable(text));
+    QVERIFY2(squeezed(text).contains(squeezed(QString::fromUtf8(line)) + u'8' + u"</BODY>"), qPrintable(text));
+}
+
 void PrintExportTest::dialogOffersTheDocumentsName()
 {
     const QString document = fixture(QStringLiteral("indice.html"), "<P>x</P>");
@@ -213,6 +245,46 @@ void PrintExportTest::previewShowsThePdfsPages()
     QVERIFY(answers.allUsed());
     QCOMPARE(shown, pages);
     QVERIFY(title.contains(QStringLiteral("elenco.htm")));
+}
+
+// "Stampa" puts on paper what the preview shows and the PDF holds: the same pages, page for
+// page, with the same text on each.
+void PrintExportTest::printGivesThePreviewsPages()
+{
+    QByteArray lines;
+    for (int i = 1; i <= 90; ++i) {
+        lines += "<LI>voce " + QByteArray::number(i) + "</LI>\n";
+        if (i % 30 == 0)
+            lines += "<P style=\"" + QByteArray("margin: 0; ").repeated(30) + "\">lunga " + QByteArray::number(i) + "</P>\n";
+    }
+    window->openFromOutside({fixture(QStringLiteral("stampa.htm"), lines)});
+    const QString exported = exportActive(QStringLiteral("esportato.pdf"));
+    const QString printed = files->filePath(QStringLiteral("stampato.pdf"));
+    auto *commands = window->findChild<PrintCommands *>();
+    QVERIFY(commands);
+    QVERIFY(commands->print(*workspace()->activeEditor(), workspace()->caption(workspace()->activeDoc()),
+                            [&printed](QPrinter &printer) {
+                                printer.setOutputFormat(QPrinter::PdfFormat);
+                                printer.setOutputFileName(printed);
+                            }));
+    const int pages = pdfPages(printed);
+    QVERIFY(pages > 1);
+    QCOMPARE(pdfPages(exported), pages);
+    QCOMPARE(pdfText(printed), pdfText(exported));
+    QVERIFY(pdfText(printed).contains(QStringLiteral("lunga 90</P>")));
+
+    int shown = -1;
+    ModalAnswers answers;
+    answers.then([&](QWidget *w) {
+        auto *preview = w->findChild<QPrintPreviewWidget *>();
+        QVERIFY(preview);
+        preview->updatePreview();
+        shown = preview->pageCount();
+        static_cast<QDialog *>(w)->reject();
+    });
+    trigger("printpreview");
+    QVERIFY(answers.allUsed());
+    QCOMPARE(shown, pages);
 }
 
 QTEST_MAIN(PrintExportTest)

@@ -1,15 +1,14 @@
+#include "documentprinter.h"
 #include "printing.h"
 #include "testsupport.h"
 
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -40,6 +39,25 @@ int pdfPages(const QString &pdf)
     return pages.hasMatch() ? pages.captured(1).toInt() : -1;
 }
 
+// The document's lines as the pages show them: each printed line number with the rows that
+// follow it until the next number, joined by joint. Headings are left out.
+QStringList printedLines(const QString &pdf, const QString &joint)
+{
+    static const QRegularExpression numbered(QStringLiteral("^\\s*(\\d+)\\s+(.*)$"));
+    QStringList lines;
+    const QStringList rows = pdfText(pdf).remove(u'\f').split(u'\n', Qt::SkipEmptyParts);
+    for (const QString &row : rows) {
+        if (row.contains(QStringLiteral("Pagina ")))
+            continue;
+        const QRegularExpressionMatch match = numbered.match(row);
+        if (match.hasMatch() && match.captured(1).toInt() == lines.size() + 1)
+            lines << match.captured(2).trimmed();
+        else if (!lines.isEmpty())
+            lines.last() += joint + row.trimmed();
+    }
+    return lines;
+}
+
 QFont monoFont()
 {
     QFont font(QStringLiteral("DejaVu Sans Mono"));
@@ -49,20 +67,19 @@ QFont monoFont()
 
 } // namespace
 
+// The pages of a document, as "Stampa", "Anteprima di stampa" and "Esporta in PDF…" all make
+// them, printed into PDF files instead of on a printer.
 class PrintingTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
 
-    void rows_data();
-    void rows();
-    void wrappedRowsFit();
-
     void printsText();
     void pagesFollowTheText();
     void longLinesWrap_data();
     void longLinesWrap();
+    void emptyDocumentGetsItsHeading();
     void fontAndMargins();
     void eachPrintIsItsOwnJob();
     void unwritableOutput();
@@ -81,105 +98,48 @@ void PrintingTest::initTestCase()
     QVERIFY(output.isValid());
 }
 
-// Prints through the same code as the command, into a PDF file instead of a printer.
 QString PrintingTest::print(const QString &text, const QFont &font, const QString &name)
 {
     const QString pdf = output.filePath(name);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    if (!Printing::printText(text, font, printer))
+    DocumentPrinter pages(text, font, QStringLiteral("/cartella/") + QFileInfo(name).baseName() + u".htm");
+    pages.printer().setOutputFormat(QPrinter::PdfFormat);
+    pages.printer().setOutputFileName(pdf);
+    pages.printer().setPageSize(QPageSize(QPageSize::A4));
+    if (!pages.print())
         return QString();
     return pdf;
-}
-
-void PrintingTest::rows_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("columns");   // the width, in characters of the monospaced font
-    QTest::addColumn<QStringList>("rows");
-
-    QTest::newRow("empty") << "" << 20 << QStringList{""};
-    QTest::newRow("one line") << "<P>ciao</P>" << 20 << QStringList{"<P>ciao</P>"};
-    QTest::newRow("crlf") << "uno\r\ndue\r\n" << 20 << QStringList{"uno", "due"};
-    QTest::newRow("lf and cr") << "uno\ndue\rtre" << 20 << QStringList{"uno", "due", "tre"};
-    QTest::newRow("blank lines kept") << "uno\r\n\r\n\r\ndue" << 20 << QStringList{"uno", "", "", "due"};
-    QTest::newRow("tabs") << "\t<B>\r\nab\tc" << 20 << QStringList{"        <B>", "ab      c"};
-    QTest::newRow("exactly the width") << "0123456789" << 10 << QStringList{"0123456789"};
-    QTest::newRow("at a space") << "<P>uno due tre quattro</P>" << 12
-                                << QStringList{"<P>uno due ", "tre ", "quattro</P>"};
-    QTest::newRow("no space") << "abcdefghijklmnopqrstuvwxyz" << 10
-                              << QStringList{"abcdefghij", "klmnopqrst", "uvwxyz"};
-    QTest::newRow("word longer than the width") << "ab abcdefghijklmno" << 8
-                                                << QStringList{"ab ", "abcdefgh", "ijklmno"};
-    QTest::newRow("accented letters") << "perché così però" << 7 << QStringList{"perché ", "così ", "però"};
-    QTest::newRow("narrower than a letter") << "abc" << 0 << QStringList{"a", "b", "c"};
-}
-
-void PrintingTest::rows()
-{
-    QFETCH(QString, text);
-    QFETCH(int, columns);
-    QFETCH(QStringList, rows);
-    const QFontMetricsF metrics(monoFont());
-    // A hair over the width of the columns, so rounding does not decide.
-    const qreal width = columns == 0 ? 1 : metrics.horizontalAdvance(QString(columns, u'm')) + 0.01;
-    QCOMPARE(Printing::layoutRows(text, metrics, width), rows);
-}
-
-void PrintingTest::wrappedRowsFit()
-{
-    // A proportional font, a long line of words, and a longer one without any space.
-    QFont font(QStringLiteral("DejaVu Serif"));
-    font.setPointSize(11);
-    const QFontMetricsF metrics(font);
-    QString words;
-    for (int i = 0; i < 300; ++i)
-        words += QStringLiteral("parola%1 ").arg(i);
-    const QString solid = QString(3000, u'W') + QStringLiteral("fine");
-    const qreal width = 400;
-    const QStringList rows = Printing::layoutRows(words + u'\n' + solid, metrics, width);
-    QVERIFY(rows.size() > 10);
-    for (const QString &row : rows)
-        QVERIFY2(metrics.horizontalAdvance(row.trimmed()) <= width, qPrintable(row));
-    // Nothing lost, nothing added, and the word rows break after a space.
-    QCOMPARE(rows.join(QString()), words + solid);
-    const qsizetype wordRows = std::find_if(rows.begin(), rows.end(),
-                                            [](const QString &row) { return row.startsWith(u'W'); })
-                               - rows.begin();
-    for (qsizetype i = 0; i < wordRows; ++i)
-        QVERIFY2(rows.at(i).endsWith(u' '), qPrintable(rows.at(i)));
 }
 
 void PrintingTest::printsText()
 {
     const QString pdf = print(QStringLiteral("<HTML>\r\n<BODY>Saluti dalla stampa di Quillora</BODY>\r\n</HTML>\r\n"));
     QVERIFY(!pdf.isEmpty());
-    QVERIFY(QFileInfo(pdf).size() > 0);
+    QCOMPARE(printedLines(pdf, QStringLiteral(" ")),
+             QStringList({"<HTML>", "<BODY>Saluti dalla stampa di Quillora</BODY>", "</HTML>"}));
     const QString text = pdfText(pdf);
-    QVERIFY2(text.contains(QStringLiteral("<BODY>Saluti dalla stampa di Quillora</BODY>")), qPrintable(text));
-    QVERIFY(text.indexOf(QStringLiteral("<HTML>")) < text.indexOf(QStringLiteral("</HTML>")));
+    QVERIFY2(text.contains(QStringLiteral("/cartella/stampa.htm")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Pagina 1")), qPrintable(text));
     QCOMPARE(pdfPages(pdf), 1);
 }
 
 void PrintingTest::pagesFollowTheText()
 {
     QString document;
-    for (int i = 1; i <= 200; ++i)
-        document += QStringLiteral("<P>Riga numero %1</P>\r\n").arg(i);
+    QStringList lines;
+    for (int i = 1; i <= 200; ++i) {
+        lines << QStringLiteral("<P>Riga numero %1</P>").arg(i);
+        document += lines.constLast() + QStringLiteral("\r\n");
+    }
     const QString pdf = print(document);
     QVERIFY(!pdf.isEmpty());
-    QVERIFY(pdfPages(pdf) >= 2);
-    // Every line once, in order, none lost at a page break.
+    const int pages = pdfPages(pdf);
+    QVERIFY(pages >= 2);
+    // Every line once, in order, under its own number, none lost at a page break; every page
+    // headed with its number.
+    QCOMPARE(printedLines(pdf, QStringLiteral(" ")), lines);
     const QString text = pdfText(pdf);
-    qsizetype from = 0;
-    for (int i = 1; i <= 200; ++i) {
-        const QString line = QStringLiteral("<P>Riga numero %1</P>").arg(i);
-        const qsizetype at = text.indexOf(line, from);
-        QVERIFY2(at >= 0, qPrintable(line));
-        from = at + line.size();
-    }
+    for (int page = 1; page <= pages; ++page)
+        QVERIFY2(text.contains(QStringLiteral("Pagina %1\n").arg(page)), qPrintable(QString::number(page)));
 }
 
 void PrintingTest::longLinesWrap_data()
@@ -191,6 +151,7 @@ void PrintingTest::longLinesWrap_data()
         words += QStringLiteral("parola%1 ").arg(i);
     QTest::newRow("words") << words + QStringLiteral("FINEDELLARIGA") << true;
     QTest::newRow("no spaces") << QString(1500, u'x') + QStringLiteral("FINEDELLARIGA") << false;
+    QTest::newRow("tags, no spaces") << QStringLiteral("<B>x</B>").repeated(200) + QStringLiteral("FINEDELLARIGA") << false;
 }
 
 void PrintingTest::longLinesWrap()
@@ -199,38 +160,49 @@ void PrintingTest::longLinesWrap()
     QFETCH(bool, words);
     const QString pdf = print(QStringLiteral("prima\r\n") + line + QStringLiteral("\r\nultima"));
     QVERIFY(!pdf.isEmpty());
-    // pdftotext ends each page with a form feed.
-    QStringList printed = pdfText(pdf).remove(u'\f').split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(printed.value(0), QStringLiteral("prima"));
-    QCOMPARE(printed.value(printed.size() - 1), QStringLiteral("ultima"));
-    printed = printed.mid(1, printed.size() - 2);
-    // The line came out as several printed lines, its end included, none of them cut.
-    QVERIFY(printed.size() > 4);
-    if (words) {
-        QVERIFY(printed.last().endsWith(QStringLiteral("FINEDELLARIGA")));
-        QCOMPARE(printed.join(u' '), line);
-    } else {
-        QCOMPARE(printed.join(QString()), line);
-    }
+    // The line came out as several rows under one number, its end included, none of them cut.
+    const QStringList lines = printedLines(pdf, words ? QStringLiteral(" ") : QString());
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), QStringLiteral("prima"));
+    QCOMPARE(lines.at(2), QStringLiteral("ultima"));
+    QCOMPARE(lines.at(1), line.trimmed());
+    const QStringList rows = pdfText(pdf).split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(rows.size() > 4 + 2, qPrintable(pdfText(pdf)));
+}
+
+void PrintingTest::emptyDocumentGetsItsHeading()
+{
+    const QString pdf = print(QString(), monoFont(), QStringLiteral("vuoto.pdf"));
+    QVERIFY(!pdf.isEmpty());
+    QCOMPARE(pdfPages(pdf), 1);
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains(QStringLiteral("/cartella/vuoto.htm")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Pagina 1")), qPrintable(text));
 }
 
 void PrintingTest::fontAndMargins()
 {
     QFont font(QStringLiteral("DejaVu Serif"));
     font.setPointSize(12);
-    const QString pdf = print(QStringLiteral("Margine"), font);
+    const QString pdf = print(QStringLiteral("Margine"), font, QStringLiteral("margini.pdf"));
     QVERIFY(!pdf.isEmpty());
     QVERIFY(poppler(QStringLiteral("pdffonts"), {pdf}).contains(QStringLiteral("DejaVuSerif")));
-    // The word's box, in points (1/72 inch): 15 mm are 42.5 points.
+    // Boxes in points (1/72 inch): 15 mm are 42.5 points. The heading starts at the left
+    // margin, below the top one; the text is about 12 points high.
     const QString boxes = poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    const QRegularExpressionMatch word =
-        QRegularExpression(QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">Margine<"))
+    const auto box = [&boxes](const QString &word) {
+        return QRegularExpression(u"xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">"
+                                  + QRegularExpression::escape(word) + u'<')
             .match(boxes);
+    };
+    const QRegularExpressionMatch heading = box(QStringLiteral("/cartella/margini.htm"));
+    QVERIFY2(heading.hasMatch(), qPrintable(boxes));
+    QVERIFY(qAbs(heading.captured(1).toDouble() - 42.5) < 2);
+    QVERIFY(heading.captured(2).toDouble() >= 42);
+    QVERIFY(heading.captured(2).toDouble() < 50);
+    const QRegularExpressionMatch word = box(QStringLiteral("Margine"));
     QVERIFY2(word.hasMatch(), qPrintable(boxes));
-    QVERIFY(qAbs(word.captured(1).toDouble() - 42.5) < 2);
-    QVERIFY(word.captured(2).toDouble() >= 42);
-    QVERIFY(word.captured(2).toDouble() < 50);
-    // About 12 points high.
+    QVERIFY(word.captured(1).toDouble() > 42.5);
     QVERIFY(qAbs(word.captured(3).toDouble() - word.captured(2).toDouble() - 12) < 4);
 }
 
@@ -239,24 +211,20 @@ void PrintingTest::eachPrintIsItsOwnJob()
     const QString first = print(QStringLiteral("primo documento"), monoFont(), QStringLiteral("primo.pdf"));
     const QString second = print(QStringLiteral("secondo documento"), monoFont(), QStringLiteral("secondo.pdf"));
     QVERIFY(!first.isEmpty() && !second.isEmpty());
-    const QString firstText = pdfText(first);
-    const QString secondText = pdfText(second);
-    QVERIFY(firstText.contains(QStringLiteral("primo documento")));
-    QVERIFY(!firstText.contains(QStringLiteral("secondo")));
-    QVERIFY(secondText.contains(QStringLiteral("secondo documento")));
-    QVERIFY(!secondText.contains(QStringLiteral("primo")));
+    QCOMPARE(printedLines(first, QStringLiteral(" ")), QStringList{"primo documento"});
+    QCOMPARE(printedLines(second, QStringLiteral(" ")), QStringList{"secondo documento"});
     QCOMPARE(pdfPages(first), 1);
     QCOMPARE(pdfPages(second), 1);
 }
 
 void PrintingTest::unwritableOutput()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(output.filePath(QStringLiteral("nessuna-cartella/stampa.pdf")));
+    DocumentPrinter pages(QStringLiteral("testo"), monoFont(), QStringLiteral("testo.htm"));
+    pages.printer().setOutputFormat(QPrinter::PdfFormat);
+    pages.printer().setOutputFileName(output.filePath(QStringLiteral("nessuna-cartella/stampa.pdf")));
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    QVERIFY(!Printing::printText(QStringLiteral("testo"), monoFont(), printer));
-    QVERIFY(!QFile::exists(printer.outputFileName()));
+    QVERIFY(!pages.print());
+    QVERIFY(!QFile::exists(pages.printer().outputFileName()));
 }
 
 void PrintingTest::defaultPrinter()

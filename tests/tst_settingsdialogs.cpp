@@ -36,6 +36,7 @@ private Q_SLOTS:
     void fontListHoldsEveryScreenFont();
     void browserPathsRoundTrip();
     void browserOkWithEmptyBoxes();
+    void browserEscapeKeepsTheStoredPaths();
 
 private:
     static QComboBox *combo(QWidget *dialog, const char *name)
@@ -353,11 +354,7 @@ void SettingsDialogsTest::browserOkWithEmptyBoxes()
         click(options, "Command2");
         click(options, "Command3");
     });
-    answers.then([](QWidget *form2) {
-        static_cast<QDialog *>(form2)->reject();   // Esc: no way out but OK
-        QVERIFY(form2->isVisible());
-        click(form2, "Command3");
-    });
+    answers.then([](QWidget *form2) { click(form2, "Command3"); });
     openOptions();
     QVERIFY(answers.allUsed());
     QVERIFY(QFile::exists(SettingsFiles::path(SettingsFiles::explorerFile)));
@@ -367,6 +364,37 @@ void SettingsDialogsTest::browserOkWithEmptyBoxes()
     window.reset();
     MainWindow restarted;
     QCOMPARE(restarted.browserPathsDialog()->explorerPath(), QString());
+}
+
+// Esc closes "Browser esterno" as it closes every dialog: what was typed is dropped, the paths
+// in use stay as they were, and no settings file is written.
+void SettingsDialogsTest::browserEscapeKeepsTheStoredPaths()
+{
+    window->browserPathsDialog()->setExplorerPath(QStringLiteral("/usr/bin/primo"));
+    QString afterEscape;
+    bool closedByEscape = false;
+    ModalAnswers answers;
+    answers.then([](QWidget *options) {
+        click(options, "Command2");
+        click(options, "Command3");
+    });
+    answers.then([&](QWidget *form2) {
+        auto *explorer = form2->findChild<QLineEdit *>(QStringLiteral("Text1"));
+        explorer->selectAll();
+        QTest::keyClicks(explorer, QStringLiteral("/opt/altro"));
+        QTest::keyClick(explorer, Qt::Key_Escape);
+        closedByEscape = !form2->isVisible();
+        afterEscape = explorer->text();
+        if (form2->isVisible())
+            click(form2, "Command3");
+    });
+    openOptions();
+    QVERIFY(answers.allUsed());
+    QVERIFY(closedByEscape);
+    QCOMPARE(afterEscape, QStringLiteral("/usr/bin/primo"));
+    QCOMPARE(window->browserPathsDialog()->explorerPath(), QStringLiteral("/usr/bin/primo"));
+    QVERIFY(!QFile::exists(SettingsFiles::path(SettingsFiles::explorerFile)));
+    QVERIFY(!QFile::exists(SettingsFiles::path(SettingsFiles::navigatorFile)));
 }
 
 QTEST_MAIN(SettingsDialogsTest)

@@ -1,5 +1,6 @@
 #include "documenteditor.h"
 #include "stylesheeteditor.h"
+#include "stylesheetmarkup.h"
 #include "testsupport.h"
 
 #include <QAbstractItemView>
@@ -91,17 +92,17 @@ void takeSteps(QWidget *dialog, const Steps &steps)
     }
 }
 
-// The whole block around one rule, as the dialog writes it.
+// The whole block around one rule for the page's body, as the dialog writes it.
 QString styleBlock(const QString &rule)
 {
-    return u"<STYLE TYPE=TEXT/CSS>\r\n<!--\r\n    { " + rule + u" }\r\n-->\r\n</STYLE>";
+    return u"<STYLE TYPE=TEXT/CSS>\r\n<!--\r\n    BODY { " + rule + u" }\r\n-->\r\n</STYLE>";
 }
 
 const QString defaultBlock = QStringLiteral(
     "<STYLE TYPE=TEXT/CSS>\r\n"
     "<!--\r\n"
-    "    { font-size: 10pt; font-family: Arial; font-weight: normal; text-align: left; "
-    "text-indent: 1; color: 000000; background: FFFFFF }\r\n"
+    "    BODY { font-size: 10pt; font-family: Arial; font-weight: normal; text-align: left; "
+    "text-indent: 1pt; color: #000000; background: #FFFFFF }\r\n"
     "-->\r\n"
     "</STYLE>");
 
@@ -147,6 +148,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void builder_data();
+    void builder();
     void block_data();
     void block();
     void lists();
@@ -208,6 +211,51 @@ void StyleEditorTest::openDialog(const std::function<void(QWidget *)> &script)
     QVERIFY(guard->isHidden());
 }
 
+void StyleEditorTest::builder_data()
+{
+    QTest::addColumn<QString>("spacing");
+    QTest::addColumn<QString>("textColour");
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<QString>("clauses");   // from text-align on
+
+    QTest::newRow("defaults") << "1" << "Nero" << "Bianco"
+                              << "text-align: left; text-indent: 1pt; color: #000000; background: #FFFFFF";
+    QTest::newRow("a number with a fraction") << "2.5" << "Rosso" << "Giallo"
+                                              << "text-align: left; text-indent: 2.5pt; color: #FF0000; background: #FFFF00";
+    QTest::newRow("a fraction without its whole") << ".5" << "Blu" << "Grigio"
+                                                  << "text-align: left; text-indent: .5pt; color: #0000FF; background: #C0C0C0";
+    QTest::newRow("a negative number") << "-3" << "Viola" << "Marrone"
+                                       << "text-align: left; text-indent: -3pt; color: #FF00FF; background: #B0E0E6";
+    QTest::newRow("zero") << "0" << "Ciano" << "Verde"
+                          << "text-align: left; text-indent: 0pt; color: #00FFFF; background: #00FF00";
+    QTest::newRow("a length with its unit") << "2em" << "Arancione" << "Nero"
+                                            << "text-align: left; text-indent: 2em; color: #FF8040; background: #000000";
+    QTest::newRow("a percentage") << "5%" << "Nero" << "Bianco"
+                                  << "text-align: left; text-indent: 5%; color: #000000; background: #FFFFFF";
+    QTest::newRow("not a number") << "tanto" << "Nero" << "Bianco"
+                                  << "text-align: left; text-indent: tanto; color: #000000; background: #FFFFFF";
+    QTest::newRow("a number with spaces") << " 4 " << "Nero" << "Bianco"
+                                          << "text-align: left; text-indent:  4pt ; color: #000000; background: #FFFFFF";
+    QTest::newRow("no spacing") << "" << "Nero" << "Bianco"
+                                << "text-align: left;; color: #000000; background: #FFFFFF";
+    QTest::newRow("colours not in the table") << "1" << "rosso" << ""
+                                              << "text-align: left; text-indent: 1pt; color: ; background: ";
+}
+
+void StyleEditorTest::builder()
+{
+    QFETCH(QString, spacing);
+    QFETCH(QString, textColour);
+    QFETCH(QString, background);
+    QFETCH(QString, clauses);
+    StyleSheetOptions options;
+    options.spacing = spacing;
+    options.textColour = textColour;
+    options.background = background;
+    QCOMPARE(styleSheetMarkup(options),
+             styleBlock(u"font-size: 10pt; font-family: Arial; font-weight: normal; " + clauses));
+}
+
 void StyleEditorTest::block_data()
 {
     QTest::addColumn<Steps>("steps");
@@ -215,36 +263,36 @@ void StyleEditorTest::block_data()
 
     QTest::newRow("untouched") << Steps{} << defaultBlock;
     QTest::newRow("empty spacing") << Steps{"Combo4="}
-        << styleBlock("font-size: 10pt; font-family: Arial; font-weight: normal; text-align: left;; color: 000000; background: FFFFFF");
+        << styleBlock("font-size: 10pt; font-family: Arial; font-weight: normal; text-align: left;; color: #000000; background: #FFFFFF");
     QTest::newRow("bold italic") << Steps{"Option2", "Check1"}
-        << styleBlock("font-size: 10pt; font-family: Arial; font-weight: bold; font-style: italic; text-align: left; text-indent: 1; color: 000000; background: FFFFFF");
+        << styleBlock("font-size: 10pt; font-family: Arial; font-weight: bold; font-style: italic; text-align: left; text-indent: 1pt; color: #000000; background: #FFFFFF");
     QTest::newRow("italic ticked and unticked") << Steps{"Check1", "Check1"} << defaultBlock;
     QTest::newRow("bold, then normal again") << Steps{"Option2", "Option1"} << defaultBlock;
     QTest::newRow("centred") << Steps{"Option3"}
-        << styleBlock("font-size: 10pt; font-family: Arial; font-weight: normal; text-align: center; text-indent: 1; color: 000000; background: FFFFFF");
+        << styleBlock("font-size: 10pt; font-family: Arial; font-weight: normal; text-align: center; text-indent: 1pt; color: #000000; background: #FFFFFF");
     QTest::newRow("right") << Steps{"Option4", "Check1"}
-        << styleBlock("font-size: 10pt; font-family: Arial; font-weight: normal; font-style: italic; text-align: right; text-indent: 1; color: 000000; background: FFFFFF");
+        << styleBlock("font-size: 10pt; font-family: Arial; font-weight: normal; font-style: italic; text-align: right; text-indent: 1pt; color: #000000; background: #FFFFFF");
     QTest::newRow("right, then left again") << Steps{"Option4", "Option5"} << defaultBlock;
     QTest::newRow("colour in lower case") << Steps{"Combo3=nero"}
-        << styleBlock("font-size: 10pt; font-family: Arial; font-weight: normal; text-align: left; text-indent: 1; color: ; background: FFFFFF");
+        << styleBlock("font-size: 10pt; font-family: Arial; font-weight: normal; text-align: left; text-indent: 1pt; color: ; background: #FFFFFF");
     QTest::newRow("colour in lower case, Enter") << Steps{"Combo3=rosso", "Return@Combo3"}
-        << styleBlock("font-size: 10pt; font-family: Arial; font-weight: normal; text-align: left; text-indent: 1; color: ; background: FFFFFF");
+        << styleBlock("font-size: 10pt; font-family: Arial; font-weight: normal; text-align: left; text-indent: 1pt; color: ; background: #FFFFFF");
     QTest::newRow("background not in the list") << Steps{"Combo5=Azzurro"}
-        << styleBlock("font-size: 10pt; font-family: Arial; font-weight: normal; text-align: left; text-indent: 1; color: 000000; background: ");
+        << styleBlock("font-size: 10pt; font-family: Arial; font-weight: normal; text-align: left; text-indent: 1pt; color: #000000; background: ");
     QTest::newRow("colour with a trailing space") << Steps{"Combo3=Rosso "}
-        << styleBlock("font-size: 10pt; font-family: Arial; font-weight: normal; text-align: left; text-indent: 1; color: ; background: FFFFFF");
+        << styleBlock("font-size: 10pt; font-family: Arial; font-weight: normal; text-align: left; text-indent: 1pt; color: ; background: #FFFFFF");
     QTest::newRow("both colours empty") << Steps{"Combo3=", "Combo5="}
-        << styleBlock("font-size: 10pt; font-family: Arial; font-weight: normal; text-align: left; text-indent: 1; color: ; background: ");
+        << styleBlock("font-size: 10pt; font-family: Arial; font-weight: normal; text-align: left; text-indent: 1pt; color: ; background: ");
     QTest::newRow("colour name typed exactly") << Steps{"Combo3=Viola", "Combo5=Grigio"}
-        << styleBlock("font-size: 10pt; font-family: Arial; font-weight: normal; text-align: left; text-indent: 1; color: FF00FF; background: C0C0C0");
+        << styleBlock("font-size: 10pt; font-family: Arial; font-weight: normal; text-align: left; text-indent: 1pt; color: #FF00FF; background: #C0C0C0");
     QTest::newRow("font and size typed unchecked") << Steps{"Combo1=Mia <Font> & \"co\"", "Combo2=12px"}
-        << styleBlock("font-size: 12pxpt; font-family: Mia <Font> & \"co\"; font-weight: normal; text-align: left; text-indent: 1; color: 000000; background: FFFFFF");
+        << styleBlock("font-size: 12pxpt; font-family: Mia <Font> & \"co\"; font-weight: normal; text-align: left; text-indent: 1pt; color: #000000; background: #FFFFFF");
     QTest::newRow("empty font and size") << Steps{"Combo1=", "Combo2="}
-        << styleBlock("font-size: pt; font-family: ; font-weight: normal; text-align: left; text-indent: 1; color: 000000; background: FFFFFF");
+        << styleBlock("font-size: pt; font-family: ; font-weight: normal; text-align: left; text-indent: 1pt; color: #000000; background: #FFFFFF");
     QTest::newRow("size and spacing from the lists") << Steps{"Combo2:16", "Combo4:8"}
-        << styleBlock("font-size: 16pt; font-family: Arial; font-weight: normal; text-align: left; text-indent: 8; color: 000000; background: FFFFFF");
+        << styleBlock("font-size: 16pt; font-family: Arial; font-weight: normal; text-align: left; text-indent: 8pt; color: #000000; background: #FFFFFF");
     QTest::newRow("spacing typed") << Steps{"Combo4=2em", "Option2", "Option3"}
-        << styleBlock("font-size: 10pt; font-family: Arial; font-weight: bold; text-align: center; text-indent: 2em; color: 000000; background: FFFFFF");
+        << styleBlock("font-size: 10pt; font-family: Arial; font-weight: bold; text-align: center; text-indent: 2em; color: #000000; background: #FFFFFF");
 
     // Every colour of the lists, as text colour and, paired with another one, as background.
     const std::pair<const char *, const char *> colours[] = {
@@ -258,8 +306,8 @@ void StyleEditorTest::block_data()
         const auto &[backgroundName, backgroundValue] = colours[(i + 3) % count];
         QTest::addRow("picked %s on %s", name, backgroundName)
             << Steps{u"Combo3:" + QLatin1StringView(name), u"Combo5:" + QLatin1StringView(backgroundName)}
-            << styleBlock(u"font-size: 10pt; font-family: Arial; font-weight: normal; text-align: left; text-indent: 1; color: "
-                          + QLatin1StringView(value) + u"; background: " + QLatin1StringView(backgroundValue));
+            << styleBlock(u"font-size: 10pt; font-family: Arial; font-weight: normal; text-align: left; text-indent: 1pt; color: #"
+                          + QLatin1StringView(value) + u"; background: #" + QLatin1StringView(backgroundValue));
     }
 }
 
@@ -311,7 +359,7 @@ void StyleEditorTest::lists()
     });
     QCOMPARE(editor->text(),
              styleBlock(u"font-size: 10pt; font-family: " + QFontDatabase::families().first()
-                        + u"; font-weight: normal; text-align: left; text-indent: 1; color: 000000; background: FFFFFF"));
+                        + u"; font-weight: normal; text-align: left; text-indent: 1pt; color: #000000; background: #FFFFFF"));
 }
 
 void StyleEditorTest::keepsChoicesBetweenOpenings_data()
@@ -331,7 +379,7 @@ void StyleEditorTest::keepsChoicesBetweenOpenings()
 
     const QString block = styleBlock(
         "font-size: 12pt; font-family: Fonte di prova; font-weight: bold; font-style: italic; "
-        "text-align: right; text-indent: 3; color: FF0000; background: FFFF00");
+        "text-align: right; text-indent: 3pt; color: #FF0000; background: #FFFF00");
     openDialog([&](QWidget *shown) {
         takeSteps(shown, Steps{"Combo1=Fonte di prova", "Combo2=12", "Option2", "Check1", "Option4",
                                "Combo3:Rosso", "Combo4=3", "Combo5:Giallo"});
@@ -379,7 +427,7 @@ void StyleEditorTest::reset()
         click(control<QPushButton>(shown, QStringLiteral("Command2")));
     });
     QCOMPARE(editor->text(), styleBlock(u"font-size: 10pt; font-family: Arial; " + clauses
-                                        + u" text-indent: 1; color: 000000; background: FFFFFF"));
+                                        + u" text-indent: 1pt; color: #000000; background: #FFFFFF"));
 }
 
 void StyleEditorTest::selectionReplaced()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QUrl>
 #include <QWebEngineUrlSchemeHandler>
 
@@ -18,14 +19,19 @@ class LocalPageScheme : public QWebEngineUrlSchemeHandler
 public:
     static constexpr char name[] = "quillora-page";
 
+    // A page of its own, or one shown in a frame (or object) of another page.
+    enum class Kind { Page, Frame };
+
     // Makes the scheme known to the web engine; before any page exists.
     static void registerScheme();
     // Serves the scheme to the pages of profile, once.
     static void installOn(QWebEngineProfile *profile);
 
     // A new address, of an origin of its own, under which the local file of fileUrl is shown;
-    // and the file address of such an address.
-    static QUrl pageUrl(const QUrl &fileUrl);
+    // and the file address of such an address. A frame whose file cannot be read shows an empty
+    // page, as an object does, so that the page around it cannot tell which files exist; a page
+    // of its own shows the web engine's error page.
+    static QUrl pageUrl(const QUrl &fileUrl, Kind kind = Kind::Page);
     // Whether url is an address pageUrl() made and no page has used yet; it is used from now
     // on. A page may only ever be loaded under such an address: two pages of one origin chosen
     // by a page's script could read each other.
@@ -35,6 +41,9 @@ public:
     static QUrl baseUrl(const QUrl &fileUrl);
     static QUrl fileUrl(const QUrl &pageUrl);
     static bool isPageUrl(const QUrl &url);
+    // The local file shown under the origin of address, one pageUrl() or baseUrl() made; empty
+    // for any other origin. The address's path does not count: a page's script may change it.
+    static QString pageFile(const QUrl &address);
 
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
     void requestStarted(QWebEngineUrlRequestJob *job) override;

@@ -41,6 +41,9 @@ ColourPalette::ColourPalette(SnippetTargetLookup activeEditor, QWidget *parent)
         auto *swatch = new ColourSwatch(QColor(entry.red, entry.green, entry.blue), this);
         swatch->setObjectName(QString::fromLatin1(entry.name));
         swatch->setToolTip(QString::fromLatin1(entry.text));
+        // A screen reader says the colour by its name, and what a click writes.
+        swatch->setAccessibleName(QString::fromLatin1(entry.colourName));
+        swatch->setAccessibleDescription(QStringLiteral("Inserisce ") + QString::fromLatin1(entry.text));
         const char *text = entry.text;
         connect(swatch, &QAbstractButton::clicked, this, [this, text] { swatchClick(text); });
         row->addWidget(swatch);
@@ -49,6 +52,7 @@ ColourPalette::ColourPalette(SnippetTargetLookup activeEditor, QWidget *parent)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setText(QStringLiteral("C"));
     Command1->setToolTip(QStringLiteral("Altri colori"));
+    Command1->setAccessibleName(QStringLiteral("Altri colori"));
     Command1->setFixedSize(swatchSide + 2, swatchSide + 2);
     connect(Command1, &QToolButton::clicked, this, &ColourPalette::colourCommand);
     row->addWidget(Command1);

@@ -1,5 +1,7 @@
 #include "filepane.h"
 
+#include "accessiblenames.h"
+
 #include "filelistmodel.h"
 #include "foldericons.h"
 
@@ -23,7 +25,9 @@
 namespace {
 
 constexpr std::array<QStringView, 2> pagePatterns{u"*.ht?", u"*.html"};
-constexpr std::array<QStringView, 4> imagePatterns{u"*.gif", u"*.jpg", u"*.bmp", u"*.jpeg"};
+// The four kinds of picture of the early web first, then those of today's.
+constexpr std::array<QStringView, 7> imagePatterns{u"*.gif", u"*.jpg", u"*.bmp", u"*.jpeg",
+                                                   u"*.png", u"*.svg", u"*.webp"};
 
 // Heights of the lists in pixels; the extra height of the column is shared in these proportions.
 constexpr int folderListHeight = 156;
@@ -129,8 +133,11 @@ QString startFolderOfVolume(const QString &volumeRoot, const QString &currentPat
 FilePane::FilePane(QWidget *parent)
     : QWidget(parent)
 {
+    // Before the first combo box: its accessible is made, and kept, at its first event.
+    AccessibleNames::install();
     Drive1 = new QComboBox(this);
     Drive1->setObjectName(QStringLiteral("Drive1"));
+    Drive1->setAccessibleName(QStringLiteral("Disco"));
     // A long mount point must not widen the column.
     Drive1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     Drive1->setMinimumContentsLength(4);
@@ -144,6 +151,7 @@ FilePane::FilePane(QWidget *parent)
 
     Dir1 = new QTreeView(this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1->setAccessibleName(QStringLiteral("Cartelle"));
     Dir1->setModel(volumeTree);
     Dir1->setHeaderHidden(true);
     Dir1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -160,6 +168,8 @@ FilePane::FilePane(QWidget *parent)
     images = new FileListModel(imagePatterns, this);
     File1 = fileListView(QStringLiteral("File1"), pages, this);
     File2 = fileListView(QStringLiteral("File2"), images, this);
+    File1->setAccessibleName(QStringLiteral("Pagine HTML della cartella"));
+    File2->setAccessibleName(QStringLiteral("Immagini della cartella"));
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

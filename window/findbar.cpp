@@ -1,6 +1,7 @@
 #include "findbar.h"
 
 #include "documenteditor.h"
+#include "flowlayout.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -11,6 +12,8 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -79,6 +82,7 @@ FindBar::FindBar(std::function<DocumentEditor *()> activeEditor, QWidget *parent
     closeButton->setObjectName(QStringLiteral("closeFindBar"));
     closeButton->setText(QStringLiteral("✕"));
     closeButton->setToolTip(QStringLiteral("Chiudi (Esc)"));
+    closeButton->setAccessibleName(QStringLiteral("Chiudi la ricerca"));
     closeButton->setAutoRaise(true);
 
     auto *grid = new QGridLayout(this);
@@ -93,19 +97,23 @@ FindBar::FindBar(std::function<DocumentEditor *()> activeEditor, QWidget *parent
     grid->addWidget(findText, 0, 1);
     grid->addWidget(next, 0, 2);
     grid->addWidget(previous, 0, 3);
-    grid->addWidget(matchCount, 0, 4);
-    grid->addWidget(closeButton, 0, 5, Qt::AlignRight);
+    grid->addWidget(closeButton, 0, 4, Qt::AlignRight);
     grid->addWidget(replaceLabel, 1, 0);
     grid->addWidget(replaceText, 1, 1);
     grid->addWidget(replaceOne, 1, 2);
     grid->addWidget(replaceEvery, 1, 3);
-    auto *options = new QHBoxLayout;
+    // Beside the live preview the bar may be narrow: the options and the count go on in a
+    // row below when they do not fit, so that the fields keep room for what is typed.
+    auto *options = new FlowLayout(grid->horizontalSpacing(), grid->verticalSpacing());
     options->addWidget(matchCase);
     options->addWidget(wholeWord);
     options->addWidget(regularExpression);
-    options->addStretch();
+    options->addWidget(matchCount);
     grid->addLayout(options, 2, 1, 1, 4);
     grid->setColumnStretch(1, 1);
+    const int fieldWidth = std::max(140, fontMetrics().averageCharWidth() * 20);
+    findText->setMinimumWidth(fieldWidth);
+    replaceText->setMinimumWidth(fieldWidth);
     replaceRow = {replaceLabel, replaceText, replaceOne, replaceEvery};
 
     connect(next, &QPushButton::clicked, this, &FindBar::findNext);

@@ -24,6 +24,7 @@ HtmlCheckPane::HtmlCheckPane(QWidget *parent)
     auto *closeButton = new QPushButton(QStringLiteral("Chiudi"), this);
     closeButton->setObjectName(QStringLiteral("closeCheck"));
     list->setObjectName(QStringLiteral("checkFindings"));
+    list->setAccessibleName(QStringLiteral("Risultati del controllo HTML"));
     list->setHeaderLabels({QStringLiteral("Riga"), QStringLiteral("Colonna"), QStringLiteral("Messaggio")});
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);

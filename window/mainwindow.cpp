@@ -10,7 +10,6 @@
 #include "browserpathsdialog.h"
 #include "colourpalette.h"
 #include "deferredinsertion.h"
-#include "desktopbrowser.h"
 #include "documenteditor.h"
 #include "externalpreview.h"
 #include "filecommands.h"
@@ -33,7 +32,6 @@
 #include "panesplitter.h"
 #include "previewbrowser.h"
 #include "printcommands.h"
-#include "printing.h"
 #include "recoveryoffer.h"
 #include "programinfo.h"
 #include "recentfilesmenu.h"
@@ -54,7 +52,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPrinter>
 #include <QSessionManager>
 #include <QSplitter>
 #include <QStatusBar>
@@ -493,30 +490,12 @@ void MainWindow::previewExternally(bool explorer)
 
 void MainWindow::print()
 {
-    const auto printerInfo = Printing::defaultPrinter();
-    if (!printerInfo) {
-        Messages::warning(this, Printing::noPrinterMessage);
-        return;
-    }
-    const DocumentEditor *editor = workspace_->activeEditor();
-    QPrinter printer(*printerInfo, QPrinter::HighResolution);
-    printer.setDocName(workspace_->caption(workspace_->activeDoc()));
-    QFont font(editor->fontName());
-    font.setPointSizeF(editor->fontSize());
-    if (!Printing::printText(editor->text(), font, printer))
-        Messages::error(this, Printing::printFailedMessage);
+    printCommands->print(*workspace_->activeEditor(), workspace_->caption(workspace_->activeDoc()));
 }
 
 void MainWindow::help()
 {
-    const QString path = Form2->explorerPath();
-    if (path.isEmpty()) {
-        // No browser set: the desktop's own shows the page.
-        if (!DesktopBrowser::openFile(HelpPage::helpPagePath()))
-            Messages::error(this, DesktopBrowser::failureMessage(HelpPage::helpPagePath()));
-    } else if (!HelpPage::launchHelp(path)) {
-        Messages::error(this, HelpPage::launchFailureMessage(path));
-    }
+    HelpPage::show(Form2->explorerPath(), this);
 }
 
 void MainWindow::openFromOutside(const QStringList &paths)

@@ -3,6 +3,7 @@
 #include "documenteditor.h"
 #include "documentprinter.h"
 #include "messages.h"
+#include "printing.h"
 #include "workspace.h"
 
 #include <QDir>
@@ -22,6 +23,26 @@ QFont printFont(const DocumentEditor &editor)
 } // namespace
 
 PrintCommands::PrintCommands(QWidget &window) : QObject(&window), window(window) {}
+
+void PrintCommands::print(const DocumentEditor &editor, const QString &caption)
+{
+    const auto printerInfo = Printing::defaultPrinter();
+    if (!printerInfo) {
+        Messages::warning(&window, Printing::noPrinterMessage);
+        return;
+    }
+    const QString name = printerInfo->printerName();
+    if (!print(editor, caption, [&name](QPrinter &printer) { printer.setPrinterName(name); }))
+        Messages::error(&window, Printing::printFailedMessage);
+}
+
+bool PrintCommands::print(const DocumentEditor &editor, const QString &caption,
+                          const std::function<void(QPrinter &)> &choosePrinter)
+{
+    DocumentPrinter pages(editor.text(), printFont(editor), caption);
+    choosePrinter(pages.printer());
+    return pages.print();
+}
 
 void PrintCommands::showPreview(const DocumentEditor &editor, const QString &caption)
 {

@@ -4,18 +4,28 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class DocumentEditor;
+class QPrinter;
 class QWidget;
 
-// "Anteprima di stampa" and "Esporta in PDF…": the active document as the editor shows it,
-// highlighted and with its line numbers, on screen before printing or in a PDF file.
+// "Stampa", "Anteprima di stampa" and "Esporta in PDF…": the active document's pages on the
+// default printer, on screen before printing or in a PDF file.
 class PrintCommands : public QObject
 {
     Q_OBJECT
 public:
     explicit PrintCommands(QWidget &window);
+
+    // "Stampa": the pages on the system's default printer, as one job that starts at once; a
+    // message when there is no printer or the pages could not be printed.
+    void print(const DocumentEditor &editor, const QString &caption);
+    // The same pages on the printer that choosePrinter sets up (which device or file); false
+    // when they could not be printed.
+    bool print(const DocumentEditor &editor, const QString &caption,
+               const std::function<void(QPrinter &)> &choosePrinter);
 
     void showPreview(const DocumentEditor &editor, const QString &caption);
     // Asks for the file name (the document's, ending in .pdf, to begin with) and writes it.

@@ -16,14 +16,14 @@ enum class Scrolling { Yes, No, Auto };
 struct ScrollingChoice
 {
     Scrolling scrolling;
-    const char *caption;     // UTF-8
+    const char *caption;     // UTF-8, translated in the context "FrameWizard"
     const char *attribute;   // written inside the FRAME tag
 };
 // In the order the wizard offers them.
 inline constexpr std::array<ScrollingChoice, 3> scrollingChoices = {{
-    {Scrolling::Yes, "Scrolling = S\xC3\xAC", " SCROLLING=YES"},
-    {Scrolling::No, "Scrolling = No", " SCROLLING=NO"},
-    {Scrolling::Auto, "Scrolling = Automatico", " SCROLLING=AUTO"},
+    {Scrolling::Yes, QT_TRANSLATE_NOOP("FrameWizard", "Scrolling = Sì"), " SCROLLING=YES"},
+    {Scrolling::No, QT_TRANSLATE_NOOP("FrameWizard", "Scrolling = No"), " SCROLLING=NO"},
+    {Scrolling::Auto, QT_TRANSLATE_NOOP("FrameWizard", "Scrolling = Automatico"), " SCROLLING=AUTO"},
 }};
 
 inline constexpr int twipsPerPixel = 15;

@@ -17,12 +17,13 @@ struct SizeButtonSpec
     SizeButton button;
     const char *name;
     const char *caption;
+    const char *spoken;   // what a screen reader says of it
 };
 constexpr SizeButtonSpec sizeButtons[] = {
-    {SizeButton::LowerFirst, "Command1", "-"},
-    {SizeButton::RaiseFirst, "Command2", "+"},
-    {SizeButton::LowerSecond, "Command3", "-"},
-    {SizeButton::RaiseSecond, "Command4", "+"},
+    {SizeButton::LowerFirst, "Command1", "-", QT_TRANSLATE_NOOP("FrameSizeWindow", "Riduci il primo frame")},
+    {SizeButton::RaiseFirst, "Command2", "+", QT_TRANSLATE_NOOP("FrameSizeWindow", "Ingrandisci il primo frame")},
+    {SizeButton::LowerSecond, "Command3", "-", QT_TRANSLATE_NOOP("FrameSizeWindow", "Riduci il secondo frame")},
+    {SizeButton::RaiseSecond, "Command4", "+", QT_TRANSLATE_NOOP("FrameSizeWindow", "Ingrandisci il secondo frame")},
 };
 
 QPushButton *makeButton(const char *name, const QString &caption, QWidget *parent)
@@ -39,18 +40,24 @@ FrameSizeWindow::FrameSizeWindow(Layout layout, QWidget *parent)
     : WizardWindow(parent), spec(specOf(layout))
 {
     setObjectName(QString::fromLatin1(spec.windowName));
-    setWindowTitle(QStringLiteral("Frame Wizard -Step 2-"));
+    setWindowTitle(tr("Frame Wizard -Step 2-"));
 
     Text1 = new QLineEdit(QStringLiteral("50"), this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text2 = new QLineEdit(QStringLiteral("50"), this);
     Text2->setObjectName(QStringLiteral("Text2"));
+    const bool sideBySide = spec.layout == Layout::SideBySide;
+    Text1->setAccessibleName(sideBySide ? tr("Larghezza del primo frame, in percentuale")
+                                        : tr("Altezza del primo frame, in percentuale"));
+    Text2->setAccessibleName(sideBySide ? tr("Larghezza del secondo frame, in percentuale")
+                                        : tr("Altezza del secondo frame, in percentuale"));
     // Wide enough for three digits and a sign.
     const int boxWidth = Text1->fontMetrics().horizontalAdvance(QStringLiteral("-000")) + 14;
     auto *sizesRow = new QHBoxLayout;
     sizesRow->setSpacing(2);
     for (const SizeButtonSpec &row : sizeButtons) {
         QPushButton *button = makeButton(row.name, QString::fromLatin1(row.caption), this);
+        button->setAccessibleName(tr(row.spoken));
         button->setFixedSize(Text1->sizeHint().height(), Text1->sizeHint().height());
         connect(button, &QPushButton::clicked, this, [this, which = row.button] { press(which); });
         sizesRow->addWidget(button);
@@ -68,7 +75,7 @@ FrameSizeWindow::FrameSizeWindow(Layout layout, QWidget *parent)
         }
     }
 
-    auto *title = new QLabel(QStringLiteral("Anteprima"), this);
+    auto *title = new QLabel(tr("Anteprima"), this);
     title->setObjectName(QStringLiteral("Label3"));
     title->setAlignment(Qt::AlignCenter);
 
@@ -87,10 +94,10 @@ FrameSizeWindow::FrameSizeWindow(Layout layout, QWidget *parent)
     Picture1->setAutoFillBackground(true);
     resizePreview(50);
 
-    QPushButton *generate = makeButton("Command5", QStringLiteral("Avanti ->"), this);
+    QPushButton *generate = makeButton("Command5", tr("Avanti ->"), this);
     generate->setDefault(true);
-    QPushButton *back = makeButton("Command6", QStringLiteral("<- Indietro"), this);
-    QPushButton *cancel = makeButton("Command7", QStringLiteral("Annulla"), this);
+    QPushButton *back = makeButton("Command6", tr("<- Indietro"), this);
+    QPushButton *cancel = makeButton("Command7", tr("Annulla"), this);
     auto *buttons = new QVBoxLayout;
     for (QPushButton *button : {generate, back, cancel})
         buttons->addWidget(button);

@@ -17,8 +17,12 @@ using namespace Frameset;
 namespace {
 
 // Above Text1 to Text4.
-constexpr const char16_t *boxLabels[] = {u"Sorgente del 1° frame", u"Sorgente del 2° frame",
-                                         u"Nome da assegnare al 1° frame", u"Nome da assegnare al 2° frame"};
+constexpr const char *boxLabels[] = {
+    QT_TRANSLATE_NOOP("FrameWizard", "Sorgente del 1° frame"),
+    QT_TRANSLATE_NOOP("FrameWizard", "Sorgente del 2° frame"),
+    QT_TRANSLATE_NOOP("FrameWizard", "Nome da assegnare al 1° frame"),
+    QT_TRANSLATE_NOOP("FrameWizard", "Nome da assegnare al 2° frame"),
+};
 
 QString numbered(const char *kind, int number)
 {
@@ -38,14 +42,14 @@ FrameWizard::FrameWizard(SnippetTargetLookup selectedTabEditor, QWidget *parent)
     : WizardWindow(parent), selectedTabEditor(std::move(selectedTabEditor))
 {
     setObjectName(QStringLiteral("Form11"));
-    setWindowTitle(QStringLiteral("Frame Wizard -Step 1-"));
+    setWindowTitle(tr("Frame Wizard -Step 1-"));
 
-    QGroupBox *sources = makeGroup("Frame1", QStringLiteral("Sorgenti"), this);
+    QGroupBox *sources = makeGroup("Frame1", tr("Sorgenti"), this);
     auto *sourcesGrid = new QGridLayout(sources);
     for (int i = 0; i < 4; ++i) {
         auto *box = new QLineEdit(sources);
         box->setObjectName(numbered("Text", i + 1));
-        auto *label = new QLabel(QString::fromUtf16(boxLabels[i]), sources);
+        auto *label = new QLabel(tr(boxLabels[i]), sources);
         label->setObjectName(numbered("Label", i + 1));
         label->setBuddy(box);
         const int column = i / 2;
@@ -57,11 +61,11 @@ FrameWizard::FrameWizard(SnippetTargetLookup selectedTabEditor, QWidget *parent)
     sourceBoxes[0]->setMinimumWidth(twipsToPixels(2055));
     nameBoxes[0]->setMinimumWidth(twipsToPixels(2295));
 
-    QGroupBox *layoutGroup = makeGroup("Frame2", QStringLiteral("Disposizione frame"), sources);
-    Option7 = new QRadioButton(QStringLiteral("Verticale"), layoutGroup);
+    QGroupBox *layoutGroup = makeGroup("Frame2", tr("Disposizione frame"), sources);
+    Option7 = new QRadioButton(tr("Verticale"), layoutGroup);
     Option7->setObjectName(QStringLiteral("Option7"));
     Option7->setChecked(true);
-    Option8 = new QRadioButton(QStringLiteral("Orizzontale"), layoutGroup);
+    Option8 = new QRadioButton(tr("Orizzontale"), layoutGroup);
     Option8->setObjectName(QStringLiteral("Option8"));
     auto *layoutColumn = new QVBoxLayout(layoutGroup);
     layoutColumn->addWidget(Option7);
@@ -74,10 +78,10 @@ FrameWizard::FrameWizard(SnippetTargetLookup selectedTabEditor, QWidget *parent)
     std::array<QGroupBox *, 2> scrollingGroups{};
     for (int frame = 0; frame < 2; ++frame) {
         QGroupBox *group = makeGroup(frame == 0 ? "Frame3" : "Frame4",
-                                     numbered("Frame ", frame + 1), this);
+                                     tr("Frame %1").arg(frame + 1), this);
         auto *column = new QVBoxLayout(group);
         for (int i = 0; i < 3; ++i) {
-            auto *option = new QRadioButton(QString::fromUtf8(scrollingChoices[i].caption), group);
+            auto *option = new QRadioButton(tr(scrollingChoices[i].caption), group);
             option->setObjectName(numbered("Option", frame * 3 + i + 1));
             option->setChecked(scrollingChoices[i].scrolling == Scrolling::Auto);
             column->addWidget(option);
@@ -87,15 +91,15 @@ FrameWizard::FrameWizard(SnippetTargetLookup selectedTabEditor, QWidget *parent)
     }
 
     QGroupBox *resizeGroup = makeGroup("Frame5", QString(), this);
-    Check1 = new QCheckBox(QStringLiteral("Noresize"), resizeGroup);
+    Check1 = new QCheckBox(tr("Noresize"), resizeGroup);
     Check1->setObjectName(QStringLiteral("Check1"));
     auto *resizeColumn = new QVBoxLayout(resizeGroup);
     resizeColumn->addWidget(Check1);
 
-    auto *nextButton = new QPushButton(QStringLiteral("Avanti ->"), this);
+    auto *nextButton = new QPushButton(tr("Avanti ->"), this);
     nextButton->setObjectName(QStringLiteral("Command1"));
     nextButton->setDefault(true);
-    auto *cancelButton = new QPushButton(QStringLiteral("Annulla"), this);
+    auto *cancelButton = new QPushButton(tr("Annulla"), this);
     cancelButton->setObjectName(QStringLiteral("Command2"));
     cancelButton->setAutoDefault(false);
     auto *commands = new QVBoxLayout;

@@ -22,16 +22,18 @@ ListEditor::ListEditor(SnippetTargetLookup selectedTabEditor, QWidget *parent)
       selectedTabEditor(std::move(selectedTabEditor))
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Editor di liste"));
+    setWindowTitle(tr("Editor di liste"));
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto *countFrame = new QGroupBox(QStringLiteral("Numero di voci"), this);
+    auto *countFrame = new QGroupBox(tr("Numero di voci"), this);
     countFrame->setObjectName(QStringLiteral("Frame2"));
     auto *fewer = new QPushButton(QStringLiteral("-"), countFrame);
     fewer->setObjectName(QStringLiteral("Command1"));
     auto *more = new QPushButton(QStringLiteral("+"), countFrame);
     more->setObjectName(QStringLiteral("Command2"));
+    fewer->setAccessibleName(tr("Una voce in meno"));
+    more->setAccessibleName(tr("Una voce in più"));
     for (QPushButton *button : {fewer, more}) {
         button->setAutoDefault(false);
         button->setFixedWidth(button->fontMetrics().horizontalAdvance(u'+') * 4);
@@ -48,12 +50,12 @@ ListEditor::ListEditor(SnippetTargetLookup selectedTabEditor, QWidget *parent)
     countLayout->addWidget(Text2);
     countLayout->addStretch(1);
 
-    auto *kindFrame = new QGroupBox(QStringLiteral("Tipo di lista"), this);
+    auto *kindFrame = new QGroupBox(tr("Tipo di lista"), this);
     kindFrame->setObjectName(QStringLiteral("Frame1"));
-    Option1 = new QRadioButton(QStringLiteral("Ordinata"), kindFrame);
+    Option1 = new QRadioButton(tr("Ordinata"), kindFrame);
     Option1->setObjectName(QStringLiteral("Option1"));
     Option1->setChecked(true);
-    Option2 = new QRadioButton(QStringLiteral("Disrdinata"), kindFrame);
+    Option2 = new QRadioButton(tr("Disrdinata"), kindFrame);
     Option2->setObjectName(QStringLiteral("Option2"));
     auto *kindLayout = new QHBoxLayout(kindFrame);
     kindLayout->addWidget(Option1);
@@ -70,6 +72,7 @@ ListEditor::ListEditor(SnippetTargetLookup selectedTabEditor, QWidget *parent)
     for (int i = 0; i < maxItems; ++i) {
         Text1[i] = new QLineEdit(itemArea);
         Text1[i]->setObjectName(itemBoxName(i));
+        Text1[i]->setAccessibleName(tr("Voce %1").arg(i + 1));
         QSizePolicy policy = Text1[i]->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         Text1[i]->setSizePolicy(policy);
@@ -79,10 +82,10 @@ ListEditor::ListEditor(SnippetTargetLookup selectedTabEditor, QWidget *parent)
     }
     itemLayout->addStretch(1);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("Command3"));
     ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("Annulla"), this);
+    auto *cancel = new QPushButton(tr("Annulla"), this);
     cancel->setObjectName(QStringLiteral("Command4"));
     auto *buttonRow = new QHBoxLayout;
     buttonRow->addStretch(1);

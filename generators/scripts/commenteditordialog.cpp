@@ -20,25 +20,26 @@ CommentEditorDialog::CommentEditorDialog(SnippetTargetLookup selectedTabEditor, 
       selectedTabEditor(std::move(selectedTabEditor))
 {
     setObjectName(QStringLiteral("Form6"));
-    setWindowTitle(QStringLiteral("Editor di commenti"));
+    setWindowTitle(tr("Editor di commenti"));
 
     Text1 = EditingBox::create(this, QStringLiteral("Text1"), boxSize);
+    Text1->setAccessibleName(tr("Testo del commento"));
     // Both scroll bars: lines run on instead of wrapping.
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     auto *buttons = new QHBoxLayout;
-    const auto addButton = [this, buttons](const char *objectName, const char *caption) {
-        auto *button = new QPushButton(QString::fromUtf8(caption), this);
+    const auto addButton = [this, buttons](const char *objectName, const QString &caption) {
+        auto *button = new QPushButton(caption, this);
         button->setObjectName(QString::fromLatin1(objectName));
         button->setAutoDefault(false);   // Enter belongs to the box
         buttons->addWidget(button);
         return button;
     };
-    auto *reset = addButton("Command1", "Reset");
-    auto *ok = addButton("Command2", "OK");
-    auto *cancel = addButton("Command3", "Annulla");
+    auto *reset = addButton("Command1", tr("Reset"));
+    auto *ok = addButton("Command2", tr("OK"));
+    auto *cancel = addButton("Command3", tr("Annulla"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Text1, 1);

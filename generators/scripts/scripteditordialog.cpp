@@ -19,6 +19,7 @@ using ScriptBlocks::ScriptLanguage;
 
 namespace {
 
+// The captions and filters are translated in the context "ScriptEditorDialog".
 struct ScriptEditorKind
 {
     const char *objectName;
@@ -26,11 +27,13 @@ struct ScriptEditorKind
     std::span<const char *const> saveFilters;   // the first is selected at first
 };
 
-constexpr const char *javaScriptFilters[] = {"JavaScripts (*.js)", "Tutti i file(*.*)"};
-constexpr const char *allFilesFilter = "Tutti i file(*.*)";
+constexpr const char *allFilesFilter = QT_TRANSLATE_NOOP("ScriptEditorDialog", "Tutti i file(*.*)");
+constexpr const char *javaScriptFilters[] = {QT_TRANSLATE_NOOP("ScriptEditorDialog", "JavaScripts (*.js)"),
+                                             allFilesFilter};
 
-constexpr ScriptEditorKind javaScriptKind{"Form7", "Editor di Java Script", javaScriptFilters};
-constexpr ScriptEditorKind vbScriptKind{"Form8", "Editor di VBscript", {}};
+constexpr ScriptEditorKind javaScriptKind{"Form7", QT_TRANSLATE_NOOP("ScriptEditorDialog", "Editor di Java Script"),
+                                          javaScriptFilters};
+constexpr ScriptEditorKind vbScriptKind{"Form8", QT_TRANSLATE_NOOP("ScriptEditorDialog", "Editor di VBscript"), {}};
 
 constexpr const ScriptEditorKind &kindOf(ScriptLanguage language)
 {
@@ -40,9 +43,9 @@ constexpr const ScriptEditorKind &kindOf(ScriptLanguage language)
 // 6015 by 3615 twips.
 constexpr QSize boxSize{401, 241};
 
-QPushButton *makeButton(QWidget *parent, const char *objectName, const char *caption)
+QPushButton *makeButton(QWidget *parent, const char *objectName, const QString &caption)
 {
-    auto *button = new QPushButton(QString::fromUtf8(caption), parent);
+    auto *button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(objectName));
     // Enter belongs to the box, which holds several lines.
     button->setAutoDefault(false);
@@ -59,15 +62,16 @@ ScriptEditorDialog::ScriptEditorDialog(ScriptLanguage language, SnippetTargetLoo
 {
     const ScriptEditorKind &kind = kindOf(language);
     setObjectName(QString::fromLatin1(kind.objectName));
-    setWindowTitle(QString::fromUtf8(kind.caption));
+    setWindowTitle(tr(kind.caption));
     if (!kind.saveFilters.empty())
-        saveFilter = QString::fromUtf8(kind.saveFilters.front());
+        saveFilter = tr(kind.saveFilters.front());
 
     RichTextBox1 = EditingBox::create(this, QStringLiteral("RichTextBox1"), boxSize);
-    auto *reset = makeButton(this, "Command1", "Reset");
-    auto *save = makeButton(this, "Command4", "Salva");
-    auto *ok = makeButton(this, "Command2", "OK");
-    auto *cancel = makeButton(this, "Command3", "Annulla");
+    RichTextBox1->setAccessibleName(tr("Testo dello script"));
+    auto *reset = makeButton(this, "Command1", tr("Reset"));
+    auto *save = makeButton(this, "Command4", tr("Salva"));
+    auto *ok = makeButton(this, "Command2", tr("OK"));
+    auto *cancel = makeButton(this, "Command3", tr("Annulla"));
 
     auto *buttons = new QHBoxLayout;
     for (QPushButton *button : {reset, save, ok, cancel})
@@ -112,7 +116,7 @@ void ScriptEditorDialog::saveScript()
     if (!path)
         return;
     if (const std::optional<QString> reason = ScriptFile::write(*path, script()))
-        Messages::error(this, Messages::fileProblem(QStringLiteral("Impossibile salvare il file"),
+        Messages::error(this, Messages::fileProblem(tr("Impossibile salvare il file"),
                                                     *path, *reason));
 }
 
@@ -129,13 +133,13 @@ std::optional<QString> ScriptEditorDialog::askSavePath()
     if (!filters.empty()) {
         QStringList names;
         for (const char *filter : filters)
-            names << QString::fromUtf8(filter);
+            names << tr(filter);
         dialog.setNameFilters(names);
         // "*.*" means every file to the user; on this file system it would hide names
         // without a dot, so that entry lists everything.
         auto *model = dialog.findChild<QFileSystemModel *>();
-        const auto applyFilter = [model](const QString &filter) {
-            if (model && filter == QLatin1StringView(allFilesFilter))
+        const auto applyFilter = [model, allFiles = tr(allFilesFilter)](const QString &filter) {
+            if (model && filter == allFiles)
                 model->setNameFilters({});
         };
         connect(&dialog, &QFileDialog::filterSelected, &dialog, applyFilter);

@@ -3,6 +3,8 @@
 #include "snippet.h"
 
 #include <QCheckBox>
+#include "accessiblenames.h"
+
 #include <QComboBox>
 #include <QCompleter>
 #include <QFontDatabase>
@@ -63,6 +65,8 @@ QGroupBox *makeComboGroup(const QString &title, QComboBox *&combo, const QString
 {
     auto *group = new QGroupBox(title, parent);
     combo = makeCombo(name, contentsLength, group);
+    // The box's title is all that says what the combo is for.
+    combo->setAccessibleName(title);
     auto *layout = new QVBoxLayout(group);
     layout->addWidget(combo);
     return group;
@@ -81,6 +85,7 @@ StyleSheetEditor::StyleSheetEditor(SnippetTargetLookup selectedTabEditor, QWidge
       selectedTabEditor(std::move(selectedTabEditor))
 {
     setObjectName(QStringLiteral("Form5"));
+    AccessibleNames::install();
     setWindowTitle(QStringLiteral("Editor di fogli di stile"));
     setModal(true);
 

@@ -51,7 +51,8 @@ struct StyleSheetOptions
     QString background = QStringLiteral("Bianco");
 };
 
-// The style block: a STYLE element holding one rule without a selector, inside a comment.
-// Typed texts are copied unchanged; colour names outside the table write no value. Lines end
-// in CR LF, and there is none after the closing tag.
+// The style block: a STYLE element holding one rule for the page's BODY, inside a comment.
+// Colours of the table are written as "#" and their six digits, names outside it write no
+// value; a spacing that is a bare number gets the unit "pt"; every other typed text is copied
+// unchanged. Lines end in CR LF, and there is none after the closing tag.
 QString styleSheetMarkup(const StyleSheetOptions &options);

@@ -5,7 +5,7 @@ namespace {
 const TableColour *findColour(const QString &name)
 {
     for (const TableColour &colour : tableColours) {
-        if (name == QLatin1String(colour.name))
+        if (name == QLatin1String(colour.name) || name == QCoreApplication::translate("TableWizard", colour.name))
             return &colour;
     }
     return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,23 +11,23 @@
 
 struct TableColour
 {
-    const char *name;   // as offered in the colour combos
+    const char *name;   // Italian; the combos offer it translated in the context "TableWizard"
     const char *hex;    // six upper-case hexadecimal digits, no "#"
 };
 
 // The colours of the table wizard, in the order its combos list them.
 inline constexpr std::array<TableColour, 11> tableColours{{
-    {"Bianco", "FFFFFF"},
-    {"Nero", "000000"},
-    {"Ciano", "00FFFF"},
-    {"Verde", "00FF00"},
-    {"Rosso", "FF0000"},
-    {"Giallo", "FFFF00"},
-    {"Blu", "0000FF"},
-    {"Viola", "FF00FF"},
-    {"Marrone", "B0E0E6"},
-    {"Arancione", "E37328"},
-    {"Grigio", "C0C0C0"},
+    {QT_TRANSLATE_NOOP("TableWizard", "Bianco"), "FFFFFF"},
+    {QT_TRANSLATE_NOOP("TableWizard", "Nero"), "000000"},
+    {QT_TRANSLATE_NOOP("TableWizard", "Ciano"), "00FFFF"},
+    {QT_TRANSLATE_NOOP("TableWizard", "Verde"), "00FF00"},
+    {QT_TRANSLATE_NOOP("TableWizard", "Rosso"), "FF0000"},
+    {QT_TRANSLATE_NOOP("TableWizard", "Giallo"), "FFFF00"},
+    {QT_TRANSLATE_NOOP("TableWizard", "Blu"), "0000FF"},
+    {QT_TRANSLATE_NOOP("TableWizard", "Viola"), "FF00FF"},
+    {QT_TRANSLATE_NOOP("TableWizard", "Marrone"), "B0E0E6"},
+    {QT_TRANSLATE_NOOP("TableWizard", "Arancione"), "E37328"},
+    {QT_TRANSLATE_NOOP("TableWizard", "Grigio"), "C0C0C0"},
 }};
 
 // The choices of the border width, cell spacing and cell padding combos.
@@ -36,13 +37,14 @@ inline constexpr std::array<const char *, 9> tableNumberChoices{"0", "1", "2", "
 // The wizard's choices as the user left them. The defaults are the wizard's initial state.
 struct TableOptions
 {
-    // Texts as typed or picked. Only an exact colour name, or exactly one of "0" to "8" for
-    // the numbers, gives an attribute; any other text gives none.
-    QString background = QStringLiteral("Trasparente");
-    QString borderColour = QStringLiteral("Default");
-    QString borderWidth = QStringLiteral("Default");
-    QString cellSpacing = QStringLiteral("Default");
-    QString cellPadding = QStringLiteral("Default");
+    // Texts as typed or picked. Only an exact colour name (the Italian one or its translation),
+    // or exactly one of "0" to "8" for the numbers, gives an attribute; any other text gives
+    // none.
+    QString background = QCoreApplication::translate("TableWizard", "Trasparente");
+    QString borderColour = QCoreApplication::translate("TableWizard", "Default");
+    QString borderWidth = QCoreApplication::translate("TableWizard", "Default");
+    QString cellSpacing = QCoreApplication::translate("TableWizard", "Default");
+    QString cellPadding = QCoreApplication::translate("TableWizard", "Default");
     // Cell texts, row by row; each row's texts become that row's cells, copied verbatim.
     QList<QStringList> rows{QStringList{QString()}};
 };

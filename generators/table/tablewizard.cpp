@@ -1,5 +1,7 @@
 #include "tablewizard.h"
 
+#include "accessiblenames.h"
+
 #include "snippet.h"
 
 #include <QComboBox>
@@ -57,7 +59,7 @@ QStringList colourNames()
 {
     QStringList names;
     for (const TableColour &colour : tableColours)
-        names << QLatin1String(colour.name);
+        names << TableWizard::tr(colour.name);
     return names;
 }
 
@@ -87,20 +89,26 @@ TableWizard::TableWizard(SnippetTargetLookup selectedTabEditor, QWidget *parent)
       selectedTabEditor(std::move(selectedTabEditor))
 {
     setObjectName(QStringLiteral("Form9"));
-    setWindowTitle(QStringLiteral("Table Wizard"));
+    AccessibleNames::install();
+    setWindowTitle(tr("Table Wizard"));
     setModal(true);
 
     // Grid size counters, top left.
-    auto *rowsLabel = new QLabel(QStringLiteral("Colonne"), this);
+    auto *rowsLabel = new QLabel(tr("Colonne"), this);
     auto *rowMinus = makeButton(QStringLiteral("-"), "Command1", this);
     auto *rowPlus = makeButton(QStringLiteral("+"), "Command2", this);
     Textx = makeCounter("Textx", this);
-    auto *cellsLabel = new QLabel(QStringLiteral("Righe"), this);
+    auto *cellsLabel = new QLabel(tr("Righe"), this);
     auto *cellMinus = makeButton(QStringLiteral("-"), "Command4", this);
     auto *cellPlus = makeButton(QStringLiteral("+"), "Command3", this);
     Textj = makeCounter("Textj", this);
     rowsLabel->setBuddy(Textx);
     cellsLabel->setBuddy(Textj);
+    // A screen reader reads the buttons by what they change, not by their sign.
+    rowMinus->setAccessibleName(tr("Meno colonne"));
+    rowPlus->setAccessibleName(tr("Più colonne"));
+    cellMinus->setAccessibleName(tr("Meno righe"));
+    cellPlus->setAccessibleName(tr("Più righe"));
 
     auto *counters = new QGridLayout;
     counters->setHorizontalSpacing(4);
@@ -127,11 +135,11 @@ TableWizard::TableWizard(SnippetTargetLookup selectedTabEditor, QWidget *parent)
     Combo3 = makeCombo("Combo3", numberChoices(), initial.cellSpacing, attributes);
     Combo4 = makeCombo("Combo4", numberChoices(), initial.cellPadding, attributes);
 
-    auto *backgroundLabel = new QLabel(QStringLiteral("Colore di sfondo"), attributes);
-    auto *borderColourLabel = new QLabel(QStringLiteral("Colore dei bordi"), attributes);
-    auto *borderWidthLabel = new QLabel(QStringLiteral("Spessore del bordo"), attributes);
-    auto *spacingLabel = new QLabel(QStringLiteral("Ampiezza delle celle"), attributes);
-    auto *paddingLabel = new QLabel(QStringLiteral("Distanza fra le celle"), attributes);
+    auto *backgroundLabel = new QLabel(tr("Colore di sfondo"), attributes);
+    auto *borderColourLabel = new QLabel(tr("Colore dei bordi"), attributes);
+    auto *borderWidthLabel = new QLabel(tr("Spessore del bordo"), attributes);
+    auto *spacingLabel = new QLabel(tr("Ampiezza delle celle"), attributes);
+    auto *paddingLabel = new QLabel(tr("Distanza fra le celle"), attributes);
     // The colour combos are wider than the number combos, and neither row fills the frame.
     auto *colourRow = new QHBoxLayout;
     colourRow->setSpacing(15);
@@ -164,6 +172,7 @@ TableWizard::TableWizard(SnippetTargetLookup selectedTabEditor, QWidget *parent)
         for (int column = 0; column < gridSize; ++column) {
             auto *cell = new QLineEdit(cells);
             cell->setObjectName(QStringLiteral("Text%1(%2)").arg(row).arg(column));
+            cell->setAccessibleName(tr("Riga %1, cella %2").arg(row).arg(column + 1));
             QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Fixed);
             policy.setRetainSizeWhenHidden(true);
             cell->setSizePolicy(policy);
@@ -174,10 +183,10 @@ TableWizard::TableWizard(SnippetTargetLookup selectedTabEditor, QWidget *parent)
         }
     }
 
-    auto *reset = makeButton(QStringLiteral("Reset"), "Command5", this);
-    auto *ok = makeButton(QStringLiteral("OK"), "Command6", this);
+    auto *reset = makeButton(tr("Reset"), "Command5", this);
+    auto *ok = makeButton(tr("OK"), "Command6", this);
     ok->setDefault(true);
-    auto *cancel = makeButton(QStringLiteral("Annulla"), "Command7", this);
+    auto *cancel = makeButton(tr("Annulla"), "Command7", this);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(reset);
     buttons->addStretch(1);

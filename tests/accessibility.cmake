@@ -1,0 +1,1 @@
+quillora_test(tst_accessiblenames LIBS quillora_app)

@@ -1,0 +1,1584 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="it_IT">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>%1
+Quillora, editor per l&apos;HTML scritto a mano.
+
+Quillora è gratuito: puoi usarlo liberamente, a casa, a scuola e in ufficio, senza pagare nulla e senza limiti di tempo.
+
+Scritto con cura da:
+Gli sviluppatori di Quillora
+
+Idee, segnalazioni e complimenti sono sempre benvenuti: trovi i nostri recapiti sul sito, dove ti porta il pulsante &quot;Visita il mio sito&quot;.
+
+Buon lavoro, e buon HTML!</source>
+        <translation>%1
+Quillora, an editor for hand-written HTML.
+
+Quillora is free: you may use it freely, at home, at school and at the office, without paying anything and without any time limit.
+
+Written with care by:
+The Quillora developers
+
+Ideas, reports and compliments are always welcome: you will find how to reach us on the website, where the &quot;Visit my website&quot; button takes you.
+
+Enjoy your work, and enjoy your HTML!</translation>
+    </message>
+    <message>
+        <source>Questa copia di Quillora è stata potenziata in modo speciale: basta averla installata perché il tuo computer vada più veloce!
+
+Per funzionare come si deve, però, richiede soltanto:
+- un processore quantistico a 1024 nuclei, raffreddato ad azoto liquido
+- 64 terabyte di memoria RAM, meglio se appena sfornata
+- un disco fisso da un milione di terabyte, con i piatti placcati d&apos;oro
+- una scheda video che disegna l&apos;universo intero a 500 fotogrammi al secondo
+- uno schermo grande quanto la parete del salotto
+- una connessione in fibra ottica diretta con la Luna
+- una piccola centrale idroelettrica tutta per sé
+- una tastiera con il tasto &quot;Fai tutto tu&quot;
+- una moka da sei tazze, per chi lo collauda
+%1Approvato dal Collaudatore Capo</source>
+        <translation>This copy of Quillora has been specially enhanced: just having it installed makes your computer run faster!
+
+To work properly, though, all it needs is:
+- a 1024-core quantum processor, cooled with liquid nitrogen
+- 64 terabytes of RAM, preferably freshly baked
+- a hard disk of a million terabytes, with gold-plated platters
+- a graphics card that draws the whole universe at 500 frames per second
+- a screen as big as the living-room wall
+- a direct fibre-optic line to the Moon
+- a small hydroelectric power station all of its own
+- a keyboard with a &quot;Do it all for me&quot; key
+- a six-cup moka pot, for whoever tests it
+%1Approved by the Chief Tester</translation>
+    </message>
+    <message>
+        <source>HTML scritto a mano</source>
+        <translation>Hand-written HTML</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Visita il mio sito</source>
+        <translation>Visit my website</translation>
+    </message>
+    <message>
+        <source>Autori e versione</source>
+        <translation>Authors and version</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Uso: %1 [opzioni] [file...]</source>
+        <translation>Usage: %1 [options] [file...]</translation>
+    </message>
+    <message>
+        <source>Editor per l&apos;HTML scritto a mano.</source>
+        <translation>An editor for hand-written HTML.</translation>
+    </message>
+    <message>
+        <source>Opzioni:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Argomenti:</source>
+        <translation>Arguments:</translation>
+    </message>
+    <message>
+        <source>Se il programma è già aperto, i documenti si aprono nella sua finestra.</source>
+        <translation>If the program is already open, the documents open in its window.</translation>
+    </message>
+    <message>
+        <source>Un file il cui nome comincia con un trattino va dato dopo &quot;--&quot;.</source>
+        <translation>A file whose name starts with a dash must be given after &quot;--&quot;.</translation>
+    </message>
+    <message>
+        <source>Mostra questo aiuto ed esce.</source>
+        <translation>Shows this help and exits.</translation>
+    </message>
+    <message>
+        <source>Mostra la versione del programma ed esce.</source>
+        <translation>Shows the program&apos;s version and exits.</translation>
+    </message>
+    <message>
+        <source>%1: opzione sconosciuta: %2</source>
+        <translation>%1: unknown option: %2</translation>
+    </message>
+    <message>
+        <source>Le opzioni sono descritte da &quot;%1 --help&quot;.</source>
+        <translation>The options are described by &quot;%1 --help&quot;.</translation>
+    </message>
+    <message>
+        <source>I documenti da aprire.</source>
+        <translation>The documents to open.</translation>
+    </message>
+    <message>
+        <source>quillora: un nome di file di %1 caratteri nella riga di comando è stato ignorato (al massimo %2)</source>
+        <translation>quillora: a file name of %1 characters on the command line was ignored (at most %2)</translation>
+    </message>
+    <message>
+        <source>quillora: un nome di file di %1 caratteri ricevuti da un secondo avvio è stato ignorato (al massimo %2)</source>
+        <translation>quillora: a file name of %1 characters received from a second start was ignored (at most %2)</translation>
+    </message>
+    <message>
+        <source>quillora: %1 nomi di file nella riga di comando; quelli oltre i primi %2 sono stati ignorati</source>
+        <translation>quillora: %1 file names on the command line; those after the first %2 were ignored</translation>
+    </message>
+    <message>
+        <source>quillora: %1 nomi di file ricevuti da un secondo avvio; quelli oltre i primi %2 sono stati ignorati</source>
+        <translation>quillora: %1 file names received from a second start; those after the first %2 were ignored</translation>
+    </message>
+</context>
+<context>
+    <name>CommentEditorDialog</name>
+    <message>
+        <source>Editor di commenti</source>
+        <translation>Comment Editor</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Testo del commento</source>
+        <translation>Comment text</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopBrowser</name>
+    <message>
+        <source>Impossibile avviare il browser web del desktop</source>
+        <translation>Cannot start the desktop&apos;s web browser</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire la pagina: il desktop non ha un browser web predefinito</source>
+        <translation>Cannot open the page: the desktop has no default web browser</translation>
+    </message>
+    <message>
+        <source>Indicare il percorso di un browser nella finestra &quot;Browser esterno&quot; (Modifica, Opzioni, &quot;Percorso dei Browser&quot;).</source>
+        <translation>Give the path of a browser in the &quot;External browser&quot; window (Edit, Options, &quot;Browser Paths&quot;).</translation>
+    </message>
+</context>
+<context>
+    <name>ExternalPreview</name>
+    <message>
+        <source>Impossibile avviare il browser</source>
+        <translation>Cannot start the browser</translation>
+    </message>
+    <message>
+        <source>Impossibile creare il file dell&apos;anteprima:
+la cartella dei file temporanei non è disponibile.</source>
+        <translation>Cannot create the preview file:
+the folder for temporary files is not available.</translation>
+    </message>
+    <message>
+        <source>Impossibile creare il file dell&apos;anteprima</source>
+        <translation>Cannot create the preview file</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il file dell&apos;anteprima</source>
+        <translation>Cannot write the preview file</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>Errore sconosciuto.</source>
+        <translation>Unknown error.</translation>
+    </message>
+    <message>
+        <source>Errore di sistema: %1</source>
+        <translation>System error: %1</translation>
+    </message>
+    <message>
+        <source>Il disco è pieno: non c&apos;è spazio per il file.</source>
+        <translation>The disk is full: there is no room for the file.</translation>
+    </message>
+    <message>
+        <source>Lo spazio disco concesso all&apos;utente è esaurito.</source>
+        <translation>The user&apos;s disk quota is used up.</translation>
+    </message>
+    <message>
+        <source>Il file supera la dimensione massima consentita dal sistema.</source>
+        <translation>The file is larger than the system allows.</translation>
+    </message>
+    <message>
+        <source>Il disco è di sola lettura.</source>
+        <translation>The disk is read-only.</translation>
+    </message>
+    <message>
+        <source>Errore di lettura o scrittura sul disco.</source>
+        <translation>A read or write error on the disk.</translation>
+    </message>
+    <message>
+        <source>Il file non esiste.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>Il percorso indica una cartella, non un file.</source>
+        <translation>The path names a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>Permesso negato: non si hanno i diritti per leggere il file.</source>
+        <translation>Permission denied: you may not read the file.</translation>
+    </message>
+    <message>
+        <source>La cartella non esiste.</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>Il file è di sola lettura o non si hanno i diritti per scriverlo.</source>
+        <translation>The file is read-only, or you may not write it.</translation>
+    </message>
+    <message>
+        <source>Permesso negato: non si hanno i diritti per scrivere nella cartella.</source>
+        <translation>Permission denied: you may not write in the folder.</translation>
+    </message>
+</context>
+<context>
+    <name>FrameSizeWindow</name>
+    <message>
+        <source>Frame Wizard -Step 2-</source>
+        <translation>Frame Wizard -Step 2-</translation>
+    </message>
+    <message>
+        <source>Anteprima</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Avanti -&gt;</source>
+        <translation>Next -&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;- Indietro</source>
+        <translation>&lt;- Back</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Riduci il primo frame</source>
+        <translation>Shrink the first frame</translation>
+    </message>
+    <message>
+        <source>Ingrandisci il primo frame</source>
+        <translation>Enlarge the first frame</translation>
+    </message>
+    <message>
+        <source>Riduci il secondo frame</source>
+        <translation>Shrink the second frame</translation>
+    </message>
+    <message>
+        <source>Ingrandisci il secondo frame</source>
+        <translation>Enlarge the second frame</translation>
+    </message>
+    <message>
+        <source>Larghezza del primo frame, in percentuale</source>
+        <translation>Width of the first frame, in percent</translation>
+    </message>
+    <message>
+        <source>Altezza del primo frame, in percentuale</source>
+        <translation>Height of the first frame, in percent</translation>
+    </message>
+    <message>
+        <source>Larghezza del secondo frame, in percentuale</source>
+        <translation>Width of the second frame, in percent</translation>
+    </message>
+    <message>
+        <source>Altezza del secondo frame, in percentuale</source>
+        <translation>Height of the second frame, in percent</translation>
+    </message>
+</context>
+<context>
+    <name>FrameWizard</name>
+    <message>
+        <source>Scrolling = Sì</source>
+        <translation>Scrolling = Yes</translation>
+    </message>
+    <message>
+        <source>Scrolling = No</source>
+        <translation>Scrolling = No</translation>
+    </message>
+    <message>
+        <source>Scrolling = Automatico</source>
+        <translation>Scrolling = Auto</translation>
+    </message>
+    <message>
+        <source>Sorgente del 1° frame</source>
+        <translation>Source of the 1st frame</translation>
+    </message>
+    <message>
+        <source>Sorgente del 2° frame</source>
+        <translation>Source of the 2nd frame</translation>
+    </message>
+    <message>
+        <source>Nome da assegnare al 1° frame</source>
+        <translation>Name for the 1st frame</translation>
+    </message>
+    <message>
+        <source>Nome da assegnare al 2° frame</source>
+        <translation>Name for the 2nd frame</translation>
+    </message>
+    <message>
+        <source>Frame Wizard -Step 1-</source>
+        <translation>Frame Wizard -Step 1-</translation>
+    </message>
+    <message>
+        <source>Sorgenti</source>
+        <translation>Sources</translation>
+    </message>
+    <message>
+        <source>Disposizione frame</source>
+        <translation>Frame layout</translation>
+    </message>
+    <message>
+        <source>Verticale</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Orizzontale</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>Frame %1</translation>
+    </message>
+    <message>
+        <source>Noresize</source>
+        <translation>Noresize</translation>
+    </message>
+    <message>
+        <source>Avanti -&gt;</source>
+        <translation>Next -&gt;</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPage</name>
+    <message>
+        <source>Impossibile avviare il browser per l&apos;help</source>
+        <translation>Cannot start the browser for the help</translation>
+    </message>
+    <message>
+        <source>Controllare il percorso di Internet Explorer in Modifica, Opzioni, &quot;Percorso dei Browser&quot;.</source>
+        <translation>Check the path of Internet Explorer in Edit, Options, &quot;Browser Paths&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Guida di Quillora</source>
+        <translation>Quillora Help</translation>
+    </message>
+    <message>
+        <source>Indietro</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Torna alla pagina precedente della guida</source>
+        <translation>Go back to the previous help page</translation>
+    </message>
+    <message>
+        <source>Avanti</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Va alla pagina successiva della guida</source>
+        <translation>Go to the next help page</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Chiudi la guida</source>
+        <translation>Close the help</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire la guida</source>
+        <translation>Cannot open the help</translation>
+    </message>
+    <message>
+        <source>Il file della guida non esiste.</source>
+        <translation>The help file does not exist.</translation>
+    </message>
+    <message>
+        <source>Guida non disponibile:
+%1
+
+Per leggere la guida con un browser, indicarne il percorso nella finestra &quot;Browser esterno&quot; (Modifica, Opzioni, &quot;Percorso dei Browser&quot;).</source>
+        <translation>Help not available:
+%1
+
+To read the help in a browser, give its path in the &quot;External browser&quot; window (Edit, Options, &quot;Browser Paths&quot;).</translation>
+    </message>
+</context>
+<context>
+    <name>HtmlCheckMessages</name>
+    <message>
+        <source>%1: l’ancora &quot;%2&quot; è già definita</source>
+        <translation>%1 anchor &quot;%2&quot; already defined</translation>
+    </message>
+    <message>
+        <source>l’entità &amp;apos; è definita solo in XML e XHTML</source>
+        <translation>named entity &amp;apos; only defined in XML and XHTML</translation>
+    </message>
+    <message>
+        <source>%1: l’attributo &quot;%2&quot; aveva il valore sbagliato &quot;%3&quot;, sostituito</source>
+        <translation>%1 attribute &quot;%2&quot;, incorrect value &quot;%3&quot; replaced</translation>
+    </message>
+    <message>
+        <source>%1: l’indirizzo contiene una barra rovesciata. Un errore di battitura?</source>
+        <translation>%1 URI reference contains a backslash. Typo?</translation>
+    </message>
+    <message>
+        <source>%1: l’attributo &quot;%2&quot; ha il valore non valido &quot;%3&quot;</source>
+        <translation>%1 attribute &quot;%2&quot; has invalid value &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1: l’attributo &quot;%2&quot; aveva il valore non valido &quot;%3&quot;, sostituito</source>
+        <translation>%1 attribute &quot;%2&quot; had invalid value &quot;%3&quot; and has been replaced</translation>
+    </message>
+    <message>
+        <source>qui non sono ammessi &apos;&lt;&apos; + &apos;/&apos; + una lettera</source>
+        <translation>&apos;&lt;&apos; + &apos;/&apos; + letter not allowed here</translation>
+    </message>
+    <message>
+        <source>l’attributo summary dell’elemento %1 è obsoleto in HTML5</source>
+        <translation>the summary attribute on the %1 element is obsolete in HTML5</translation>
+    </message>
+    <message>
+        <source>surrogato basso U+%1 senza il surrogato alto che lo precede, sostituito con U+FFFD</source>
+        <translation>trailing (low) surrogate U+%1 without a leading (high) one, replaced with U+FFFD</translation>
+    </message>
+    <message>
+        <source>coppia di surrogati fuori intervallo U+%1:U+%2, sostituita con U+FFFD</source>
+        <translation>out-of-range surrogate pair U+%1:U+%2, replaced with U+FFFD</translation>
+    </message>
+    <message>
+        <source>surrogato alto U+%1 senza il surrogato basso che lo segue, sostituito con U+FFFD</source>
+        <translation>leading (high) surrogate U+%1 without a trailing (low) one, replaced with U+FFFD</translation>
+    </message>
+    <message>
+        <source>%1 non può essere annidato</source>
+        <translation>%1 can&apos;t be nested</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; è forse da intendere come &lt;/%2&gt;</source>
+        <translation>&lt;%1&gt; is probably intended as &lt;/%2&gt;</translation>
+    </message>
+    <message>
+        <source>c’è del contenuto dopo la fine del body</source>
+        <translation>content occurs after end of body</translation>
+    </message>
+    <message>
+        <source>%1 inatteso, scartato</source>
+        <translation>discarding unexpected %1</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE&gt; non è ammesso dopo gli elementi</source>
+        <translation>&lt;!DOCTYPE&gt; isn&apos;t allowed after elements</translation>
+    </message>
+    <message>
+        <source>elemento FRAMESET ripetuto</source>
+        <translation>repeated FRAMESET element</translation>
+    </message>
+    <message>
+        <source>l’elemento %1 non è vuoto o non è chiuso</source>
+        <translation>%1 element not empty or not closed</translation>
+    </message>
+    <message>
+        <source>l’elemento %1 non esiste in %2</source>
+        <translation>%1 element not available in %2</translation>
+    </message>
+    <message>
+        <source>la codifica indicata (%1) non è quella del testo (%2)</source>
+        <translation>specified input encoding (%1) does not match actual input encoding (%2)</translation>
+    </message>
+    <message>
+        <source>%1: indirizzo malformato, da codificare</source>
+        <translation>%1 escaping malformed URI reference</translation>
+    </message>
+    <message>
+        <source>%1: la barra rovesciata nell’indirizzo va scritta come barra</source>
+        <translation>%1 converting backslash in URI to slash</translation>
+    </message>
+    <message>
+        <source>c’è un tag &lt;style&gt; nel &lt;body&gt;</source>
+        <translation>found &lt;style&gt; tag in &lt;body&gt;</translation>
+    </message>
+    <message>
+        <source>%1: gli attributi id e name hanno valori diversi</source>
+        <translation>%1 id and name attribute value mismatch</translation>
+    </message>
+    <message>
+        <source>%1 non dovrebbe essere annidato</source>
+        <translation>%1 shouldn&apos;t be nested</translation>
+    </message>
+    <message>
+        <source>%1: caratteri non ammessi nell’indirizzo</source>
+        <translation>%1 illegal characters found in URI</translation>
+    </message>
+    <message>
+        <source>%1: indirizzo con caratteri non codificati come si deve</source>
+        <translation>%1 improperly escaped URI reference</translation>
+    </message>
+    <message>
+        <source>%1: aggiunto l’attributo &quot;%2&quot; con il valore &quot;%3&quot;</source>
+        <translation>%1 inserting &quot;%2&quot; attribute using value &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>aggiunto un &lt;%1&gt; implicito</source>
+        <translation>inserting implicit &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>%1: il nome di attributo &quot;%2&quot; (valore &quot;%3&quot;) non è valido</source>
+        <translation>%1 attribute name &quot;%2&quot; (value=&quot;%3&quot;) is invalid</translation>
+    </message>
+    <message>
+        <source>riferimento numerico a carattere non valido %2, sostituito</source>
+        <translation>replacing invalid numeric character reference %2</translation>
+    </message>
+    <message>
+        <source>riferimento numerico a carattere non valido %2, scartato</source>
+        <translation>discarding invalid numeric character reference %2</translation>
+    </message>
+    <message>
+        <source>codice di carattere non valido %2, sostituito</source>
+        <translation>replacing invalid character code %2</translation>
+    </message>
+    <message>
+        <source>codice di carattere non valido %2, scartato</source>
+        <translation>discarding invalid character code %2</translation>
+    </message>
+    <message>
+        <source>coppia di surrogati UTF-16 non valida (codice %2), sostituita</source>
+        <translation>replacing invalid UTF-16 surrogate pair (char. code %2)</translation>
+    </message>
+    <message>
+        <source>coppia di surrogati UTF-16 non valida (codice %2), scartata</source>
+        <translation>discarding invalid UTF-16 surrogate pair (char. code %2)</translation>
+    </message>
+    <message>
+        <source>byte UTF-8 non validi (codice %2), sostituiti</source>
+        <translation>replacing invalid UTF-8 bytes (char. code %2)</translation>
+    </message>
+    <message>
+        <source>byte UTF-8 non validi (codice %2), scartati</source>
+        <translation>discarding invalid UTF-8 bytes (char. code %2)</translation>
+    </message>
+    <message>
+        <source>%1: uniti i valori dell’attributo ripetuto &quot;%2&quot;</source>
+        <translation>%1 joining values of repeated attribute &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>trattini vicini in un commento, sostituiti con &quot;=&quot;</source>
+        <translation>adjacent hyphens in a comment replaced with &quot;=&quot;</translation>
+    </message>
+    <message>
+        <source>scartato un possibile commento a cui manca un trattino</source>
+        <translation>dropping a possible comment due to a missing hyphen</translation>
+    </message>
+    <message>
+        <source>il documento finisce prima della fine del commento</source>
+        <translation>the end of the document was reached before the end of the comment</translation>
+    </message>
+    <message>
+        <source>trattini vicini dentro il commento</source>
+        <translation>adjacent hyphens within the comment</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE&gt; malformato, scartato</source>
+        <translation>discarding malformed &lt;!DOCTYPE&gt;</translation>
+    </message>
+    <message>
+        <source>%1: l’attributo &quot;%2&quot; non è ammesso in %3</source>
+        <translation>%1 attribute &quot;%2&quot; not allowed for %3</translation>
+    </message>
+    <message>
+        <source>%1: l’attributo &quot;%2&quot; non ha valore</source>
+        <translation>%1 attribute &quot;%2&quot; lacks value</translation>
+    </message>
+    <message>
+        <source>%1 non ha l’attributo &quot;%2&quot;</source>
+        <translation>%1 lacks &quot;%2&quot; attribute</translation>
+    </message>
+    <message>
+        <source>manca la dichiarazione &lt;!DOCTYPE&gt;</source>
+        <translation>missing &lt;!DOCTYPE&gt; declaration</translation>
+    </message>
+    <message>
+        <source>manca &lt;/%1&gt; prima di %2</source>
+        <translation>missing &lt;/%1&gt; before %2</translation>
+    </message>
+    <message>
+        <source>manca &lt;/%1&gt;</source>
+        <translation>missing &lt;/%1&gt;</translation>
+    </message>
+    <message>
+        <source>manca il tag di chiusura facoltativo &lt;/%1&gt;</source>
+        <translation>missing optional end tag &lt;/%1&gt;</translation>
+    </message>
+    <message>
+        <source>%1 dovrebbe usare una mappa immagine lato client</source>
+        <translation>%1 should use client-side image map</translation>
+    </message>
+    <message>
+        <source>%1: a un attributo manca la virgoletta di chiusura</source>
+        <translation>%1 attribute with missing trailing quote mark</translation>
+    </message>
+    <message>
+        <source>il valore dell’attributo &quot;%1&quot; non è tra virgolette</source>
+        <translation>value for attribute &quot;%1&quot; missing quote marks</translation>
+    </message>
+    <message>
+        <source>l’entità &quot;%1&quot; non finisce con &apos;;&apos;</source>
+        <translation>entity &quot;%1&quot; doesn&apos;t end in &apos;;&apos;</translation>
+    </message>
+    <message>
+        <source>il riferimento numerico a carattere &quot;%1&quot; non finisce con &apos;;&apos;</source>
+        <translation>numeric character reference &quot;%1&quot; doesn&apos;t end in &apos;;&apos;</translation>
+    </message>
+    <message>
+        <source>manca &lt;%1&gt;</source>
+        <translation>missing &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>manca l’elemento title</source>
+        <translation>missing title element</translation>
+    </message>
+    <message>
+        <source>tag &lt;style&gt; spostato nel &lt;head&gt;</source>
+        <translation>moved &lt;style&gt; tag to &lt;head&gt;</translation>
+    </message>
+    <message>
+        <source>enfasi annidata %1</source>
+        <translation>nested emphasis %1</translation>
+    </message>
+    <message>
+        <source>elementi q annidati, forse un errore di battitura</source>
+        <translation>nested q elements, possible typo</translation>
+    </message>
+    <message>
+        <source>%1: a capo nell’indirizzo, scartato</source>
+        <translation>%1 discarding newline in URI reference</translation>
+    </message>
+    <message>
+        <source>%1 non è dentro un elemento noframes</source>
+        <translation>%1 not inside &apos;noframes&apos; element</translation>
+    </message>
+    <message>
+        <source>%1 inatteso, sostituito con &lt;/%2&gt;</source>
+        <translation>replacing unexpected %1 with &lt;/%2&gt;</translation>
+    </message>
+    <message>
+        <source>elemento obsoleto %1, sostituito con %2</source>
+        <translation>replacing obsolete element %1 with %2</translation>
+    </message>
+    <message>
+        <source>%1: valore di attributo non standard &quot;%2&quot;</source>
+        <translation>%1 proprietary attribute value &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1: attributo non standard &quot;%2&quot;</source>
+        <translation>%1 proprietary attribute &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 non è approvato dal W3C</source>
+        <translation>%1 is not approved by W3C</translation>
+    </message>
+    <message>
+        <source>l’elemento %1 non c’è più in HTML5</source>
+        <translation>%1 element removed from HTML5</translation>
+    </message>
+    <message>
+        <source>%1: scartato il valore &quot;%2&quot; dell’attributo ripetuto &quot;%3&quot;</source>
+        <translation>%1 dropping value &quot;%2&quot; for repeated attribute &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 sostituito con %2</source>
+        <translation>replacing %1 with %2</translation>
+    </message>
+    <message>
+        <source>%1 inatteso, sostituito con %2</source>
+        <translation>replacing unexpected %1 with %2</translation>
+    </message>
+    <message>
+        <source>spazi prima della dichiarazione XML, tolti</source>
+        <translation>removing whitespace preceding XML declaration</translation>
+    </message>
+    <message>
+        <source>sembra che manchi una virgoletta nel valore di un attributo</source>
+        <translation>suspected missing quote mark for attribute value</translation>
+    </message>
+    <message>
+        <source>%1 non è ammesso negli elementi &lt;%2&gt;</source>
+        <translation>%1 isn&apos;t allowed in &lt;%2&gt; elements</translation>
+    </message>
+    <message>
+        <source>troppi elementi %1</source>
+        <translation>too many %1 elements</translation>
+    </message>
+    <message>
+        <source>troppi elementi %1 in &lt;%2&gt;</source>
+        <translation>too many %1 elements in &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>%1 vuoto, scartato</source>
+        <translation>trimming empty %1</translation>
+    </message>
+    <message>
+        <source>&amp; non codificato: va scritto &amp;amp;</source>
+        <translation>unescaped &amp; which should be written as &amp;amp;</translation>
+    </message>
+    <message>
+        <source>fine del file inattesa %1</source>
+        <translation>unexpected end of file %1</translation>
+    </message>
+    <message>
+        <source>%1: il file finisce dentro gli attributi</source>
+        <translation>%1 end of file while parsing attributes</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; inatteso</source>
+        <translation>unexpected &lt;/%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; inatteso in &lt;%2&gt;</source>
+        <translation>unexpected &lt;/%1&gt; in &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>%1: &apos;=&apos; inatteso, ci vuole il nome di un attributo</source>
+        <translation>%1 unexpected &apos;=&apos;, expected attribute name</translation>
+    </message>
+    <message>
+        <source>%1: manca &apos;&gt;&apos; alla fine del tag</source>
+        <translation>%1 missing &apos;&gt;&apos; for end of tag</translation>
+    </message>
+    <message>
+        <source>%1: virgoletta inattesa o doppia</source>
+        <translation>%1 unexpected or duplicate quote mark</translation>
+    </message>
+    <message>
+        <source>%1 non è un elemento conosciuto</source>
+        <translation>%1 is not recognized</translation>
+    </message>
+    <message>
+        <source>&amp; non codificato o entità sconosciuta &quot;%1&quot;</source>
+        <translation>unescaped &amp; or unknown entity &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>usato &lt;br&gt; al posto di %1</source>
+        <translation>using &lt;br&gt; in place of %1</translation>
+    </message>
+    <message>
+        <source>%1: spazi nell’indirizzo, scartati</source>
+        <translation>%1 discarding whitespace in URI reference</translation>
+    </message>
+    <message>
+        <source>Elementi annidati troppo in profondità (oltre %1 livelli): controllo non eseguito</source>
+        <translation>Elements nested too deep (more than %1 levels): page not checked</translation>
+    </message>
+    <message>
+        <source>Altre segnalazioni non sono mostrate: se ne mostrano al massimo %1.</source>
+        <translation>Further findings are not shown: at most %1 are shown.</translation>
+    </message>
+    <message>
+        <source>testo</source>
+        <translation>plain text</translation>
+    </message>
+    <message>
+        <source>dichiarazione XML</source>
+        <translation>XML declaration</translation>
+    </message>
+    <message>
+        <source>Avviso: %1</source>
+        <translation>Warning: %1</translation>
+    </message>
+    <message>
+        <source>Errore: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HtmlChecker</name>
+    <message>
+        <source>Impossibile eseguire il controllo dell’HTML: il programma %1 non è installato (%2).</source>
+        <translation>Cannot run the HTML check: the program %1 is not installed (%2).</translation>
+    </message>
+    <message>
+        <source>Impossibile avviare il controllo dell’HTML (%1): %2</source>
+        <translation>Cannot start the HTML check (%1): %2</translation>
+    </message>
+    <message>
+        <source>Il controllo dell’HTML si è interrotto prima della fine.</source>
+        <translation>The HTML check stopped before the end.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkCheck</name>
+    <message>
+        <source>File mancante</source>
+        <translation>Missing file</translation>
+    </message>
+    <message>
+        <source>Ancora mancante</source>
+        <translation>Missing anchor</translation>
+    </message>
+    <message>
+        <source>Maiuscole/minuscole diverse</source>
+        <translation>Different upper/lower case</translation>
+    </message>
+    <message>
+        <source>Fuori dal sito</source>
+        <translation>Outside the site</translation>
+    </message>
+    <message>
+        <source>Esterno</source>
+        <translation>External</translation>
+    </message>
+    <message>
+        <source>è un percorso di un disco di Windows: fuori dal sito e da ogni server</source>
+        <translation>is a path on a Windows drive: outside the site and every server</translation>
+    </message>
+    <message>
+        <source>collegamento esterno (%1:), non controllato</source>
+        <translation>external link (%1:), not checked</translation>
+    </message>
+    <message>
+        <source>file su un altro computer, non controllato</source>
+        <translation>file on another computer, not checked</translation>
+    </message>
+    <message>
+        <source>collegamento esterno, non controllato</source>
+        <translation>external link, not checked</translation>
+    </message>
+    <message>
+        <source>relativo all’indirizzo esterno di BASE HREF, non controllato</source>
+        <translation>relative to the external address of BASE HREF, not checked</translation>
+    </message>
+    <message>
+        <source>porta a un file fuori dalla cartella del sito</source>
+        <translation>leads to a file outside the site&apos;s folder</translation>
+    </message>
+    <message>
+        <source>esce dalla cartella del sito</source>
+        <translation>goes out of the site&apos;s folder</translation>
+    </message>
+    <message>
+        <source>il file %1 non c’è</source>
+        <translation>there is no file %1</translation>
+    </message>
+    <message>
+        <source>sul disco si chiama %1: funziona su alcuni server, non su quelli Linux</source>
+        <translation>on the disk it is called %1: that works on some servers, not on Linux ones</translation>
+    </message>
+    <message>
+        <source>in %1 non c’è l’ancora %2</source>
+        <translation>there is no anchor %2 in %1</translation>
+    </message>
+    <message>
+        <source>è più grande di %1 MB</source>
+        <translation>is larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>non è un file di testo</source>
+        <translation>is not a text file</translation>
+    </message>
+</context>
+<context>
+    <name>LinkCheckPane</name>
+    <message>
+        <source>Controlla collegamenti</source>
+        <translation>Check links</translation>
+    </message>
+    <message>
+        <source>Cartella del sito</source>
+        <translation>Site&apos;s folder</translation>
+    </message>
+    <message>
+        <source>Sfoglia…</source>
+        <translation>Browse…</translation>
+    </message>
+    <message>
+        <source>Scegli la cartella del sito</source>
+        <translation>Choose the site&apos;s folder</translation>
+    </message>
+    <message>
+        <source>Controlla</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Avanzamento del controllo</source>
+        <translation>Progress of the check</translation>
+    </message>
+    <message>
+        <source>Collegamenti da controllare</source>
+        <translation>Links to check</translation>
+    </message>
+    <message>
+        <source>File / riga</source>
+        <translation>File / line</translation>
+    </message>
+    <message>
+        <source>Collegamento</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Problema</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Cartella:</source>
+        <translation>Folder:</translation>
+    </message>
+    <message>
+        <source>Controllo in corso… %1 file controllati.</source>
+        <translation>Checking… %1 files checked.</translation>
+    </message>
+    <message>
+        <source>Controllo in corso…</source>
+        <translation>Checking…</translation>
+    </message>
+    <message>
+        <source>Controllo annullato.</source>
+        <translation>Check cancelled.</translation>
+    </message>
+    <message>
+        <source>Non controllato: %1</source>
+        <translation>Not checked: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Riga %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>Nessun collegamento da correggere: %1 file e %2 collegamenti controllati.</source>
+        <translation>No links to correct: %1 files and %2 links checked.</translation>
+    </message>
+    <message>
+        <source>%1 collegamenti da correggere: %2 file e %3 collegamenti controllati.</source>
+        <translation>%1 links to correct: %2 files and %3 links checked.</translation>
+    </message>
+    <message>
+        <source>%1 collegamenti esterni elencati, non controllati.</source>
+        <translation>%1 external links listed, not checked.</translation>
+    </message>
+    <message>
+        <source>%1 file non controllati.</source>
+        <translation>%1 files not checked.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkChecker</name>
+    <message>
+        <source>La cartella “%1” non esiste.</source>
+        <translation>The folder “%1” does not exist.</translation>
+    </message>
+</context>
+<context>
+    <name>ListEditor</name>
+    <message>
+        <source>Editor di liste</source>
+        <translation>List Editor</translation>
+    </message>
+    <message>
+        <source>Numero di voci</source>
+        <translation>Number of items</translation>
+    </message>
+    <message>
+        <source>Tipo di lista</source>
+        <translation>Kind of list</translation>
+    </message>
+    <message>
+        <source>Ordinata</source>
+        <translation>Ordered</translation>
+    </message>
+    <message>
+        <source>Disrdinata</source>
+        <translation>Unordered</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Una voce in meno</source>
+        <translation>One item fewer</translation>
+    </message>
+    <message>
+        <source>Una voce in più</source>
+        <translation>One item more</translation>
+    </message>
+    <message>
+        <source>Voce %1</source>
+        <translation>Item %1</translation>
+    </message>
+</context>
+<context>
+    <name>LivePreview</name>
+    <message>
+        <source>Pagina troppo grande per l&apos;anteprima dal vivo: si vede il file salvato, aggiornato a ogni salvataggio.</source>
+        <translation>Page too large for the live preview: the saved file is shown, refreshed at every save.</translation>
+    </message>
+    <message>
+        <source>Pagina troppo grande per l&apos;anteprima dal vivo: salvarla per vederla.</source>
+        <translation>Page too large for the live preview: save it to see it.</translation>
+    </message>
+</context>
+<context>
+    <name>NavigationToolBar</name>
+    <message>
+        <source>Indietro</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Avanti</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Termina</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Aggiorna</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Pagina iniziale</source>
+        <translation>Home page</translation>
+    </message>
+    <message>
+        <source>Cerca</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Navigazione</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Ricomincia ad editare</source>
+        <translation>Resume editing</translation>
+    </message>
+</context>
+<context>
+    <name>OutlinePane</name>
+    <message>
+        <source>Struttura della pagina</source>
+        <translation>Outline of the page</translation>
+    </message>
+    <message>
+        <source>Titoli e ancore della pagina</source>
+        <translation>The page&apos;s headings and anchors</translation>
+    </message>
+    <message>
+        <source>Riga %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>%1 (senza testo)</source>
+        <translation>%1 (no text)</translation>
+    </message>
+</context>
+<context>
+    <name>PageDialogs</name>
+    <message>
+        <source>La pagina apre un messaggio dopo l&apos;altro: i suoi altri messaggi non vengono mostrati.</source>
+        <translation>The page opens one message after another: its further messages are not shown.</translation>
+    </message>
+    <message>
+        <source>Blocca altri messaggi di questa pagina</source>
+        <translation>Block further messages from this page</translation>
+    </message>
+    <message>
+        <source>Gli altri messaggi di questa pagina sono bloccati.</source>
+        <translation>Further messages from this page are blocked.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPage</name>
+    <message>
+        <source>il processo che mostra la pagina si è chiuso.</source>
+        <translation>the process showing the page has closed.</translation>
+    </message>
+    <message>
+        <source>il processo che mostra la pagina è terminato con errore (codice %1).</source>
+        <translation>the process showing the page ended with an error (code %1).</translation>
+    </message>
+    <message>
+        <source>il processo che mostra la pagina si è arrestato in modo anomalo.</source>
+        <translation>the process showing the page crashed.</translation>
+    </message>
+    <message>
+        <source>il processo che mostra la pagina è stato interrotto dal sistema.</source>
+        <translation>the process showing the page was killed by the system.</translation>
+    </message>
+    <message>
+        <source>il processo che mostra la pagina è terminato.</source>
+        <translation>the process showing the page has ended.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptEditorDialog</name>
+    <message>
+        <source>Tutti i file(*.*)</source>
+        <translation>All files(*.*)</translation>
+    </message>
+    <message>
+        <source>JavaScripts (*.js)</source>
+        <translation>JavaScripts (*.js)</translation>
+    </message>
+    <message>
+        <source>Editor di Java Script</source>
+        <translation>Java Script Editor</translation>
+    </message>
+    <message>
+        <source>Editor di VBscript</source>
+        <translation>VBscript Editor</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare il file</source>
+        <translation>Cannot save the file</translation>
+    </message>
+    <message>
+        <source>Testo dello script</source>
+        <translation>Script text</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>quillora: richiesta di un secondo avvio incompleta: %1 nomi annunciati, %2 letti</source>
+        <translation>quillora: incomplete request from a second start: %1 names announced, %2 read</translation>
+    </message>
+    <message>
+        <source>quillora: una richiesta di %1 byte da un secondo avvio è stata ignorata (al massimo %2)</source>
+        <translation>quillora: a request of %1 bytes from a second start was ignored (at most %2)</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReplace</name>
+    <message>
+        <source>è cambiato dopo la ricerca: non è stato toccato. Cercare di nuovo.</source>
+        <translation>has changed since the search: it was left untouched. Search again.</translation>
+    </message>
+    <message>
+        <source>la pagina aperta è cambiata dopo la ricerca: non è stata toccata. Cercare di nuovo.</source>
+        <translation>the open page has changed since the search: it was left untouched. Search again.</translation>
+    </message>
+    <message>
+        <source>il testo sostituito ha caratteri che la codifica del file (%1) non può scrivere: il file non è stato toccato.</source>
+        <translation>the replacement has characters that the file&apos;s encoding (%1) cannot write: the file was left untouched.</translation>
+    </message>
+    <message>
+        <source>Nessuna occorrenza sostituita.</source>
+        <translation>No occurrence replaced.</translation>
+    </message>
+    <message>
+        <source>Un’occorrenza sostituita in un file.</source>
+        <translation>One occurrence replaced in one file.</translation>
+    </message>
+    <message>
+        <source>%1 occorrenze sostituite in un file.</source>
+        <translation>%1 occurrences replaced in one file.</translation>
+    </message>
+    <message>
+        <source>%1 occorrenze sostituite in %2 file.</source>
+        <translation>%1 occurrences replaced in %2 files.</translation>
+    </message>
+    <message>
+        <source>Un file non è stato cambiato:</source>
+        <translation>One file was not changed:</translation>
+    </message>
+    <message>
+        <source>%1 file non sono stati cambiati:</source>
+        <translation>%1 files were not changed:</translation>
+    </message>
+    <message>
+        <source>UTF-8 con BOM</source>
+        <translation>UTF-8 with BOM</translation>
+    </message>
+</context>
+<context>
+    <name>SiteSearch</name>
+    <message>
+        <source>è più grande di %1 MB</source>
+        <translation>is larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>non è un file di testo</source>
+        <translation>is not a text file</translation>
+    </message>
+</context>
+<context>
+    <name>SiteSearchPane</name>
+    <message>
+        <source>Trova nei file</source>
+        <translation>Find in files</translation>
+    </message>
+    <message>
+        <source>Testo da cercare</source>
+        <translation>Text to find</translation>
+    </message>
+    <message>
+        <source>Sostituisci con</source>
+        <translation>Replace with</translation>
+    </message>
+    <message>
+        <source>Cartella</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Tipi di file</source>
+        <translation>File types</translation>
+    </message>
+    <message>
+        <source>I nomi dei file in cui cercare, separati da spazi (per esempio *.htm *.html)</source>
+        <translation>The names of the files to search, separated by spaces (for example *.htm *.html)</translation>
+    </message>
+    <message>
+        <source>Maiuscole/minuscole</source>
+        <translation>Match case</translation>
+    </message>
+    <message>
+        <source>Parola intera</source>
+        <translation>Whole word</translation>
+    </message>
+    <message>
+        <source>Espressione regolare</source>
+        <translation>Regular expression</translation>
+    </message>
+    <message>
+        <source>Cerca</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Sostituisci</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Sostituisce le occorrenze scelte</source>
+        <translation>Replaces the chosen occurrences</translation>
+    </message>
+    <message>
+        <source>Sfoglia…</source>
+        <translation>Browse…</translation>
+    </message>
+    <message>
+        <source>Scegli la cartella</source>
+        <translation>Choose the folder</translation>
+    </message>
+    <message>
+        <source>Avanzamento della ricerca</source>
+        <translation>Progress of the search</translation>
+    </message>
+    <message>
+        <source>Risultati della ricerca nei file</source>
+        <translation>Results of the search in files</translation>
+    </message>
+    <message>
+        <source>File / riga</source>
+        <translation>File / line</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Trova:</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>Sostituisci con:</source>
+        <translation>Replace with:</translation>
+    </message>
+    <message>
+        <source>Cartella:</source>
+        <translation>Folder:</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Files:</translation>
+    </message>
+    <message>
+        <source>Sostituisci nei file</source>
+        <translation>Replace in files</translation>
+    </message>
+    <message>
+        <source>Cartella in cui cercare</source>
+        <translation>Folder to search in</translation>
+    </message>
+    <message>
+        <source>Ricerca in corso…</source>
+        <translation>Searching…</translation>
+    </message>
+    <message>
+        <source>Ricerca annullata: %1 occorrenze in %2 file trovate fin qui.</source>
+        <translation>Search cancelled: %1 occurrences in %2 files found so far.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>pagina aperta nel programma</source>
+        <translation>page open in the program</translation>
+    </message>
+    <message>
+        <source>Riga %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>Ricerca in corso… %1 file esaminati, %2 saltati.</source>
+        <translation>Searching… %1 files searched, %2 skipped.</translation>
+    </message>
+    <message>
+        <source>Ricerca in corso… %1 file esaminati.</source>
+        <translation>Searching… %1 files searched.</translation>
+    </message>
+    <message>
+        <source>Nessuna occorrenza in %1 file esaminati.</source>
+        <translation>No occurrence in %1 files searched.</translation>
+    </message>
+    <message>
+        <source>%1 occorrenze in %2 file (%3 file esaminati).</source>
+        <translation>%1 occurrences in %2 files (%3 files searched).</translation>
+    </message>
+    <message>
+        <source>%1 non di testo</source>
+        <translation>%1 not text</translation>
+    </message>
+    <message>
+        <source>%1 più grandi di %2 MB</source>
+        <translation>%1 larger than %2 MB</translation>
+    </message>
+    <message>
+        <source>%1 illeggibili</source>
+        <translation>%1 unreadable</translation>
+    </message>
+    <message>
+        <source>File saltati: %1 (%2).</source>
+        <translation>Files skipped: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>File saltati (%1)</source>
+        <translation>Files skipped (%1)</translation>
+    </message>
+    <message>
+        <source>La ricerca si è fermata a %1 occorrenze.</source>
+        <translation>The search stopped at %1 occurrences.</translation>
+    </message>
+</context>
+<context>
+    <name>SiteSearcher</name>
+    <message>
+        <source>Scrivere il testo da cercare.</source>
+        <translation>Type the text to find.</translation>
+    </message>
+    <message>
+        <source>La cartella “%1” non esiste.</source>
+        <translation>The folder “%1” does not exist.</translation>
+    </message>
+</context>
+<context>
+    <name>Speller</name>
+    <message>
+        <source>Il dizionario personale %1 non si può scrivere: %2</source>
+        <translation>The personal dictionary %1 cannot be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TableWizard</name>
+    <message>
+        <source>Bianco</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Nero</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Ciano</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Rosso</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Giallo</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Blu</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Viola</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Marrone</source>
+        <translation>Brown</translation>
+    </message>
+    <message>
+        <source>Arancione</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Grigio</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Trasparente</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Table Wizard</source>
+        <translation>Table Wizard</translation>
+    </message>
+    <message>
+        <source>Colonne</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>Righe</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>Colore di sfondo</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>Colore dei bordi</source>
+        <translation>Border colour</translation>
+    </message>
+    <message>
+        <source>Spessore del bordo</source>
+        <translation>Border width</translation>
+    </message>
+    <message>
+        <source>Ampiezza delle celle</source>
+        <translation>Cell width</translation>
+    </message>
+    <message>
+        <source>Distanza fra le celle</source>
+        <translation>Space between cells</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Meno colonne</source>
+        <translation>Fewer columns</translation>
+    </message>
+    <message>
+        <source>Più colonne</source>
+        <translation>More columns</translation>
+    </message>
+    <message>
+        <source>Meno righe</source>
+        <translation>Fewer rows</translation>
+    </message>
+    <message>
+        <source>Più righe</source>
+        <translation>More rows</translation>
+    </message>
+    <message>
+        <source>Riga %1, cella %2</source>
+        <translation>Row %1, cell %2</translation>
+    </message>
+</context>
+<context>
+    <name>WebEngineModule</name>
+    <message>
+        <source>il modulo del motore web non si carica (%1).</source>
+        <translation>the web engine&apos;s module does not load (%1).</translation>
+    </message>
+    <message>
+        <source>il modulo del motore web non è installato (%1).</source>
+        <translation>the web engine&apos;s module is not installed (%1).</translation>
+    </message>
+    <message>
+        <source>il programma %1 del motore web non è installato (%2).</source>
+        <translation>the web engine&apos;s program %1 is not installed (%2).</translation>
+    </message>
+    <message>
+        <source>Anteprima non disponibile:
+%1</source>
+        <translation>Preview not available:
+%1</translation>
+    </message>
+</context>
+</TS>
