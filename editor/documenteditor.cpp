@@ -66,6 +66,9 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     // The laid-out lines of the screen are kept, so that a key lays out again only its own
     // line, not every line it repaints: a quarter of a key's cost.
     view->send(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_PAGE);
+    // No annotations are shown: with them on, every document the view takes (a long page's
+    // whole text, built apart) has the height of each of its lines set, 50 ms per 200 MB.
+    view->setAnnotationDisplay(QsciScintilla::AnnotationHidden);
 
     view->setLexer(HtmlLexer::create(QApplication::font(), view));
     // No fold margin is shown, so the lexer need not work out fold levels: a sixth of its time.
