@@ -3,6 +3,7 @@
 #include "scintillaview.h"
 
 #include <QFutureWatcher>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -165,9 +166,18 @@ void PieceLoader::putRestIn()
         appendRest();   // the component could not build it apart: it goes in here
     }
     appending = false;
-    pendingText = QByteArray();
+    releaseElsewhere(std::exchange(pendingText, QByteArray()));
     if (onLoaded)
         onLoaded(std::exchange(pendingBreaks, {}), savePointWhenLoaded_);
+}
+
+void PieceLoader::releaseElsewhere(QByteArray text)
+{
+    // Giving hundreds of megabytes back to the system takes tens of milliseconds: when this is
+    // the text's last holder, a worker does it, not the user interface's thread.
+    if (text.size() < firstPiece * 16 || !text.isDetached())
+        return;
+    QThreadPool::globalInstance()->start([text = std::move(text)]() mutable { text = QByteArray(); });
 }
 
 void PieceLoader::bringTypingAlong(QByteArrayView typed)

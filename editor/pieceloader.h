@@ -68,6 +68,7 @@ private:
     void putRestIn();
     void appendRest();
     void bringTypingAlong(QByteArrayView typed);
+    static void releaseElsewhere(QByteArray text);
     void dropJob();
 
     ScintillaView &view;
