@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QTimer>
 
 #define signals Q_SIGNALS
 #define slots Q_SLOTS
@@ -26,6 +27,7 @@
 #undef slots
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 DocumentEditor::DocumentEditor(QWidget *parent)
@@ -85,7 +87,8 @@ DocumentEditor::DocumentEditor(QWidget *parent)
 
     connect(view, &QsciScintillaBase::SCN_MODIFIED, this, [this](int position, int type, const char *text, int length) {
         view->beforeChange(position, length, type & Sci::SC_MOD_BEFOREINSERT, text);
-        followChange(position, type, length);
+        if (!movingGap)
+            followChange(position, type, length);
     });
     // What the menus show of undoing and redoing is right before the next key arrives.
     view->keyHandled = [this] {
@@ -100,9 +103,15 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     };
     connect(view, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this, &DocumentEditor::savePointChanged);
     connect(view, &QsciScintillaBase::SCN_SAVEPOINTLEFT, this, &DocumentEditor::savePointChanged);
+    gapTimer = new QTimer(this);
+    gapTimer->setSingleShot(true);
+    gapTimer->setInterval(caretRest);
+    connect(gapTimer, &QTimer::timeout, this, &DocumentEditor::moveGapToCaret);
     connect(view, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
         if (updated & Sci::SC_UPDATE_CONTENT)
             updateMarginWidth();
+        if ((updated & Sci::SC_UPDATE_SELECTION) && !movingGap)
+            gapTimer->start();
     });
     styling = new StylingScheduler(*view, this);
     autoClose = new TagAutoClose(*view, this);
@@ -447,6 +456,28 @@ void DocumentEditor::load(const TextCodec::Decoded &content, const QString &path
         mirror->refreshMarkers();
         noteBreaks();
     }
+}
+
+void DocumentEditor::moveGapToCaret()
+{
+    // Not while the text is still loading or has cuts, whose places the byte would move, nor
+    // beside several carets or one in the space past a line's end, which the byte would take.
+    if (isLoading() || hasDisplayBreaks() || view->isReadOnly() || view->send(Sci::SCI_GETSELECTIONS) != 1
+        || view->send(Sci::SCI_GETSELECTIONNCARETVIRTUALSPACE, 0) != 0
+        || view->send(Sci::SCI_GETSELECTIONNANCHORVIRTUALSPACE, 0) != 0)
+        return;
+    const long caret = view->send(Sci::SCI_GETCURRENTPOS);
+    if (std::abs(caret - view->send(Sci::SCI_GETGAPPOSITION)) < farFromGap)
+        return;
+    // Outside the undo history, which stays as it was: the two undo each other. The save
+    // point is in the history, so it does not move either.
+    movingGap = true;
+    const long collecting = view->send(Sci::SCI_GETUNDOCOLLECTION);
+    view->send(Sci::SCI_SETUNDOCOLLECTION, 0);
+    view->SendScintilla(Sci::SCI_INSERTTEXT, caret, " ");
+    view->send(Sci::SCI_DELETERANGE, caret, 1);
+    view->send(Sci::SCI_SETUNDOCOLLECTION, collecting);
+    movingGap = false;
 }
 
 void DocumentEditor::loaded(std::vector<qsizetype> cuts, bool atSavePoint)

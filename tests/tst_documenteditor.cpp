@@ -60,6 +60,7 @@ private Q_SLOTS:
     void firstPieceStaysWholeWhileTheRestIsBuilt();
     void loadDroppedWhileTheRestIsBuilt_data();
     void loadDroppedWhileTheRestIsBuilt();
+    void textIsReadyAtAFarCaretBeforeTheFirstKey();
     void editsFarApartKeepOnlyWhatTheyRemove();
     void columnSelectionCutAndPaste();
     void offsetInsideALineBreak();
@@ -654,6 +655,43 @@ void DocumentEditorTest::loadDroppedWhileTheRestIsBuilt()
     QTRY_VERIFY(!editor->isLoading());
     QCoreApplication::processEvents();
     QCOMPARE(editor->utf8().toByteArray(), expected);
+}
+
+void DocumentEditorTest::textIsReadyAtAFarCaretBeforeTheFirstKey()
+{
+    // The component keeps a gap in its text where the last change was, and a change far from
+    // it first moves all the text in between. Once the caret has gone far and stays, the gap
+    // goes there beforehand; nothing else changes: the text, the save point, what there is to
+    // undo, and no edit is reported.
+    using Sci = QsciScintillaBase;
+    const QByteArray page = longPage();
+    const QString path = files.filePath(QStringLiteral("lontana.htm"));
+    writeBytes(path, page);
+    DocumentEditor editor;
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QVERIFY(!editor.loadFile(path));
+    QTRY_VERIFY(!editor.isLoading());
+    auto *view = qobject_cast<QsciScintillaBase *>(editor.focusProxy());
+    editor.setSavePoint();
+    QTest::keyClick(view, Qt::Key_A);   // the gap is at the start now
+    editor.reportEdits();
+    QVERIFY(!editor.isAtSavePoint());
+    QSignalSpy edits(&editor, &DocumentEditor::edited);
+    QSignalSpy savePoint(&editor, &DocumentEditor::savePointChanged);
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    const long caret = view->SendScintilla(Sci::SCI_GETCURRENTPOS);
+    QCOMPARE(caret, long(page.size() + 1));
+    QTRY_COMPARE(view->SendScintilla(Sci::SCI_GETGAPPOSITION), caret);
+    QCOMPARE(editor.utf8().toByteArray(), "a" + page);
+    QCOMPARE(view->SendScintilla(Sci::SCI_GETCURRENTPOS), caret);
+    QVERIFY(!editor.isAtSavePoint());
+    QCOMPARE(savePoint.count(), 0);
+    QCOMPARE(edits.count(), 0);
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);   // takes back the key at the start
+    QCOMPARE(editor.utf8().toByteArray(), page);
+    QVERIFY(editor.isAtSavePoint());
+    QVERIFY(!editor.canUndo());
 }
 
 void DocumentEditorTest::farScreenIsStyledAtOnce()
