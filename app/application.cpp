@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "artwork.h"
+#include "programinfo.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -71,7 +72,7 @@ void installTranslations(const QStringList &uiLanguages)
 void configureApplication(QApplication &app)
 {
     // The configuration folder is named after the application.
-    QCoreApplication::setApplicationName(QStringLiteral("quillora"));
+    QCoreApplication::setApplicationName(Quillora::applicationName);
     QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
     // Ties the windows to the installed desktop entry (its icon and name in the task bar).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quillora.Quillora"));

@@ -1,6 +1,8 @@
 #include "benchsupport.h"
 
+#include "document.h"
 #include "documenteditor.h"
+#include "documentfile.h"
 #include "filecommands.h"
 #include "mainwindow.h"
 #include "savedcopy.h"
@@ -204,7 +206,7 @@ void finishIdleWork(Window &window)
     const auto busy = [&window] {
         for (int slot = 1; slot <= window.workspace().docCount(); ++slot)
             if (window.workspace().codice(slot)->isLoading()
-                || window.workspace().savedCopyOf(slot).needsCompacting())
+                || window.workspace().document(slot).savedCopy().needsCompacting())
                 return true;
         return false;
     };
@@ -215,11 +217,11 @@ void finishIdleWork(Window &window)
 void openFourteen(Window &window, const QStringList &paths)
 {
     Workspace &workspace = window.workspace();
-    DocumentEditor *first = workspace.codice(1);
-    if (first->loadFile(paths.first()))
+    const DocumentFile::ReadResult read = DocumentFile::read(paths.first());
+    if (!read.content)
         qFatal("cannot load %s", qPrintable(paths.first()));
-    workspace.refreshSavedCopy(1);
-    workspace.setCaption(1, paths.first());
+    workspace.document(1).load(*read.content, paths.first());
+    DocumentEditor *first = workspace.codice(1);
     paint(first);
     for (qsizetype i = 1; i < paths.size(); ++i)
         paint(window.open(paths.at(i)));

@@ -4,6 +4,7 @@
 #include "benchsupport.h"
 #include "fixtures.h"
 
+#include "document.h"
 #include "documenteditor.h"
 #include "filecommands.h"
 #include "mainwindow.h"
@@ -213,7 +214,7 @@ void changeTest(benchmark::State &state, Edit edit, const char *id, const char *
         std::vector<std::pair<QByteArrayView, QByteArray>> texts;
         for (int slot = 1; slot <= Workspace::slotCount; ++slot) {
             DocumentEditor *editor = workspace.codice(slot);
-            texts.emplace_back(editor->utf8(), workspace.savedCopy(slot));
+            texts.emplace_back(editor->utf8(), workspace.document(slot).savedText());
         }
         auto start = Clock::now();
         int differing = 0;
@@ -235,12 +236,12 @@ void changeTest(benchmark::State &state, Edit edit, const char *id, const char *
         if (edit == Edit::BackOnceCompressed) {
             finishIdleWork(window);
             for (int slot = 1; slot <= Workspace::slotCount; ++slot)
-                if (workspace.savedCopyOf(slot).needsCompacting())
+                if (workspace.document(slot).savedCopy().needsCompacting())
                     state.SkipWithError("a saved copy was not compressed in idle time");
         }
         start = Clock::now();
         for (int slot = 1; slot <= workspace.tabStrip()->count(); ++slot)
-            anyChanged = workspace.isChanged(slot) || anyChanged;
+            anyChanged = workspace.document(slot).isChanged() || anyChanged;
         tests.push_back(secondsSince(start));
         state.SetIterationTime(tests.back());
     }
@@ -294,10 +295,10 @@ void saveLarge(benchmark::State &state)
                 qFatal("QSaveFile could not write %s", qPrintable(plainPath));
         }
         const auto start = Clock::now();
-        document.window.main().fileCommands()->save();
+        document.window.main().fileCommands()->save(workspace.activeDocument());
         saves.push_back(secondsSince(start));
         state.SetIterationTime(saves.back());
-        saved = saved && !workspace.isChanged(slot) && QFileInfo(path).size() == editor->utf8().size();
+        saved = saved && !workspace.document(slot).isChanged() && QFileInfo(path).size() == editor->utf8().size();
         settle();
     }
     if (!saved)

@@ -3,6 +3,8 @@
 #include "benchsupport.h"
 #include "fixtures.h"
 
+#include "document.h"
+#include "documentjournal.h"
 #include "documenteditor.h"
 #include "journalkeeper.h"
 #include "mainwindow.h"
@@ -17,14 +19,17 @@ namespace {
 
 Fixtures::Files &files() { return Fixtures::Files::instance(); }
 
-// The journal stops hearing of the window's documents: what typing costs without it.
+// The journals stop hearing of the window's documents: what typing costs without them.
 void journalOff(Window &window)
 {
-    JournalKeeper *keeper = window.main().journalKeeper();
     Workspace &workspace = window.workspace();
-    QObject::disconnect(&workspace, nullptr, keeper, nullptr);
-    for (int slot = 1; slot <= Workspace::slotCount; ++slot)
-        QObject::disconnect(workspace.codice(slot), nullptr, keeper, nullptr);
+    for (int slot = 1; slot <= workspace.docCount(); ++slot) {
+        Document &page = workspace.document(slot);
+        if (DocumentJournal *journal = page.journal()) {
+            QObject::disconnect(&page.editor(), nullptr, journal, nullptr);
+            QObject::disconnect(&page, nullptr, journal, nullptr);
+        }
+    }
 }
 
 // Puts the caret at the end and types a first letter, so that the document is changed and
@@ -73,7 +78,7 @@ void keyWithJournal(benchmark::State &state, bool large, const char *id, const c
         state.SetIterationTime(withJournal.back());
     }
     on.window.main().journalKeeper()->waitUntilWritten();
-    if (on.window.main().journalKeeper()->journalOf(on.window.workspace().activeDoc()).isEmpty())
+    if (on.window.workspace().activeDocument().journalPath().isEmpty())
         state.SkipWithError("the typed document has no journal");
     const double value = median(withJournal) * 1000, base = median(without) * 1000;
     report(state, {id, what, value, base, "ms", "the same key with the journal off",
@@ -94,7 +99,7 @@ double bytesPerKey(const QString &path, int keys)
     JournalKeeper *keeper = document.window.main().journalKeeper();
     const int slot = document.window.workspace().activeDoc();
     keeper->waitUntilWritten();
-    const QString journal = keeper->journalOf(slot);
+    const QString journal = document.window.workspace().document(slot).journalPath();
     const qint64 before = QFileInfo(journal).size();
     for (int i = 0; i < keys; ++i) {
         typeKey(document.editor, Qt::Key_A);

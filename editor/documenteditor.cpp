@@ -159,6 +159,23 @@ QByteArrayView DocumentEditor::utf8() const
     return mirror->text(QByteArrayView(data, length));
 }
 
+qsizetype DocumentEditor::byteCount() const
+{
+    const long length = view->length();
+    if (mirror->isEmpty())
+        return length;
+    mirror->checkBeforeReading();
+    return length - mirror->breaks().count();
+}
+
+QByteArrayView DocumentEditor::utf8Between(qsizetype start, qsizetype end) const
+{
+    ensureLoaded();
+    if (hasDisplayBreaks())
+        return utf8().sliced(start, end - start);
+    return view->bytes(long(start), long(end));
+}
+
 void DocumentEditor::setUtf8(QByteArrayView text)
 {
     std::vector<qsizetype> cuts = DisplayBreaks::place(text);

@@ -56,6 +56,12 @@ public:
     QByteArrayView utf8() const;
     // Replaces the whole text with UTF-8 bytes, which are taken as they are.
     void setUtf8(QByteArrayView text);
+    // The size of utf8(), told without reading the text; of the part loaded so far while the
+    // text is still loading.
+    qsizetype byteCount() const;
+    // The bytes of utf8() from start to end, read where they lie: the rest of the text is not
+    // moved about for them (unless lines are shown cut). Valid until the text next changes.
+    QByteArrayView utf8Between(qsizetype start, qsizetype end) const;
 
     QString selText() const;
     void setSelText(const QString &text) override;

@@ -1,5 +1,6 @@
 #include "deferredinsertion.h"
 
+#include "commandset.h"
 #include "snippet.h"
 #include "snippettarget.h"
 
@@ -35,6 +36,18 @@ DeferredInsertion::DeferredInsertion(SnippetTargetLookup activeEditor, QObject *
 {
     connect(Timer1, &QTimer::timeout, this, &DeferredInsertion::timer1Tick);
     connect(Timer2, &QTimer::timeout, this, &DeferredInsertion::timer2Tick);
+}
+
+void DeferredInsertion::declareCommands(CommandSet &commands)
+{
+    for (const InsertCommand &row : insertCommands) {
+        if (row.item.isSeparator())
+            continue;
+        CommandSet::Declaration command = commands.declare(row.item.name);
+        command.caption(row.item.caption).runs([this, &row] { run(row); });
+        if (row.item.hasShortcut())
+            command.shortcut(row.item.shortcut);
+    }
 }
 
 void DeferredInsertion::run(const InsertCommand &command)

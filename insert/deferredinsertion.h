@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+class CommandSet;
 class QTimer;
 
 // The two timer-deferred insertions of the "&Inserisci" menu. Timer1 inserts pendingTag into
@@ -18,6 +19,8 @@ public:
     // activeEditor names the target at the moment of each insertion.
     DeferredInsertion(SnippetTargetLookup activeEditor, QObject *parent);
 
+    // The commands of the "&Inserisci" table, each running its row.
+    void declareCommands(CommandSet &commands);
     // Runs one row of the "&Inserisci" table.
     void run(const InsertCommand &command);
 

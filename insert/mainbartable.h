@@ -1,8 +1,8 @@
 #pragma once
 
 // The first toolbar of the main window as data: file, print, preview, edit, help and About
-// buttons, left to right. A row without a key is a separator. Each key is also the name of the
-// menu item whose command the button runs.
+// buttons, left to right, each the button of the command with its key as id. A row without a
+// key is a separator. Each command gives its button's icon and tooltip where it is declared.
 
 // What a button's icon shows (see mainbaricons.h).
 enum class MainIcon {
@@ -20,9 +20,7 @@ enum class MainIcon {
 
 struct MainBarButton
 {
-    const char *key = nullptr;       // compared exactly by the click handler
-    const char *tooltip = nullptr;
-    MainIcon icon = MainIcon::NewPage;
+    const char *key = nullptr;       // the id of the command the button runs
 
     constexpr bool isSeparator() const { return key == nullptr; }
 };
@@ -30,16 +28,16 @@ struct MainBarButton
 inline constexpr MainBarButton mainBarSeparator{};
 
 inline constexpr MainBarButton toolbar1Buttons[] = {
-    {"new", "Nuovo documento HTML", MainIcon::NewPage},
-    {"open", "Apri documento HTML", MainIcon::OpenFolder},
-    {"save", "Salva documento", MainIcon::Save},
-    {"print", "Stampa codice HTML", MainIcon::Printer},
-    {"browse", "Anteprima", MainIcon::Preview},
+    {"new"},
+    {"open"},
+    {"save"},
+    {"print"},
+    {"browse"},
     mainBarSeparator,
-    {"cut", "Taglia", MainIcon::Scissors},
-    {"copy", "Copia", MainIcon::Copy},
-    {"paste", "Incolla", MainIcon::Clipboard},
+    {"cut"},
+    {"copy"},
+    {"paste"},
     mainBarSeparator,
-    {"help", "Help on line", MainIcon::Help},
-    {"about", "Informazioni su...", MainIcon::About},
+    {"help"},
+    {"about"},
 };

@@ -1,41 +1,51 @@
 #pragma once
 
-#include <QByteArray>
-#include <QByteArrayView>
 #include <QObject>
 #include <QString>
 
-#include <map>
-#include <set>
 #include <memory>
+#include <vector>
 
-class DocumentEditor;
 class JournalFolder;
 class JournalWriter;
 class QTimer;
-class QWidget;
-class Workspace;
 
-// Keeps a recovery journal for every changed document of the workspace, in this copy of the
-// program's own folder: the document's text when it first changes, then each edit. A journal
-// goes away when its document is saved, reloaded, closed or back at its stored text, and all
-// of them at a normal end of the program. A journal whose write failed is written whole again
-// at the next try; meanwhile problem() says so.
+// The recovery journals of this copy of the program: their folder, made at once, and the
+// writer whose thread writes them all. Each changed document keeps its own journal (its text
+// when it first changes, then each edit) through here; a normal end of the program removes
+// them all with the folder. A journal whose write failed is tried again after a while, sooner
+// at first, and meanwhile problem() says so.
 class JournalKeeper : public QObject
 {
     Q_OBJECT
 public:
-    // How much of a stored text the editor keeps is copied into its journal per turn.
+    // How much of a saved text the editor keeps is copied into a journal per turn.
     static constexpr qsizetype copyPiece = 1024 * 1024;
 
-    // Its journals' folder is made at once; window is its parent.
-    JournalKeeper(Workspace &workspace, QWidget &window);
+    // A journal kept here, one per changed document.
+    class Journal
+    {
+    public:
+        virtual ~Journal() = default;
+        // Its file, empty while there is none.
+        virtual QString path() const = 0;
+        // Hands everything recorded so far to the writer, its text first if still being copied.
+        virtual void handOver() = 0;
+        // Whether its text is still being copied, before its edits can follow.
+        virtual bool isCopying() const = 0;
+        // A write failed, and it has not been written whole again since.
+        virtual bool isBroken() const = 0;
+        // The writer's report on it: 0 when a write went well, else the error (an errno).
+        virtual void written(int error) = 0;
+        // A broken journal's next try has come.
+        virtual void tryAgain() = 0;
+    };
+
+    explicit JournalKeeper(QObject *parent = nullptr);
     ~JournalKeeper() override;
 
     // Hands over the edits made so far and waits until they are written to the kernel.
     void waitUntilWritten();
-    // The journal of a slot's document, or an empty string when it has none.
-    QString journalOf(int slot) const;
     QString folderPath() const;
     // Whether a journal's text is still being copied, before its edits can follow.
     bool isCopying() const;
@@ -49,48 +59,29 @@ public:
     static constexpr int retryFirst = 2000;   // milliseconds
     static constexpr int retryLongest = 32000;
 
+    // For the journals: each is attached while it lives, takes its file's name here and is
+    // written by the one writer. Only while isEnabled().
+    void attach(Journal *journal);
+    void detach(Journal *journal);
+    QString newJournalPath();
+    JournalWriter &writer() { return *writer_; }
+    // A journal was dropped or found broken or whole again.
+    void noteJournalState() { updateProblem(); }
+
 Q_SIGNALS:
     void problemChanged(const QString &problem);
 
 private:
-    struct Journal
-    {
-        QString path;          // empty until the journal is started
-        bool needsText = true; // the whole text goes first, once the edit group ends
-        // Its edits started from the stored text: the saved copy is the journal's text, with
-        // every edit after it. Otherwise the editor's text is copied once the group ends.
-        bool fromStored = false;
-        QByteArray pending;    // edit records not handed over yet
-        // The stored text as far as copied: a long text the editor keeps is copied a piece
-        // per turn of the event loop, so that the first key in a large page holds nothing up.
-        QByteArray base;
-        bool copying = false;
-        // A write failed: the journal is written whole again when the next try comes.
-        bool broken = false;
-        bool waitingForTry = false;
-    };
-    void edited(DocumentEditor *editor, qsizetype position, qsizetype removed, QByteArrayView inserted);
-    void storedTextChanged(int slot);
-    void drop(DocumentEditor *editor);
-    void queueFlush();
-    void flush();
-    void startJournal(DocumentEditor *editor, Journal &journal);
-    void queueCopy();
-    void copyPieces();
     // On the user interface's thread: what the writer reported of the journal at path.
     void reported(const QString &path, int error);
     void tryBrokenAgain();
     void updateProblem();
 
-    Workspace &workspace;
     std::unique_ptr<JournalFolder> folder;
     QString folderProblem;   // why there is no folder
-    std::unique_ptr<JournalWriter> writer;
-    std::map<DocumentEditor *, Journal> journals;
-    std::set<const DocumentEditor *> atStoredText;   // their text is their saved copy
+    std::unique_ptr<JournalWriter> writer_;
+    std::vector<Journal *> journals;
     int started = 0;
-    bool flushQueued = false;
-    bool copyQueued = false;
     QString problem_;
     QString lastFailure;   // why the last write failed, for the user
     QTimer *retry;

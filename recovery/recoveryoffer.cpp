@@ -1,13 +1,10 @@
 #include "recoveryoffer.h"
 
-#include "documenteditor.h"
 #include "documentfile.h"
-#include "filecommands.h"
 #include "journalfolder.h"
-#include "journalformat.h"
 #include "messages.h"
+#include "programinfo.h"
 #include "recoverydialog.h"
-#include "workspace.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,19 +22,17 @@ struct Found
     JournalFormat::Replayed replayed;
 };
 
-void restore(Workspace &workspace, const JournalFormat::Replayed &replayed)
+// A whole journal whose text is its document's file's as the file stands now (empty, for a
+// document without a file) holds nothing to recover: its page was typed back to its saved text
+// before the program ended.
+bool holdsNothingNew(const JournalFormat::Replayed &replayed)
 {
-    const int slot = workspace.takeNextSlot();
-    DocumentEditor *editor = workspace.codice(slot);
-    const QString &path = replayed.document.path;
-    editor->load({replayed.text, replayed.document.encoding, replayed.document.lineBreak}, path);
-    workspace.setCaption(slot, path.isEmpty() ? QString(Workspace::newDocumentCaption) : path);
-    // Compared with what its file holds now, if it still has one.
-    QByteArray stored;
-    if (!path.isEmpty())
-        if (const DocumentFile::ReadResult read = DocumentFile::read(path); read.content)
-            stored = read.content->utf8;
-    workspace.setDifferingSavedCopy(slot, stored);
+    if (!replayed.complete)
+        return false;   // what followed is lost: the user decides
+    if (replayed.document.path.isEmpty())
+        return replayed.text.isEmpty();
+    const DocumentFile::ReadResult read = DocumentFile::read(replayed.document.path);
+    return read.content && read.content->utf8 == replayed.text;
 }
 
 QString unreadableMessage(const QStringList &paths)
@@ -62,7 +57,7 @@ QString unreadableMessage(const QStringList &paths)
 
 namespace RecoveryOffer {
 
-int offer(Workspace &workspace, FileCommands &files, QWidget *parent)
+int offer(const Restore &restore, QWidget *parent)
 {
     std::vector<std::unique_ptr<JournalFolder>> folders = JournalFolder::takeAbandoned();
     std::vector<Found> found;
@@ -71,7 +66,10 @@ int offer(Workspace &workspace, FileCommands &files, QWidget *parent)
         for (const QString &path : folder->journals()) {
             const std::optional<QByteArray> bytes = folder->read(path);
             if (auto replayed = bytes ? JournalFormat::replay(*bytes) : std::nullopt) {
-                found.push_back({folder.get(), path, std::move(*replayed)});
+                if (holdsNothingNew(*replayed))
+                    folder->removeJournal(path);
+                else
+                    found.push_back({folder.get(), path, std::move(*replayed)});
             } else {
                 // Not even its text can be read, but it may still hold something of the
                 // user's: it goes aside, out of the way of the next starts.
@@ -86,16 +84,15 @@ int offer(Workspace &workspace, FileCommands &files, QWidget *parent)
     if (!found.empty()) {
         QList<RecoveryDialog::Entry> entries;
         for (const Found &f : found)
-            entries << RecoveryDialog::Entry{f.replayed.document.path.isEmpty() ? QString(Workspace::newDocumentCaption)
+            entries << RecoveryDialog::Entry{f.replayed.document.path.isEmpty() ? QString(Quillora::untitledCaption)
                                                                                 : f.replayed.document.path,
                                              f.replayed.lastEdit, f.replayed.text.size(), f.replayed.complete};
         RecoveryDialog dialog(entries, parent);
         QObject::connect(&dialog, &RecoveryDialog::recoverRequested, &dialog, [&](int index) {
-            if (files.refuseWhenFull()) {
+            if (!restore(found[size_t(index)].replayed)) {
                 dialog.settle(index, false);
                 return;
             }
-            restore(workspace, found[size_t(index)].replayed);
             found[size_t(index)].folder->removeJournal(found[size_t(index)].path);
             ++recovered;
             dialog.settle(index, true);

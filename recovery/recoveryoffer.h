@@ -1,15 +1,22 @@
 #pragma once
 
-class FileCommands;
+#include "journalformat.h"
+
+#include <functional>
+
 class QWidget;
-class Workspace;
 
 // After an abnormal end: the documents in the journals of copies of the program that are no
-// longer running, offered in "Recupero documenti". A recovered document takes the next slot as
-// a changed document, with its file, encoding and line breaks when it had a file.
+// longer running, offered in "Recupero documenti"; a journal whose text is its file's own goes
+// without a word.
 namespace RecoveryOffer {
 
+// Takes a recovered document into the program, as a changed document with its file, encoding
+// and line breaks when it had a file; false when it cannot (it has said why), and the document
+// stays on offer.
+using Restore = std::function<bool(const JournalFormat::Replayed &replayed)>;
+
 // Returns how many documents were recovered.
-int offer(Workspace &workspace, FileCommands &files, QWidget *parent);
+int offer(const Restore &restore, QWidget *parent);
 
 } // namespace RecoveryOffer

@@ -18,6 +18,7 @@
 // "select <slot>", "type <hex text>" (into the active editor), "save" and "state".
 
 #include "commandline.h"
+#include "document.h"
 #include "documenteditor.h"
 #include "mainwindow.h"
 #include "singleinstance.h"
@@ -235,7 +236,7 @@ private:
             window.findChild<QAction *>(QStringLiteral("save"))->trigger();
         } else if (name == "state") {
             QByteArray state = "state " + QByteArray::number(workspace->docCount()) + ' '
-                               + (workspace->isChanged(workspace->activeDoc()) ? "1" : "0");
+                               + (workspace->document(workspace->activeDoc()).isChanged() ? "1" : "0");
             for (int slot = 1; slot <= workspace->docCount(); ++slot)
                 state += ' ' + hex(workspace->caption(slot));
             say(state);

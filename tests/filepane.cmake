@@ -1,1 +1,1 @@
-quillora_test(tst_filepane LIBS quillora_app)
+quillora_test(tst_filepane LIBS quillora_window)

@@ -1,1 +1,1 @@
-quillora_test(tst_framewizard LIBS quillora_frames quillora_app)
+quillora_test(tst_framewizard LIBS quillora_frames quillora_editor)

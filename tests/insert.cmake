@@ -1,2 +1,3 @@
-quillora_test(tst_toolbars LIBS quillora_app)
-quillora_test(tst_palette LIBS quillora_app)
+quillora_test(tst_toolbars LIBS quillora_window)
+quillora_test(tst_palette LIBS quillora_window)
+quillora_test(tst_commandset LIBS quillora_insert)

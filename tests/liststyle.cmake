@@ -1,2 +1,2 @@
-quillora_test(tst_listeditor LIBS quillora_list quillora_app)
-quillora_test(tst_styleeditor LIBS quillora_style quillora_app)
+quillora_test(tst_listeditor LIBS quillora_list quillora_editor)
+quillora_test(tst_styleeditor LIBS quillora_style quillora_editor)

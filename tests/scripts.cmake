@@ -1,1 +1,1 @@
-quillora_test(tst_scripteditors LIBS quillora_scripts quillora_app)
+quillora_test(tst_scripteditors LIBS quillora_scripts quillora_editor)

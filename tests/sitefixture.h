@@ -3,7 +3,7 @@
 // For the tests of the work on a whole site: a folder of pages, style sheets and other files
 // written byte for byte, and files the program cannot read.
 
-#include "testsupport.h"
+#include "unitsupport.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,1 +1,1 @@
-quillora_test(tst_tablewizard LIBS quillora_table quillora_app)
+quillora_test(tst_tablewizard LIBS quillora_table quillora_editor)

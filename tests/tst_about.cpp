@@ -1,15 +1,18 @@
 #include "aboutdialog.h"
 #include "fakedesktop.h"
 #include "helppage.h"
-#include "mainbar.h"
+#include "mainwindow.h"
 #include "menutables.h"
 #include "palettetable.h"
 #include "testsupport.h"
 #include "toolbartables.h"
 
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -18,6 +21,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 #include <memory>
 
@@ -56,13 +60,18 @@ QString withoutAccessKey(const char *caption)
 
 // As the page writes program text: markup characters escaped, quotes as they are, each line
 // break of a snippet as a <br>.
-QString htmlOf(const char *text)
+QString htmlOf(const QString &text)
 {
-    return QString::fromUtf8(text)
+    return QString(text)
         .replace(u'&', QStringLiteral("&amp;"))
         .replace(u'<', QStringLiteral("&lt;"))
         .replace(u'>', QStringLiteral("&gt;"))
         .replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
+}
+
+QString htmlOf(const char *text)
+{
+    return htmlOf(QString::fromUtf8(text));
 }
 
 } // namespace
@@ -386,16 +395,21 @@ void AboutTest::helpPageDescribesMenus()
 {
     const QString page = helpPage();
     QVERIFY(page.contains(QStringLiteral("<meta charset=\"utf-8\">")));
+    // The menus as the program builds them.
+    MainWindow program;
     for (const MenuSpec &menu : menuBarMenus) {
         QVERIFY2(page.contains(u"Menu " + withoutAccessKey(menu.caption)), menu.caption);
-        for (const MenuCommand &item : menu.items) {
-            if (item.isSeparator())
+        const auto *shown = program.menuBar()->findChild<QMenu *>(QString::fromLatin1(menu.name));
+        QVERIFY(shown);
+        QCOMPARE(shown->actions().size(), qsizetype(menu.items.size()));
+        for (const QAction *item : shown->actions()) {
+            if (item->isSeparator())
                 continue;
             // Each item has its row: caption, then shortcut.
-            const QString shortcut = item.hasShortcut()
-                ? u"<kbd>" + QKeySequence(item.shortcut).toString(QKeySequence::PortableText) + u"</kbd>"
-                : QStringLiteral("&mdash;");
-            const QString row = u"<tr><td>" + htmlOf(item.caption) + u"</td><td>" + shortcut + u"</td>";
+            const QString shortcut = item->shortcut().isEmpty()
+                ? QStringLiteral("&mdash;")
+                : u"<kbd>" + item->shortcut().toString(QKeySequence::PortableText) + u"</kbd>";
+            const QString row = u"<tr><td>" + htmlOf(item->text()) + u"</td><td>" + shortcut + u"</td>";
             QVERIFY2(page.contains(row), qPrintable(row));
         }
     }
@@ -417,9 +431,15 @@ void AboutTest::helpPageDescribesMenus()
 void AboutTest::helpPageDescribesToolbarsAndPalette()
 {
     const QString page = helpPage();
-    for (const MainBarButton &button : toolbar1Buttons)
-        if (!button.isSeparator())
-            QVERIFY2(page.contains(u"<tr><td>" + htmlOf(button.tooltip) + u"</td>"), button.tooltip);
+    MainWindow program;
+    int buttons = 0;
+    for (const QAction *button : program.findChild<QToolBar *>(QStringLiteral("Toolbar1"))->actions()) {
+        if (button->isSeparator())
+            continue;
+        ++buttons;
+        QVERIFY2(page.contains(u"<tr><td>" + htmlOf(button->toolTip()) + u"</td>"), qPrintable(button->toolTip()));
+    }
+    QCOMPARE(buttons, 10);
     for (const ToolbarTable *table : tagToolbars) {
         for (const ToolbarButton &button : table->buttons) {
             if (button.isSeparator())

@@ -1,8 +1,10 @@
+#include "document.h"
 #include "documenteditor.h"
 #include "filecommands.h"
 #include "journalkeeper.h"
 #include "mainwindow.h"
 #include "testsupport.h"
+#include "windowfixture.h"
 #include "workspace.h"
 
 #include <QAction>
@@ -14,7 +16,7 @@ using TestSupport::readBytes;
 enum class How { Menu, Shortcut, CloseButton, MiddleClick };
 Q_DECLARE_METATYPE(How)
 
-class CloseDocumentTest : public QObject
+class CloseDocumentTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -30,17 +32,8 @@ private Q_SLOTS:
 
 private:
     void closeTab(How how, int slot);
-    QString fixture(const QString &name, const QByteArray &bytes);
-    void clickTab(int slot)
-    {
-        QTabBar *tabs = workspace()->tabStrip();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(slot - 1).center());
-    }
-    Workspace *workspace() const { return window->workspace(); }
 
     std::unique_ptr<QTemporaryDir> config;
-    std::unique_ptr<QTemporaryDir> files;
-    std::unique_ptr<MainWindow> window;
 };
 
 void CloseDocumentTest::initTestCase()
@@ -50,24 +43,12 @@ void CloseDocumentTest::initTestCase()
 
 void CloseDocumentTest::init()
 {
-    files = std::make_unique<QTemporaryDir>();
-    window = std::make_unique<MainWindow>();
-    window->setEndOfProgram([] {});
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    openWindow();
 }
 
 void CloseDocumentTest::cleanup()
 {
-    window.reset();
-    files.reset();
-}
-
-QString CloseDocumentTest::fixture(const QString &name, const QByteArray &bytes)
-{
-    const QString path = files->filePath(name);
-    TestSupport::writeBytes(path, bytes);
-    return path;
+    closeWindow();
 }
 
 void CloseDocumentTest::closeTab(How how, int slot)
@@ -129,9 +110,9 @@ void CloseDocumentTest::closeMovesTheLaterSlotsDown()
     QTest::keyClicks(workspace()->codice(3)->focusProxy(), QStringLiteral("x"));
     texts[2].prepend('x');
     window->journalKeeper()->waitUntilWritten();
-    const QString journalOfThree = window->journalKeeper()->journalOf(3);
+    const QString journalOfThree = window->workspace()->document(3).journalPath();
     QVERIFY(!journalOfThree.isEmpty());
-    const QString journalOfClosed = window->journalKeeper()->journalOf(closed);
+    const QString journalOfClosed = window->workspace()->document(closed).journalPath();
     clickTab(selected);
     const DocumentEditor *selectedEditor = workspace()->codice(selected);
 
@@ -152,9 +133,9 @@ void CloseDocumentTest::closeMovesTheLaterSlotsDown()
         QCOMPARE(editor->objectName(), QStringLiteral("codice(%1)").arg(i));
         QCOMPARE(window->findChild<DocumentEditor *>(QStringLiteral("codice(%1)").arg(i)), editor);
         QCOMPARE(editor->utf8().toByteArray(), texts[i - 1]);
-        QCOMPARE(workspace()->isChanged(i), texts[i - 1].startsWith('x') || (i == 1 && closed != 1));
+        QCOMPARE(workspace()->document(i).isChanged(), texts[i - 1].startsWith('x') || (i == 1 && closed != 1));
         if (captions[i - 1] != QLatin1String("Nuovo documento"))
-            QCOMPARE(workspace()->savedCopy(i), readBytes(captions[i - 1]));
+            QCOMPARE(workspace()->document(i).savedText(), readBytes(captions[i - 1]));
         QCOMPARE(editor->isVisibleTo(window.get()), i == workspace()->activeDoc());
     }
     QCOMPARE(workspace()->selectedTab(), selectedAfter);
@@ -169,7 +150,7 @@ void CloseDocumentTest::closeMovesTheLaterSlotsDown()
         QVERIFY(!QFile::exists(journalOfClosed));
     if (closed != 3) {
         const int moved = closed < 3 ? 2 : 3;
-        QCOMPARE(window->journalKeeper()->journalOf(moved), journalOfThree);
+        QCOMPARE(window->workspace()->document(moved).journalPath(), journalOfThree);
         QVERIFY(QFile::exists(journalOfThree));
     }
     // Typing goes to the document of the selected tab.
@@ -194,7 +175,7 @@ void CloseDocumentTest::closingTheLastDocumentLeavesANewOne()
     QCOMPARE(editor->utf8().size(), 0);
     QCOMPARE(editor->fileName(), QString());
     QCOMPARE(editor->lineBreak(), TextCodec::LineBreak::CrLf);
-    QVERIFY(!workspace()->isChanged(1));
+    QVERIFY(!workspace()->document(1).isChanged());
     QVERIFY(editor->isVisibleTo(window.get()));
     // Saving it asks for a name: it has no file any more.
     const QString other = files->filePath(QStringLiteral("nuovo.htm"));
@@ -260,7 +241,7 @@ void CloseDocumentTest::changedDocumentIsOfferedForSaving()
     QCOMPARE(readBytes(path), saved ? typed : before);
     if (!closes) {
         QCOMPARE(workspace()->codice(2)->utf8().toByteArray(), typed);
-        QVERIFY(workspace()->isChanged(2));
+        QVERIFY(workspace()->document(2).isChanged());
         QCOMPARE(workspace()->activeDoc(), 2);
     }
 }

@@ -1,3 +1,4 @@
+#include "document.h"
 #include "documenteditor.h"
 #include "filecommands.h"
 #include "journalfolder.h"
@@ -8,6 +9,7 @@
 #include "workspace.h"
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
@@ -147,6 +149,37 @@ int runOfferChild()
     return 0;
 }
 
+// The child for documents brought back to their saved text by hand: a letter typed and taken
+// back with Backspace, in the untitled document and in one opened from path, the journals
+// written, then, when told to, the journals gone; then waiting to be killed. Prints "ready"
+// and its journal folder.
+int runEditedBackChild(const QString &path, bool untilGone)
+{
+    Quillora::configureApplication(*qApp);
+    MainWindow window;
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window) || !window.fileCommands()->openPath(path))
+        return 2;
+    Workspace *workspace = window.workspace();
+    for (const int slot : {1, 2}) {
+        clickTab(workspace, slot);
+        QWidget *view = workspace->codice(slot)->focusProxy();
+        typeKeys(view, QStringLiteral("x"));
+        window.journalKeeper()->waitUntilWritten();
+        pressKey(view, Qt::Key_Backspace);
+    }
+    window.journalKeeper()->waitUntilWritten();
+    if (untilGone) {
+        QDeadlineTimer deadline(30000);
+        while (!deadline.hasExpired()
+               && !(workspace->document(1).journalPath().isEmpty() && workspace->document(2).journalPath().isEmpty()))
+            QTest::qWait(50);
+        window.journalKeeper()->waitUntilWritten();
+    }
+    QTextStream(stdout) << "ready " << window.journalKeeper()->folderPath() << Qt::endl;
+    return qApp->exec();
+}
+
 // Journals left in a folder of the program's whose copy is no longer running: no lock.
 QString leaveJournals(const QString &name, const QList<QByteArray> &journals)
 {
@@ -248,6 +281,9 @@ private Q_SLOTS:
     void unansweredDocumentsWaitForTheNextStart();
     void largePageTypedIntoWhileLoadingIsRecovered();
     void quitWhileALargePageLoads();
+    void documentsEditedBackAreNotOffered_data();
+    void documentsEditedBackAreNotOffered();
+    void journalAsItsFileIsNotOffered();
     void craftedEditEndsTheReplay_data();
     void craftedEditEndsTheReplay();
     void unreadableJournalIsKeptAside_data();
@@ -325,24 +361,24 @@ void CrashRecoveryTest::killedProgramIsRecovered()
         QCOMPARE(workspace->activeDoc(), 1);   // the tab selected stays as it was
         QCOMPARE(workspace->caption(2), QStringLiteral("Nuovo documento"));
         QCOMPARE(workspace->codice(2)->utf8().toByteArray(), untitledText);
-        QVERIFY(workspace->isChanged(2));
+        QVERIFY(workspace->document(2).isChanged());
         QCOMPARE(workspace->caption(3), path);
         QCOMPARE(workspace->codice(3)->fileName(), path);
         QCOMPARE(workspace->codice(3)->utf8().toByteArray(), child.savedText);
         QCOMPARE(workspace->codice(3)->encoding(), TextCodec::Encoding::Windows1252);
         QCOMPARE(workspace->codice(3)->lineBreak(), TextCodec::LineBreak::Lf);
-        QVERIFY(workspace->isChanged(3));
+        QVERIFY(workspace->document(3).isChanged());
         QCOMPARE(readBytes(path), fileBytes);
         // Recovered documents are journalled again at once, in case of another crash.
         window.journalKeeper()->waitUntilWritten();
-        const QString again = window.journalKeeper()->journalOf(3);
+        const QString again = window.workspace()->document(3).journalPath();
         QVERIFY(!again.isEmpty());
         QCOMPARE(JournalFormat::replay(readBytes(again))->text, child.savedText);
         // "Salva" writes it to its file, in its encoding.
         clickTab(workspace, 3);
         window.findChild<QAction *>(QStringLiteral("save"))->trigger();
         QCOMPARE(readBytes(path), TextCodec::encode(child.savedText, TextCodec::Encoding::Windows1252).value());
-        QVERIFY(!workspace->isChanged(3));
+        QVERIFY(!workspace->document(3).isChanged());
         window.journalKeeper()->waitUntilWritten();
         QVERIFY(!QFileInfo::exists(again));
     }
@@ -465,6 +501,51 @@ void CrashRecoveryTest::quitWhileALargePageLoads()
     // A normal end leaves no journal folder of its own behind.
     QCOMPARE(QDir(JournalFolder::root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).filter(QStringLiteral("-")),
              QStringList());
+}
+
+void CrashRecoveryTest::documentsEditedBackAreNotOffered_data()
+{
+    QTest::addColumn<bool>("untilGone");
+    QTest::newRow("killed at once") << false;
+    QTest::newRow("killed once its journals went") << true;
+}
+
+void CrashRecoveryTest::documentsEditedBackAreNotOffered()
+{
+    QFETCH(bool, untilGone);
+    Child child;
+    QVERIFY(child.start(path, untilGone ? QStringLiteral("--child-edited-back-gone") : QStringLiteral("--child-edited-back")));
+    child.kill();
+    // Each document equals its saved text again: its journal went, or holds nothing new.
+    if (untilGone)
+        QCOMPARE(folderFiles(child.folder), QStringList());
+    MainWindow window;
+    ModalAnswers none;
+    window.offerRecovery();
+    QCOMPARE(none.unexpected, QStringList());
+    QCOMPARE(window.workspace()->docCount(), 1);
+    QVERIFY(!QFileInfo::exists(child.folder));
+    QCOMPARE(readBytes(path), fileBytes);
+}
+
+void CrashRecoveryTest::journalAsItsFileIsNotOffered()
+{
+    // The file's own text, in its own encoding, as read; an untitled document left empty; and
+    // one that differs from its file.
+    const QByteArray asFile = JournalFormat::header()
+                            + JournalFormat::documentRecord({path, TextCodec::Encoding::Windows1252, TextCodec::LineBreak::Lf})
+                            + JournalFormat::textRecord("<P>caffè</P>\n<P>due</P>\n");
+    const QByteArray empty = JournalFormat::header() + JournalFormat::documentRecord({}) + JournalFormat::textRecord({});
+    const QByteArray other = JournalFormat::header()
+                           + JournalFormat::documentRecord({path, TextCodec::Encoding::Windows1252, TextCodec::LineBreak::Lf})
+                           + JournalFormat::textRecord("<P>caffè</P>\n<P>tre</P>\n");
+    const QString folder = leaveJournals(QStringLiteral("4242-cafebabe"), {asFile, empty, other});
+    MainWindow window;
+    const QStringList rows = answerEveryRow(window, "discard");
+    QCOMPARE(rows.size(), 1);
+    QVERIFY(rows[0].startsWith(path + QStringLiteral("\nultima modifica: ")));
+    QVERIFY(!QFileInfo::exists(folder));
+    QCOMPARE(readBytes(path), fileBytes);
 }
 
 void CrashRecoveryTest::craftedEditEndsTheReplay_data()
@@ -634,6 +715,10 @@ int main(int argc, char *argv[])
         return runLargeChild(app.arguments().value(2));
     if (app.arguments().value(1) == QLatin1String("--child-quit"))
         return runQuitChild(app.arguments().value(2));
+    if (app.arguments().value(1) == QLatin1String("--child-edited-back"))
+        return runEditedBackChild(app.arguments().value(2), false);
+    if (app.arguments().value(1) == QLatin1String("--child-edited-back-gone"))
+        return runEditedBackChild(app.arguments().value(2), true);
     if (app.arguments().value(1) == QLatin1String("--child-offer"))
         return runOfferChild();
     CrashRecoveryTest test;

@@ -1,5 +1,5 @@
 #include "documenteditor.h"
-#include "testsupport.h"
+#include "unitsupport.h"
 
 #include <QVBoxLayout>
 
@@ -47,7 +47,7 @@ private:
 
 void CssCompletionTest::initTestCase()
 {
-    config = TestSupport::isolateConfiguration();
+    config = TestSupport::isolateFolders();
 }
 
 void CssCompletionTest::init()

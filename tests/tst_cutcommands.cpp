@@ -4,7 +4,7 @@
 
 #include "displaybreaks.h"
 #include "documenteditor.h"
-#include "testsupport.h"
+#include "unitsupport.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -63,7 +63,7 @@ private:
 
 void CutCommandsTest::initTestCase()
 {
-    config = TestSupport::isolateConfiguration();
+    config = TestSupport::isolateFolders();
 }
 
 void CutCommandsTest::commandsAcrossACut_data()

@@ -1,6 +1,6 @@
 #include "displaybreaks.h"
 #include "documenteditor.h"
-#include "testsupport.h"
+#include "unitsupport.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -115,7 +115,7 @@ private:
 
 void DisplayBreaksTest::initTestCase()
 {
-    config = TestSupport::isolateConfiguration();
+    config = TestSupport::isolateFolders();
 }
 
 void DisplayBreaksTest::placesCuts_data()

@@ -3,7 +3,7 @@
 // tests (tst_editorparts and others); this is the façade as the program uses it.
 
 #include "documenteditor.h"
-#include "testsupport.h"
+#include "unitsupport.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -72,7 +72,7 @@ private:
 
 void DocumentEditorTest::initTestCase()
 {
-    config = TestSupport::isolateConfiguration();
+    config = TestSupport::isolateFolders();
 }
 
 void DocumentEditorTest::selTextUsesTheDocumentsLineBreaks_data()

@@ -1,6 +1,7 @@
 #include "documenteditor.h"
 #include "mainwindow.h"
 #include "testsupport.h"
+#include "windowfixture.h"
 #include "workspace.h"
 
 #include <QAction>
@@ -16,7 +17,7 @@
 
 using Sci = QsciScintillaBase;
 
-class EditCommandsTest : public QObject
+class EditCommandsTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -33,10 +34,8 @@ private Q_SLOTS:
     void columnsAndSeveralSelections();
 
 private:
-    void trigger(const char *name) { window->findChild<QAction *>(QString::fromLatin1(name))->trigger(); }
     DocumentEditor *editor() const { return window->workspace()->activeEditor(); }
     std::unique_ptr<QTemporaryDir> config;
-    std::unique_ptr<MainWindow> window;
 };
 
 void EditCommandsTest::initTestCase()
@@ -46,14 +45,12 @@ void EditCommandsTest::initTestCase()
 
 void EditCommandsTest::init()
 {
-    window = std::make_unique<MainWindow>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    openWindow();
 }
 
 void EditCommandsTest::cleanup()
 {
-    window.reset();
+    closeWindow();
 }
 
 void EditCommandsTest::copyCutPaste()

@@ -6,7 +6,7 @@
 #include "scintillaview.h"
 #include "storedtext.h"
 #include "stylingscheduler.h"
-#include "testsupport.h"
+#include "unitsupport.h"
 
 #include <QTest>
 
@@ -31,7 +31,7 @@ private:
 
 void EditorPartsTest::initTestCase()
 {
-    config = TestSupport::isolateConfiguration();
+    config = TestSupport::isolateFolders();
 }
 
 void EditorPartsTest::restartPoint_data()

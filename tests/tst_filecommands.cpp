@@ -2,11 +2,13 @@
 // every question, the failures a disk can give (unreadable, too large, binary, full) and the
 // encodings. Long because each of these is a scenario of its own.
 
+#include "document.h"
 #include "documenteditor.h"
 #include "documentfile.h"
 #include "filecommands.h"
 #include "mainwindow.h"
 #include "testsupport.h"
+#include "windowfixture.h"
 #include "workspace.h"
 
 #include <QAction>
@@ -17,7 +19,7 @@ using TestSupport::ModalAnswers;
 using TestSupport::readBytes;
 using TestSupport::writeBytes;
 
-class FileCommandsTest : public QObject
+class FileCommandsTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -58,24 +60,14 @@ private Q_SLOTS:
     void closingTheWindow();
 
 private:
-    QString fixture(const QString &name, const QByteArray &bytes);
-    void trigger(const char *name) { window->findChild<QAction *>(QString::fromLatin1(name))->trigger(); }
-    void clickTab(int slot)
-    {
-        QTabBar *tabs = workspace()->tabStrip();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(slot - 1).center());
-    }
     void type(int slot, const QString &text)
     {
         DocumentEditor *editor = workspace()->codice(slot);
         editor->setSelStart(editor->text().size());
         editor->setSelText(text);
     }
-    Workspace *workspace() const { return window->workspace(); }
 
     std::unique_ptr<QTemporaryDir> config;
-    std::unique_ptr<QTemporaryDir> files;
-    std::unique_ptr<MainWindow> window;
     int endings = 0;   // how often the program would have ended
 };
 
@@ -86,25 +78,14 @@ void FileCommandsTest::initTestCase()
 
 void FileCommandsTest::init()
 {
-    files = std::make_unique<QTemporaryDir>();
-    window = std::make_unique<MainWindow>();
+    openWindow();
     endings = 0;
     window->setEndOfProgram([this] { ++endings; });
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
 }
 
 void FileCommandsTest::cleanup()
 {
-    window.reset();
-    files.reset();
-}
-
-QString FileCommandsTest::fixture(const QString &name, const QByteArray &bytes)
-{
-    const QString path = files->filePath(name);
-    writeBytes(path, bytes);
-    return path;
+    closeWindow();
 }
 
 void FileCommandsTest::openTakesTheNextSlot()
@@ -120,13 +101,13 @@ void FileCommandsTest::openTakesTheNextSlot()
     QCOMPARE(workspace()->caption(2), path);
     QCOMPARE(workspace()->codice(2)->text(), QStringLiteral("<HTML>\r\n<BODY>ciao</BODY>\r\n</HTML>\r\n"));
     QCOMPARE(workspace()->codice(2)->fileName(), path);
-    QVERIFY(!workspace()->isChanged(2));
+    QVERIFY(!workspace()->document(2).isChanged());
     QVERIFY(workspace()->codice(2)->isHidden());
     QCOMPARE(workspace()->activeDoc(), 1);
     // Typing after Open still goes into the document that was active.
     type(1, QStringLiteral(" dopo"));
     QCOMPARE(workspace()->codice(1)->text(), QStringLiteral("prima dopo"));
-    QVERIFY(!workspace()->isChanged(2));
+    QVERIFY(!workspace()->document(2).isChanged());
 }
 
 void FileCommandsTest::openCancelled()
@@ -261,7 +242,7 @@ void FileCommandsTest::binaryFileAsksFirst()
     }
     QCOMPARE(workspace()->docCount(), 2);
     QCOMPARE(workspace()->caption(2), path);
-    QVERIFY(!workspace()->isChanged(2));
+    QVERIFY(!workspace()->document(2).isChanged());
     // Saved unchanged, it keeps every byte.
     clickTab(2);
     QFile::remove(path);
@@ -279,15 +260,15 @@ void FileCommandsTest::saveWritesToTheTabsPath()
     trigger("open");
     clickTab(2);
     type(2, QStringLiteral("<BR>"));
-    QVERIFY(workspace()->isChanged(2));
+    QVERIFY(workspace()->document(2).isChanged());
     trigger("saveas");   // the dialog's last name is now another file
-    QVERIFY(workspace()->isChanged(2));
+    QVERIFY(workspace()->document(2).isChanged());
     trigger("save");
     QVERIFY(answers.allUsed());
     QCOMPARE(answers.unexpected, QStringList());
     QCOMPARE(readBytes(path), QByteArray("<P></P>\r\n<BR>"));
     QCOMPARE(workspace()->caption(2), path);
-    QVERIFY(!workspace()->isChanged(2));
+    QVERIFY(!workspace()->document(2).isChanged());
 }
 
 void FileCommandsTest::saveNewDocumentAsksOnce()
@@ -299,7 +280,7 @@ void FileCommandsTest::saveNewDocumentAsksOnce()
     trigger("save");
     QCOMPARE(workspace()->caption(1), path);
     QCOMPARE(workspace()->codice(1)->fileName(), path);
-    QVERIFY(!workspace()->isChanged(1));
+    QVERIFY(!workspace()->document(1).isChanged());
     QCOMPARE(readBytes(path), QByteArray("<H1>Titolo</H1>"));
     type(1, QStringLiteral("\r\n"));
     trigger("save");   // no dialog this time
@@ -316,7 +297,7 @@ void FileCommandsTest::saveNewDocumentCancelled()
     trigger("save");
     QVERIFY(answers.allUsed());
     QCOMPARE(workspace()->caption(1), QStringLiteral("Nuovo documento"));
-    QVERIFY(workspace()->isChanged(1));
+    QVERIFY(workspace()->document(1).isChanged());
     QCOMPARE(QDir(files->path()).entryList(QDir::Files), QStringList());
 }
 
@@ -331,7 +312,7 @@ void FileCommandsTest::saveAsKeepsTabAndSavedCopy()
     QCOMPARE(readBytes(path), QByteArray("<B>x</B>"));
     QCOMPARE(window->windowTitle(), u"Quillora v1.00  " + path);
     QCOMPARE(workspace()->caption(1), QStringLiteral("Nuovo documento"));
-    QVERIFY(workspace()->isChanged(1));
+    QVERIFY(workspace()->document(1).isChanged());
     trigger("new");
     clickTab(2);
     QCOMPARE(window->windowTitle(), u"Quillora v1.00  " + path);   // the caption stays
@@ -373,8 +354,8 @@ void FileCommandsTest::failedSaveChangesNothing()
     QVERIFY(answers.allUsed());
     QCOMPARE(answers.messages, QStringList{u"Impossibile salvare il file:\n" + path + u"\n\nLa cartella non esiste."});
     QCOMPARE(workspace()->caption(2), path);
-    QVERIFY(workspace()->isChanged(2));
-    QCOMPARE(workspace()->savedCopy(2), QByteArray("originale"));
+    QVERIFY(workspace()->document(2).isChanged());
+    QCOMPARE(workspace()->document(2).savedText(), QByteArray("originale"));
 }
 
 void FileCommandsTest::fullDiskKeepsTheOldFile_data()
@@ -410,7 +391,7 @@ void FileCommandsTest::fullDiskKeepsTheOldFile()
                                            + u"\n\nIl file supera la dimensione massima consentita dal sistema."});
     QCOMPARE(readBytes(path), original);
     QCOMPARE(QDir(files->path()).entryList(QDir::Files), QStringList{"pieno.htm"});
-    QVERIFY(workspace()->isChanged(2));
+    QVERIFY(workspace()->document(2).isChanged());
     // Quitting still asks about the text that was not stored.
     answers.press(QMessageBox::Cancel);
     trigger("exit");
@@ -431,12 +412,12 @@ void FileCommandsTest::unencodableTextAsksForUtf8()
     answers.press(QMessageBox::No);
     trigger("save");
     QCOMPARE(readBytes(path), QByteArray("caff\xE8"));
-    QVERIFY(workspace()->isChanged(2));
+    QVERIFY(workspace()->document(2).isChanged());
     answers.press(QMessageBox::Yes);
     trigger("save");
     QVERIFY(answers.allUsed());
     QCOMPARE(readBytes(path), QByteArray("caff\xC3\xA8 \xC5\x81\xC3\xB3\x64\xC5\xBA"));
-    QVERIFY(!workspace()->isChanged(2));
+    QVERIFY(!workspace()->document(2).isChanged());
 }
 
 void FileCommandsTest::saveAsLeavesTheDocumentsEncoding()
@@ -511,7 +492,7 @@ void FileCommandsTest::walkNoThenCancel()
                                             u"Il documento " + paths[1] + u" è stato modificato, si desidera salvarlo ?"}));
     QCOMPARE(endings, 0);
     for (int slot = 2; slot <= 4; ++slot) {
-        QVERIFY(workspace()->isChanged(slot));
+        QVERIFY(workspace()->document(slot).isChanged());
         QCOMPARE(readBytes(paths[slot - 2]), QByteArray("orig"));
     }
 }
@@ -564,10 +545,10 @@ void FileCommandsTest::walkSaveDialogCancelledStops()
     QCOMPARE(answers.unexpected, QStringList());
     QCOMPARE(answers.messages.size(), 1);
     QVERIFY(!QFile::exists(earlier));
-    QVERIFY(workspace()->isChanged(1));
+    QVERIFY(workspace()->document(1).isChanged());
     QCOMPARE(workspace()->caption(1), QStringLiteral("Nuovo documento"));
     QCOMPARE(workspace()->codice(1)->text(), QStringLiteral("uno"));
-    QVERIFY(workspace()->isChanged(2));
+    QVERIFY(workspace()->document(2).isChanged());
     QVERIFY(window->isVisible());
     QCOMPARE(endings, 0);
 }
@@ -605,7 +586,7 @@ void FileCommandsTest::walkStopsWhenASaveFails()
     QCOMPARE(answers.messages.size(), 3);
     QVERIFY(answers.messages.last().startsWith(QStringLiteral("Impossibile salvare il file:\n")));
     QCOMPARE(endings, 0);
-    QVERIFY(workspace()->isChanged(2));
+    QVERIFY(workspace()->document(2).isChanged());
 }
 
 void FileCommandsTest::closingTheWindow()

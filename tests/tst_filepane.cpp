@@ -1,6 +1,6 @@
 #include "filepane.h"
 #include "foldericons.h"
-#include "testsupport.h"
+#include "unitsupport.h"
 
 #include <QComboBox>
 #include <QFileIconProvider>
@@ -101,7 +101,7 @@ const QStringList siteImages{u"a.jpeg"_qs,    u"disegno.SVG"_qs, u"Foto Mare.JPG
 
 void FilePaneTest::initTestCase()
 {
-    configuration = TestSupport::isolateConfiguration();
+    configuration = TestSupport::isolateFolders();
     QVERIFY(fixture.isValid());
     const QDir root(fixture.path());
     site = root.filePath(u"sito"_qs);

@@ -3,6 +3,7 @@
 #include "filecommands.h"
 #include "mainwindow.h"
 #include "testsupport.h"
+#include "windowfixture.h"
 #include "workspace.h"
 
 #include <QCheckBox>
@@ -16,7 +17,7 @@
 
 // The find bar, "Vai alla riga", "Annulla" and "Ripeti" and the tab marks, through the main
 // window's own menus, buttons and keys.
-class FindReplaceTest : public QObject
+class FindReplaceTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -71,7 +72,6 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> config;
-    std::unique_ptr<MainWindow> window;
 };
 
 void FindReplaceTest::initTestCase()
@@ -81,14 +81,12 @@ void FindReplaceTest::initTestCase()
 
 void FindReplaceTest::init()
 {
-    window = std::make_unique<MainWindow>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    openWindow();
 }
 
 void FindReplaceTest::cleanup()
 {
-    window.reset();
+    closeWindow();
 }
 
 void FindReplaceTest::findsAndReplacesAcrossACut()

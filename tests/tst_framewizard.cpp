@@ -3,7 +3,7 @@
 
 #include "documenteditor.h"
 #include "framewizard.h"
-#include "testsupport.h"
+#include "unitsupport.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -156,7 +156,7 @@ private:
 
 void FrameWizardTest::initTestCase()
 {
-    configuration = TestSupport::isolateConfiguration();
+    configuration = TestSupport::isolateFolders();
 }
 
 void FrameWizardTest::init()

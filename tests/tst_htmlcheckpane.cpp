@@ -3,6 +3,7 @@
 #include "imagesnippet.h"
 #include "mainwindow.h"
 #include "testsupport.h"
+#include "windowfixture.h"
 #include "workspace.h"
 
 #include <QDeadlineTimer>
@@ -21,7 +22,7 @@
 #undef slots
 
 // "Controlla HTML" and "Immagine da file…" through the main window.
-class HtmlCheckPaneTest : public QObject
+class HtmlCheckPaneTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -41,13 +42,11 @@ private Q_SLOTS:
     void quoteInName();
 
 private:
-    void trigger(const char *name) { window->findChild<QAction *>(QString::fromLatin1(name))->trigger(); }
     QTreeWidget *findings() const { return window->findChild<QTreeWidget *>(QStringLiteral("checkFindings")); }
     QString status() const { return window->findChild<QLabel *>(QStringLiteral("checkStatus"))->text(); }
 
     std::unique_ptr<QTemporaryDir> config;
     QTemporaryDir files;
-    std::unique_ptr<MainWindow> window;
 };
 
 void HtmlCheckPaneTest::initTestCase()
@@ -57,14 +56,12 @@ void HtmlCheckPaneTest::initTestCase()
 
 void HtmlCheckPaneTest::init()
 {
-    window = std::make_unique<MainWindow>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    openWindow();
 }
 
 void HtmlCheckPaneTest::cleanup()
 {
-    window.reset();
+    closeWindow();
 }
 
 void HtmlCheckPaneTest::findingsListedMarkedAndJumpedTo()

@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 #include "menutables.h"
 #include "testsupport.h"
+#include "windowfixture.h"
 #include "workspace.h"
 
 #include <QAction>
@@ -12,7 +13,7 @@
 
 Q_DECLARE_METATYPE(InsertTiming)
 
-class InsertMenuTest : public QObject
+class InsertMenuTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -40,7 +41,6 @@ private:
         QTRY_VERIFY(editor(slot)->hasFocus());
     }
     std::unique_ptr<QTemporaryDir> config;
-    std::unique_ptr<MainWindow> window;
 };
 
 void InsertMenuTest::initTestCase()
@@ -50,14 +50,12 @@ void InsertMenuTest::initTestCase()
 
 void InsertMenuTest::init()
 {
-    window = std::make_unique<MainWindow>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    openWindow();
 }
 
 void InsertMenuTest::cleanup()
 {
-    window.reset();
+    closeWindow();
 }
 
 void InsertMenuTest::command_data()

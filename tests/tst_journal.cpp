@@ -1,16 +1,18 @@
+// The recovery journals of the window's pages: what each holds, when it goes, what a large
+// page costs it, and what the window shows when journals cannot be written.
+
+#include "document.h"
 #include "documenteditor.h"
 #include "documentfile.h"
 #include "filecommands.h"
 #include "journalformat.h"
 #include "journalkeeper.h"
 #include "storedtext.h"
-#include "journalwriter.h"
 #include "mainwindow.h"
 #include "testsupport.h"
 #include "workspace.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QTabBar>
@@ -19,40 +21,6 @@ using TestSupport::ModalAnswers;
 using TestSupport::readBytes;
 
 namespace {
-
-struct Edit
-{
-    qsizetype position;
-    qsizetype removed;
-    QByteArray inserted;
-};
-
-// Records the edits an editor reports, to be replayed on the text it had before them.
-struct EditLog
-{
-    explicit EditLog(DocumentEditor *editor)
-    {
-        QObject::connect(editor, &DocumentEditor::edited, editor,
-                         [this](qsizetype position, qsizetype removed, QByteArrayView inserted) {
-                             edits.push_back({position, removed, inserted.toByteArray()});
-                         });
-    }
-    QByteArray replayedOn(QByteArray text) const
-    {
-        for (const Edit &e : edits)
-            text.replace(e.position, e.removed, e.inserted);
-        return text;
-    }
-    std::vector<Edit> edits;
-};
-
-QByteArray longLine(int tags)
-{
-    QByteArray line;
-    for (int i = 0; i < tags; ++i)
-        line += "<td>cella " + QByteArray::number(i) + "</td>";
-    return line;
-}
 
 // Table rows up to size bytes: a page large enough for the editor to load it in pieces and
 // to keep its saved text itself.
@@ -75,11 +43,6 @@ bool openSelected(MainWindow &window, const QString &path)
     return window.workspace()->activeDoc() == 2;
 }
 
-QKeyCombination key(Qt::Key k, Qt::KeyboardModifiers modifiers = {})
-{
-    return QKeyCombination(modifiers, k);
-}
-
 } // namespace
 
 class JournalTest : public QObject
@@ -87,14 +50,6 @@ class JournalTest : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
-
-    void editsReplayToTheText_data();
-    void editsReplayToTheText();
-    void wholeReplacementIsNoEdit();
-
-    void cutOffJournalReadsWholeRecords_data();
-    void cutOffJournalReadsWholeRecords();
-    void writerAppendsAfterTheText();
 
     void journalFollowsTheDocument_data();
     void journalFollowsTheDocument();
@@ -115,156 +70,12 @@ void JournalTest::initTestCase()
     config = TestSupport::isolateConfiguration();
 }
 
-void JournalTest::editsReplayToTheText_data()
-{
-    QTest::addColumn<QByteArray>("initial");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QList<QKeyCombination>>("keys");
-    QTest::addColumn<QString>("pasted");
-
-    const QByteArray page = "<HTML>\r\n<BODY>ciao</BODY>\r\n</HTML>\r\n";
-    const QByteArray cut = "<P>" + longLine(4000) + "</P>\r\n<P>fine</P>\r\n";
-    using K = QList<QKeyCombination>;
-    QTest::newRow("typing") << page << QStringLiteral("abc") << K{key(Qt::Key_Return), key(Qt::Key_Backspace)} << QString();
-    QTest::newRow("delete forward") << page << QString() << K{key(Qt::Key_Delete), key(Qt::Key_Delete)} << QString();
-    QTest::newRow("undo and redo") << page << QStringLiteral("xyz")
-                                   << K{key(Qt::Key_Z, Qt::ControlModifier), key(Qt::Key_Y, Qt::ControlModifier)} << QString();
-    QTest::newRow("across cuts") << cut << QStringLiteral("q")
-                                 << K{key(Qt::Key_End, Qt::ShiftModifier), key(Qt::Key_Delete)} << QString();
-    QTest::newRow("pasted long line") << page << QString() << K{} << QString::fromLatin1(longLine(3000));
-    QTest::newRow("pasted then undone") << cut << QString() << K{key(Qt::Key_Z, Qt::ControlModifier)}
-                                        << QString::fromLatin1(longLine(3000));
-}
-
-void JournalTest::editsReplayToTheText()
-{
-    QFETCH(QByteArray, initial);
-    QFETCH(QString, typed);
-    QFETCH(QList<QKeyCombination>, keys);
-    QFETCH(QString, pasted);
-
-    DocumentEditor editor;
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    editor.setUtf8(initial);
-    const QByteArray before = editor.utf8().toByteArray();
-    EditLog log(&editor);
-    QWidget *view = editor.focusProxy();
-    // Somewhere inside the first line, so that edits land among the cuts of a long one.
-    editor.setSelStart(10);
-    QTest::keyClicks(view, typed);
-    if (!pasted.isEmpty()) {
-        QGuiApplication::clipboard()->setText(pasted);
-        QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
-    }
-    for (const QKeyCombination k : keys)
-        QTest::keyClick(view, k.key(), k.keyboardModifiers());
-    editor.reportEdits();
-    QVERIFY(!log.edits.empty());
-    QCOMPARE(editor.utf8().toByteArray(), log.replayedOn(before));
-}
-
-void JournalTest::wholeReplacementIsNoEdit()
-{
-    DocumentEditor editor;
-    EditLog log(&editor);
-    QSignalSpy replaced(&editor, &DocumentEditor::replaced);
-    editor.setUtf8("<P>uno</P>");
-    TextCodec::Decoded content{"<P>" + longLine(200000) + "</P>\n", TextCodec::Encoding::Utf8, TextCodec::LineBreak::Lf};
-    editor.load(content, QStringLiteral("/tmp/x.htm"));
-    QTRY_VERIFY(!editor.isLoading());
-    QCOMPARE(editor.utf8().toByteArray(), content.utf8);
-    QVERIFY(log.edits.empty());
-    QCOMPARE(replaced.count(), 2);
-}
-
-void JournalTest::cutOffJournalReadsWholeRecords_data()
-{
-    QTest::addColumn<int>("cutInRecord");   // records kept whole: 0 header, 1 document, 2 text, 3.. edits
-    QTest::addColumn<int>("cutInto");       // bytes of the next record kept (-1: flip a byte in it instead)
-    QTest::addColumn<int>("editsBack");     // edits that should come back; -1: nothing readable
-    QTest::newRow("inside the header") << 0 << 5 << -1;
-    QTest::newRow("inside the text") << 2 << 20 << -1;
-    QTest::newRow("after the text") << 3 << 0 << 0;
-    QTest::newRow("inside a record's length") << 3 << 3 << 0;
-    QTest::newRow("inside the first edit") << 3 << 12 << 0;
-    QTest::newRow("inside the last edit") << 5 << 10 << 2;
-    QTest::newRow("bad checksum") << 4 << -1 << 1;
-    QTest::newRow("whole") << 6 << 0 << 3;
-}
-
-void JournalTest::cutOffJournalReadsWholeRecords()
-{
-    QFETCH(int, cutInRecord);
-    QFETCH(int, cutInto);
-    QFETCH(int, editsBack);
-
-    const QByteArray base = "<P>caffè</P>\n<P>due</P>\n";
-    const std::vector<Edit> edits = {{3, 0, "xx"}, {0, 4, ""}, {5, 2, "é<BR>"}};
-    const JournalFormat::Document document{QStringLiteral("/tmp/pagina.htm"), TextCodec::Encoding::Windows1252,
-                                           TextCodec::LineBreak::Lf};
-    QList<QByteArray> records = {JournalFormat::header(), JournalFormat::documentRecord(document),
-                                 JournalFormat::textRecord(base)};
-    for (const Edit &e : edits)
-        records << JournalFormat::editRecord(1000 * (records.size() + 1), e.position, e.removed, e.inserted);
-    QByteArray journal;
-    for (int i = 0; i < cutInRecord; ++i)
-        journal += records[i];
-    if (cutInto < 0) {
-        QByteArray damaged = records[cutInRecord];
-        damaged[damaged.size() - 1] = char(damaged.back() ^ 0x20);
-        journal += damaged;
-        for (int i = cutInRecord + 1; i < records.size(); ++i)
-            journal += records[i];
-    } else if (cutInRecord < records.size()) {
-        journal += records[cutInRecord].left(cutInto);
-    }
-
-    const auto replayed = JournalFormat::replay(journal);
-    if (editsBack < 0) {
-        QVERIFY(!replayed);
-        return;
-    }
-    QVERIFY(replayed);
-    QByteArray expected = base;
-    for (int i = 0; i < editsBack; ++i)
-        expected.replace(edits[i].position, edits[i].removed, edits[i].inserted);
-    QCOMPARE(replayed->text, expected);
-    QCOMPARE(replayed->complete, editsBack == int(edits.size()) || (cutInto == 0 && cutInRecord == 3));
-    QCOMPARE(replayed->document.path, document.path);
-    QCOMPARE(replayed->document.encoding, document.encoding);
-    QCOMPARE(replayed->document.lineBreak, document.lineBreak);
-    if (editsBack > 0)
-        QCOMPARE(replayed->lastEdit.toMSecsSinceEpoch(), qint64(1000 * (3 + editsBack)));
-}
-
-void JournalTest::writerAppendsAfterTheText()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("1.journal"));
-    const QByteArray base(3 * 1024 * 1024, 'a');
-    {
-        JournalWriter writer;
-        writer.start(path, {}, [base] { return base; });
-        writer.append(path, JournalFormat::editRecord(1, 0, 1, "<b>"));
-        writer.append(path, JournalFormat::editRecord(2, base.size() + 2, 0, "</b>"));
-        writer.waitUntilWritten();
-        // Written to the kernel already, before the writer ends.
-        const auto replayed = JournalFormat::replay(readBytes(path));
-        QVERIFY(replayed);
-        QVERIFY(replayed->complete);
-        QCOMPARE(replayed->text, "<b>" + base.mid(1) + "</b>");
-        QVERIFY(!writer.hasFailed());
-        writer.remove(path);
-    }
-    QVERIFY(!QFile::exists(path));
-}
-
 void JournalTest::journalFollowsTheDocument_data()
 {
     QTest::addColumn<QString>("ending");
     QTest::newRow("saved") << QStringLiteral("saved");
     QTest::newRow("undone to the stored text") << QStringLiteral("undone");
+    QTest::newRow("typed back to the stored text") << QStringLiteral("typed back");
     QTest::newRow("file opened into the slot") << QStringLiteral("reloaded");
 }
 
@@ -281,12 +92,12 @@ void JournalTest::journalFollowsTheDocument()
     Workspace *workspace = window.workspace();
     JournalKeeper *keeper = window.journalKeeper();
     QVERIFY(keeper->isEnabled());
-    QVERIFY(keeper->journalOf(2).isEmpty());
+    QVERIFY(window.workspace()->document(2).journalPath().isEmpty());
 
     QWidget *view = workspace->codice(2)->focusProxy();
     QTest::keyClicks(view, QStringLiteral("<B>"));
     keeper->waitUntilWritten();
-    const QString journal = keeper->journalOf(2);
+    const QString journal = window.workspace()->document(2).journalPath();
     QVERIFY(!journal.isEmpty());
     QVERIFY(journal.startsWith(keeper->folderPath()));
     const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
@@ -305,16 +116,25 @@ void JournalTest::journalFollowsTheDocument()
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(workspace->codice(2)->utf8().toByteArray(), QByteArray("<P>uno</P>\n"));
+    } else if (ending == QLatin1String("typed back")) {
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(view, Qt::Key_Backspace, Qt::NoModifier, 1);
+        QCOMPARE(workspace->codice(2)->utf8().toByteArray(), QByteArray("<P>uno</P>\n"));
+        QVERIFY(!workspace->codice(2)->isAtSavePoint());
     } else {
         const DocumentFile::ReadResult read = DocumentFile::read(path);
-        workspace->codice(2)->load(*read.content, path);
-        workspace->setSavedCopy(2, read.content->utf8);
+        workspace->document(2).load(*read.content, path);
     }
     keeper->waitUntilWritten();
-    QVERIFY(keeper->journalOf(2).isEmpty());
+    // Typed back by hand, it goes after a moment, in case typing goes on.
+    QTRY_VERIFY_WITH_TIMEOUT(window.workspace()->document(2).journalPath().isEmpty(), 10000);
+    keeper->waitUntilWritten();
     QVERIFY(!QFile::exists(journal));
+    // Nor is it marked or asked about as changed.
+    QVERIFY(!workspace->document(2).isChanged());
+    QTRY_VERIFY(!workspace->hasChangedMark(2));
     // An untouched document has none either.
-    QVERIFY(keeper->journalOf(1).isEmpty());
+    QVERIFY(window.workspace()->document(1).journalPath().isEmpty());
     QCOMPARE(QDir(keeper->folderPath()).entryList(QDir::Files), QStringList());
 }
 
@@ -332,15 +152,15 @@ void JournalTest::largeJournalStartsFromTheCompressedCopy()
     JournalKeeper *keeper = window.journalKeeper();
 
     QTest::keyClicks(view, QStringLiteral("a"));
-    QTRY_VERIFY_WITH_TIMEOUT(!workspace->savedCopyOf(2).needsCompacting(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace->document(2).savedCopy().needsCompacting(), 20000);
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);   // back to the stored text
     keeper->waitUntilWritten();
-    QVERIFY(keeper->journalOf(2).isEmpty());
+    QVERIFY(window.workspace()->document(2).journalPath().isEmpty());
     QTest::keyClicks(view, QStringLiteral("<B>"), Qt::NoModifier, 1);
     QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(view, QStringLiteral("fine"), Qt::NoModifier, 1);
     keeper->waitUntilWritten();
-    const auto replayed = JournalFormat::replay(readBytes(keeper->journalOf(2)));
+    const auto replayed = JournalFormat::replay(readBytes(window.workspace()->document(2).journalPath()));
     QVERIFY(replayed);
     QVERIFY(replayed->complete);
     QVERIFY(replayed->text == workspace->codice(2)->utf8());
@@ -409,7 +229,7 @@ void JournalTest::largeJournalCopiedBetweenKeys()
     }
     keeper->waitUntilWritten();
     QVERIFY(!keeper->isCopying());
-    auto replayed = JournalFormat::replay(readBytes(keeper->journalOf(2)));
+    auto replayed = JournalFormat::replay(readBytes(window.workspace()->document(2).journalPath()));
     QVERIFY(replayed);
     QVERIFY(replayed->complete);
     QVERIFY(replayed->text == editor->utf8());
@@ -417,7 +237,7 @@ void JournalTest::largeJournalCopiedBetweenKeys()
     // The keys after the copy follow it.
     typeAt(std::min(5 * piece + 7, int(editor->utf8().size()) - 7), Qt::Key_W);
     keeper->waitUntilWritten();
-    replayed = JournalFormat::replay(readBytes(keeper->journalOf(2)));
+    replayed = JournalFormat::replay(readBytes(window.workspace()->document(2).journalPath()));
     QVERIFY(replayed && replayed->text == editor->utf8());
 }
 
@@ -507,13 +327,13 @@ void JournalTest::journalFailureLeavesTheKeysToTheEditor()
     // Writes work again: the journal is written whole again, and the warning goes.
     QTRY_VERIFY_WITH_TIMEOUT(!warning->isVisible(), 30000);
     keeper->waitUntilWritten();
-    const auto replayed = JournalFormat::replay(readBytes(keeper->journalOf(2)));
+    const auto replayed = JournalFormat::replay(readBytes(window.workspace()->document(2).journalPath()));
     QVERIFY(replayed);
     QVERIFY(replayed->complete);
     QCOMPARE(replayed->text, editor->utf8().toByteArray());
     QVERIFY(typeIntoFocus(QStringLiteral("y")));
     keeper->waitUntilWritten();
-    QCOMPARE(JournalFormat::replay(readBytes(keeper->journalOf(2)))->text, typed.toLatin1() + "y" + page);
+    QCOMPARE(JournalFormat::replay(readBytes(window.workspace()->document(2).journalPath()))->text, typed.toLatin1() + "y" + page);
     QVERIFY(!warning->isVisible());
 }
 

@@ -82,7 +82,7 @@ const char indexPage[] =
 
 void LinkCheckTest::initTestCase()
 {
-    config = TestSupport::isolateConfiguration();
+    config = TestSupport::isolateFolders();
     site = std::make_unique<SiteFixture>();
     writeSite();
 }

@@ -1,6 +1,6 @@
 #include "documenteditor.h"
 #include "listeditor.h"
-#include "testsupport.h"
+#include "unitsupport.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -111,7 +111,7 @@ private:
 
 void ListEditorTest::initTestCase()
 {
-    configuration = TestSupport::isolateConfiguration();
+    configuration = TestSupport::isolateFolders();
 }
 
 void ListEditorTest::init()

@@ -1,5 +1,6 @@
 // "Anteprima dal vivo": the pane beside the documents follows the active document's text.
 
+#include "document.h"
 #include "documenteditor.h"
 #include "livepreview.h"
 #include "mainwindow.h"
@@ -148,7 +149,7 @@ void LivePreviewTest::followsUnsavedTyping()
     type(QStringLiteral(" e poi scritto"));
     QTRY_COMPARE_WITH_TIMEOUT(shownText(), QStringLiteral("salvato e poi scritto"), engineTimeout);
     QCOMPARE(readBytes(path), page("<P>salvato</P>"));   // nothing written
-    QVERIFY(workspace()->isChanged(2));
+    QVERIFY(workspace()->document(2).isChanged());
 
     // A document never saved is shown too.
     trigger("new");
@@ -340,7 +341,7 @@ void LivePreviewTest::pageProcessKilledClosesThePane()
     QVERIFY(!window->livePreview()->isVisible());
     QVERIFY(!window->findChild<QAction *>(QStringLiteral("livepreview"))->isChecked());
     QCOMPARE(workspace()->activeEditor()->text(), text);
-    QVERIFY(workspace()->isChanged(2));
+    QVERIFY(workspace()->document(2).isChanged());
 
     // On again, with a new page process.
     trigger("livepreview");

@@ -1,15 +1,20 @@
+// Toolbar1 of the main window: its buttons, their icons, and what a click on one runs.
+
 #include "drawniconengine.h"
 #include "mainbar.h"
-#include "testsupport.h"
 #include "toolbaricons.h"
 #include "toolbartables.h"
+#include "urlrecorder.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinterInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <memory>
 
@@ -42,7 +47,7 @@ bool hasInk(const QImage &image)
 
 } // namespace
 
-class MainBarTest : public QObject
+class MainBarTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -60,9 +65,11 @@ private Q_SLOTS:
 
 private:
     QToolButton *buttonFor(QAction *action) const;
+    // The button with the key, and the item of the menus with it as object name.
+    QAction *button(const QString &key) const;
+    QAction *menuItem(const QString &key) const;
 
     std::unique_ptr<QTemporaryDir> config;
-    std::unique_ptr<QWidget> window;
     MainToolBar *bar = nullptr;
 };
 
@@ -71,28 +78,40 @@ void MainBarTest::initTestCase()
     config = TestSupport::isolateConfiguration();
 }
 
-// Every test gets a toolbar of its own, as the main window builds it.
+// Every test gets a main window of its own.
 void MainBarTest::init()
 {
-    window = std::make_unique<QWidget>();
-    auto *column = new QVBoxLayout(window.get());
-    bar = new MainToolBar(window.get());
-    column->addWidget(bar);
-    column->addStretch(1);
-    window->resize(700, 120);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    openWindow();
+    bar = window->findChild<MainToolBar *>();
+    QVERIFY(bar);
 }
 
 void MainBarTest::cleanup()
 {
-    window.reset();
     bar = nullptr;
+    closeWindow();
 }
 
 QToolButton *MainBarTest::buttonFor(QAction *action) const
 {
     return qobject_cast<QToolButton *>(bar->widgetForAction(action));
+}
+
+QAction *MainBarTest::button(const QString &key) const
+{
+    for (QAction *action : bar->actions())
+        if (!action->isSeparator() && action->objectName() == key)
+            return action;
+    return nullptr;
+}
+
+QAction *MainBarTest::menuItem(const QString &key) const
+{
+    for (QMenu *menu : window->menuBar()->findChildren<QMenu *>())
+        for (QAction *item : menu->actions())
+            if (item->objectName() == key)
+                return item;
+    return nullptr;
 }
 
 void MainBarTest::layout()
@@ -192,12 +211,18 @@ void MainBarTest::click_data()
 void MainBarTest::click()
 {
     QFETCH(QString, key);
-    QAction *action = bar->findChild<QAction *>(key, Qt::FindDirectChildrenOnly);
+    QAction *action = button(key);
     QVERIFY(action);
-    QSignalSpy requested(bar, &MainToolBar::commandRequested);
+    // The button is the menu item's own action: it runs exactly what the menu item runs.
+    QCOMPARE(action, menuItem(key));
+    QCOMPARE(buttonFor(action)->defaultAction(), action);
+    if (key == u"print" && !QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("this machine has a printer; a click would print");
+    QSignalSpy ran(action, &QAction::triggered);
+    UrlRecorder desktop;               // the help page goes here, not to a browser
+    TestSupport::ModalAnswers answers; // whatever the command asks is closed unanswered
     QTest::mouseClick(buttonFor(action), Qt::LeftButton);
-    QCOMPARE(requested.size(), 1);
-    QCOMPARE(requested.at(0).at(0).toString(), key);
+    QCOMPARE(ran.size(), 1);
 }
 
 void MainBarTest::unknownKey_data()
@@ -212,16 +237,24 @@ void MainBarTest::unknownKey_data()
 void MainBarTest::unknownKey()
 {
     QFETCH(QString, key);
+    std::vector<std::unique_ptr<QSignalSpy>> ran;
+    for (QAction *action : bar->actions())
+        if (!action->isSeparator())
+            ran.push_back(std::make_unique<QSignalSpy>(action, &QAction::triggered));
+    QCOMPARE(ran.size(), size_t(10));
     QAction *stranger = bar->addAction(QStringLiteral("?"));
+    stranger->setObjectName(key);
     stranger->setData(key);
-    QSignalSpy requested(bar, &MainToolBar::commandRequested);
-    QToolButton *button = buttonFor(stranger);
-    QTRY_VERIFY(button && button->isVisible());
-    QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(requested.size(), 0);
+    QToolButton *strangerButton = buttonFor(stranger);
+    QTRY_VERIFY(strangerButton && strangerButton->isVisible());
+    QTest::mouseClick(strangerButton, Qt::LeftButton);
+    for (const auto &spy : ran)
+        QCOMPARE(spy->size(), 0);
+    QCOMPARE(workspace()->docCount(), 1);
     // The toolbar still answers its own buttons afterwards.
-    QTest::mouseClick(buttonFor(bar->findChild<QAction *>(QStringLiteral("about"))), Qt::LeftButton);
-    QCOMPARE(requested.size(), 1);
+    QSignalSpy copied(button(QStringLiteral("copy")), &QAction::triggered);
+    QTest::mouseClick(buttonFor(button(QStringLiteral("copy"))), Qt::LeftButton);
+    QCOMPARE(copied.size(), 1);
 }
 
 QTEST_MAIN(MainBarTest)

@@ -2,23 +2,28 @@
 // documents: printing, help and the About box.
 
 #include "browserpathsdialog.h"
+#include "commandset.h"
 #include "documenteditor.h"
 #include "helppage.h"
 #include "mainwindow.h"
 #include "missingwebengine.h"
 #include "testsupport.h"
+#include "windowfixture.h"
 #include "urlrecorder.h"
 #include "workspace.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPrinterInfo>
 #include <QToolBar>
 
+#include <functional>
+
 using TestSupport::ModalAnswers;
 
-class MainCommandsTest : public QObject
+class MainCommandsTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -34,7 +39,10 @@ private Q_SLOTS:
 private:
     QAction *toolbar1Button(const char *key) const
     {
-        return window->findChild<QToolBar *>(QStringLiteral("Toolbar1"))->findChild<QAction *>(QString::fromLatin1(key));
+        for (QAction *button : window->findChild<QToolBar *>(QStringLiteral("Toolbar1"))->actions())
+            if (button->objectName() == QLatin1String(key))
+                return button;
+        return nullptr;
     }
     void click(const char *key)
     {
@@ -42,7 +50,6 @@ private:
         QTest::mouseClick(toolbar->widgetForAction(toolbar1Button(key)), Qt::LeftButton);
     }
     std::unique_ptr<QTemporaryDir> config;
-    std::unique_ptr<MainWindow> window;
 };
 
 void MainCommandsTest::initTestCase()
@@ -52,14 +59,12 @@ void MainCommandsTest::initTestCase()
 
 void MainCommandsTest::init()
 {
-    window = std::make_unique<MainWindow>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    openWindow();
 }
 
 void MainCommandsTest::cleanup()
 {
-    window.reset();
+    closeWindow();
 }
 
 void MainCommandsTest::everyMenuItemHasItsCommand()
@@ -73,6 +78,31 @@ void MainCommandsTest::everyMenuItemHasItsCommand()
     for (QAction *menu : window->menuBar()->actions())
         for (QAction *item : menu->menu()->actions())
             QVERIFY2(item->isSeparator() || item->isEnabled(), qPrintable(item->objectName()));
+    // Every item of every menu and submenu, and every button of the first toolbar, is a
+    // declared command's own action.
+    QCOMPARE(window->commands()->missing(), QStringList());
+    QList<QAction *> items;
+    const std::function<void(QMenu *)> walk = [&](QMenu *menu) {
+        for (QAction *item : menu->actions()) {
+            if (item->isSeparator())
+                continue;
+            items << item;
+            // Into the submenus the layout gives, not those their owners fill at run time.
+            if (item->menu() && item->menu()->objectName() == item->objectName())
+                walk(item->menu());
+        }
+    };
+    for (QAction *menu : window->menuBar()->actions())
+        walk(menu->menu());
+    for (QAction *button : window->findChild<QToolBar *>(QStringLiteral("Toolbar1"))->actions())
+        if (!button->isSeparator())
+            items << button;
+    QVERIFY(items.size() > 50);
+    for (QAction *item : items) {
+        QVERIFY2(!item->objectName().isEmpty(), qPrintable(item->text()));
+        QCOMPARE(window->commands()->action(QLatin1StringView(item->objectName().toLatin1())), item);
+        QVERIFY2(!item->text().isEmpty(), qPrintable(item->objectName()));
+    }
 }
 
 void MainCommandsTest::toolbar1RunsTheMenuCommands()

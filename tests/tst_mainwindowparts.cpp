@@ -1,11 +1,13 @@
 // The main window's regions working together: the generators of the Tools menu, the tag
 // toolbars, the colour palette and the file pane, each reaching the right document.
 
+#include "document.h"
 #include "documenteditor.h"
 #include "filecommands.h"
 #include "filepane.h"
 #include "mainwindow.h"
 #include "testsupport.h"
+#include "windowfixture.h"
 #include "workspace.h"
 
 #include <QAbstractItemView>
@@ -23,7 +25,7 @@
 
 using TestSupport::ModalAnswers;
 
-class MainWindowPartsTest : public QObject
+class MainWindowPartsTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -60,7 +62,6 @@ private:
     void doubleClick(QAbstractItemView *view, const QString &name);
 
     std::unique_ptr<QTemporaryDir> config;
-    std::unique_ptr<MainWindow> window;
 };
 
 void MainWindowPartsTest::initTestCase()
@@ -70,14 +71,12 @@ void MainWindowPartsTest::initTestCase()
 
 void MainWindowPartsTest::init()
 {
-    window = std::make_unique<MainWindow>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    openWindow();
 }
 
 void MainWindowPartsTest::cleanup()
 {
-    window.reset();
+    closeWindow();
 }
 
 void MainWindowPartsTest::generatorsWriteIntoTheSelectedTab_data()
@@ -231,7 +230,7 @@ void MainWindowPartsTest::filePaneOpensIntoTheNextSlot()
     QCOMPARE(workspace->docCount(), 2);
     QCOMPARE(workspace->caption(2), QDir(folder.path()).filePath(QStringLiteral("INDEX.HTM")));
     QCOMPARE(workspace->codice(2)->text(), QStringLiteral("<HTML>\r\n</HTML>\r\n"));
-    QVERIFY(!workspace->isChanged(2));
+    QVERIFY(!workspace->document(2).isChanged());
     QCOMPARE(workspace->activeDoc(), 1);
 }
 

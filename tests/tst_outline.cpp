@@ -1,7 +1,7 @@
 #include "documenteditor.h"
 #include "outline.h"
 #include "outlinepane.h"
-#include "testsupport.h"
+#include "unitsupport.h"
 
 #include <QSignalSpy>
 #include <QTreeWidget>
@@ -54,7 +54,7 @@ QStringList described(const std::vector<Outline::Entry> &entries)
 
 void OutlineTest::initTestCase()
 {
-    config = TestSupport::isolateConfiguration();
+    config = TestSupport::isolateFolders();
 }
 
 void OutlineTest::headingsAndAnchors()

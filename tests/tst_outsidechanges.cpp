@@ -1,3 +1,4 @@
+#include "document.h"
 #include "documenteditor.h"
 #include "filecommands.h"
 #include "journalkeeper.h"
@@ -5,6 +6,7 @@
 #include "outsidechanges.h"
 #include "savedcopy.h"
 #include "testsupport.h"
+#include "windowfixture.h"
 #include "workspace.h"
 
 #include <QAction>
@@ -138,14 +140,14 @@ int runComparingChild(const QString &path, int rounds)
         return 3;
     int counts[3] = {};
     for (int round = 0; round < rounds; ++round)
-        ++counts[int(OutsideChanges::compare(workspace, slot, path).verdict)];
+        ++counts[int(OutsideChanges::compare(workspace.document(slot), path).verdict)];
     out << counts[0] << ' ' << counts[1] << ' ' << counts[2] << Qt::endl;
     return 0;
 }
 
 } // namespace
 
-class OutsideChangesTest : public QObject
+class OutsideChangesTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -158,6 +160,7 @@ private Q_SLOTS:
     void saveOverAChangedFileAsks_data();
     void saveOverAChangedFileAsks();
     void oneFileInTwoTabs();
+    void reloadDeclinedThenSaveAsks();
     void deletedFileIsToldOnce();
     void saveOverAnUnreadableFile_data();
     void saveOverAnUnreadableFile();
@@ -169,13 +172,7 @@ private Q_SLOTS:
     void comparingAFileRewrittenInPlace();
 
 private:
-    void clickTab(int slot)
-    {
-        QTabBar *tabs = workspace()->tabStrip();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(slot - 1).center());
-    }
     void save() { window->findChild<QAction *>(QStringLiteral("save"))->trigger(); }
-    Workspace *workspace() const { return window->workspace(); }
     int open(const QByteArray &bytes)
     {
         writeBytes(path, bytes);
@@ -185,8 +182,6 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> config;
-    std::unique_ptr<QTemporaryDir> files;
-    std::unique_ptr<MainWindow> window;
     QString path;
 };
 
@@ -197,18 +192,13 @@ void OutsideChangesTest::initTestCase()
 
 void OutsideChangesTest::init()
 {
-    files = std::make_unique<QTemporaryDir>();
+    openWindow();
     path = files->filePath(QStringLiteral("pagina.htm"));
-    window = std::make_unique<MainWindow>();
-    window->setEndOfProgram([] {});
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
 }
 
 void OutsideChangesTest::cleanup()
 {
-    window.reset();
-    files.reset();
+    closeWindow();
 }
 
 void OutsideChangesTest::unchangedDocumentOffersReload_data()
@@ -239,13 +229,13 @@ void OutsideChangesTest::unchangedDocumentOffersReload()
     QCOMPARE(workspace()->caption(slot), path);
     if (reload) {
         QCOMPARE(editor->utf8().toByteArray(), outside);
-        QVERIFY(!workspace()->isChanged(slot));
+        QVERIFY(!workspace()->document(slot).isChanged());
         QCOMPARE(editor->selStart(), int(QByteArray("<P>UNO</P>\n<P>DUE</P>\n").size()));   // the third line
     } else {
         QCOMPARE(editor->utf8().toByteArray(), QByteArray("<P>uno</P>\n<P>due</P>\n<P>tre</P>\n"));
-        QVERIFY(workspace()->isChanged(slot));   // it differs from its file now
+        QVERIFY(workspace()->document(slot).isChanged());   // it differs from its file now
         window->journalKeeper()->waitUntilWritten();
-        QVERIFY(!window->journalKeeper()->journalOf(slot).isEmpty());
+        QVERIFY(!window->workspace()->document(slot).journalPath().isEmpty());
     }
     // Asked once: looking again, as on activating the window, asks nothing more.
     QTest::qWait(300);
@@ -279,7 +269,7 @@ void OutsideChangesTest::saveOverAChangedFileAsks()
     QVERIFY(answers.allUsed());
     QCOMPARE(answers.messages, QStringList{overwriteQuestion(path)});
     QCOMPARE(readBytes(path), overwrite ? typed : QByteArray("<P>UNO</P>\n"));
-    QCOMPARE(workspace()->isChanged(slot), !overwrite);
+    QCOMPARE(workspace()->document(slot).isChanged(), !overwrite);
     QCOMPARE(workspace()->codice(slot)->utf8().toByteArray(), typed);
     // Saved over it: the next save asks nothing.
     if (overwrite) {
@@ -318,8 +308,48 @@ void OutsideChangesTest::oneFileInTwoTabs()
     QTRY_VERIFY(answers.allUsed());
     QCOMPARE(answers.messages.last(), reloadQuestion(path));
     QCOMPARE(workspace()->codice(first)->utf8().toByteArray(), QByteArray("B<P>uno</P>\n"));
-    QVERIFY(!workspace()->isChanged(first));
+    QVERIFY(!workspace()->document(first).isChanged());
     QTest::qWait(300);
+    QCOMPARE(answers.unexpected, QStringList());
+}
+
+void OutsideChangesTest::reloadDeclinedThenSaveAsks()
+{
+    const int first = open("<P>uno</P>\n");
+    const int second = open("<P>uno</P>\n");
+    clickTab(first);
+    QTest::keyClicks(workspace()->codice(first)->focusProxy(), QStringLiteral("A"));
+    ModalAnswers answers;
+    // The second tab, unchanged, is offered what the first one wrote, and keeps its own text.
+    answers.press(QMessageBox::No);
+    save();
+    QTRY_VERIFY(answers.allUsed());
+    QCOMPARE(answers.messages, QStringList{reloadQuestion(path)});
+    QCOMPARE(readBytes(path), QByteArray("A<P>uno</P>\n"));
+    clickTab(second);
+    QTest::keyClicks(workspace()->codice(second)->focusProxy(), QStringLiteral("B"));
+    // Its file is not what it read: saving over it asks first.
+    answers.press(QMessageBox::No);
+    save();
+    QVERIFY(answers.allUsed());
+    QCOMPARE(answers.messages, (QStringList{reloadQuestion(path), overwriteQuestion(path)}));
+    QCOMPARE(readBytes(path), QByteArray("A<P>uno</P>\n"));
+    QVERIFY(workspace()->document(second).isChanged());
+    // Told to, it writes over it, and the first tab, unchanged, is offered that version.
+    answers.press(QMessageBox::Yes);
+    answers.press(QMessageBox::No);
+    save();
+    QCOMPARE(readBytes(path), QByteArray("B<P>uno</P>\n"));
+    QVERIFY(!workspace()->document(second).isChanged());
+    QTRY_VERIFY(answers.allUsed());
+    QCOMPARE(answers.messages, (QStringList{reloadQuestion(path), overwriteQuestion(path), overwriteQuestion(path),
+                                            reloadQuestion(path)}));
+    // Its file is its own again: the next save asks nothing.
+    QTest::keyClicks(workspace()->codice(second)->focusProxy(), QStringLiteral("C"));
+    save();
+    QCOMPARE(readBytes(path), QByteArray("BC<P>uno</P>\n"));
+    QTest::qWait(300);
+    QCOMPARE(answers.messages.size(), 4);
     QCOMPARE(answers.unexpected, QStringList());
 }
 
@@ -333,7 +363,7 @@ void OutsideChangesTest::deletedFileIsToldOnce()
     QCOMPARE(answers.messages.size(), 1);
     QVERIFY(answers.messages[0].startsWith(u"Il file " + path));
     // Its text is nowhere else now: the document counts as changed.
-    QVERIFY(workspace()->isChanged(slot));
+    QVERIFY(workspace()->document(slot).isChanged());
     // Looking again says nothing more.
     window->activateWindow();
     QTest::qWait(300);
@@ -341,7 +371,7 @@ void OutsideChangesTest::deletedFileIsToldOnce()
     // "Salva" writes it again, without a question.
     save();
     QCOMPARE(readBytes(path), QByteArray("<P>uno</P>\n"));
-    QVERIFY(!workspace()->isChanged(slot));
+    QVERIFY(!workspace()->document(slot).isChanged());
     QCOMPARE(answers.messages.size(), 1);
     QTest::qWait(300);
     QCOMPARE(answers.unexpected, QStringList());
@@ -442,7 +472,7 @@ void OutsideChangesTest::saveOverAnUnreadableFile()
                                       + reason + u"\n\nSalvarlo comunque, sostituendolo?");
     QCOMPARE(answers.unexpected, QStringList());
     QCOMPARE(readBytes(path), anyway ? typed : QByteArray("<P>uno</P>\n"));
-    QCOMPARE(workspace()->isChanged(slot), !anyway);
+    QCOMPARE(workspace()->document(slot).isChanged(), !anyway);
     QCOMPARE(workspace()->codice(slot)->utf8().toByteArray(), typed);
 }
 
@@ -482,7 +512,7 @@ void OutsideChangesTest::saveWhereSomethingElseTookTheFilesPlace()
                                             u"Impossibile salvare il file:\n" + path + u"\n\n" + reason}));
     QCOMPARE(answers.unexpected, QStringList());
     QVERIFY(!QFileInfo(path).isFile());
-    QVERIFY(workspace()->isChanged(slot));
+    QVERIFY(workspace()->document(slot).isChanged());
     QCOMPARE(workspace()->codice(slot)->utf8().toByteArray(), typed);
 }
 
@@ -509,9 +539,9 @@ void OutsideChangesTest::comparingAStableFile()
     const int slot = open(bytes);
     if (typed) {
         QTest::keyClicks(workspace()->codice(slot)->focusProxy(), QStringLiteral("x"));
-        QVERIFY(workspace()->isChanged(slot));
+        QVERIFY(workspace()->document(slot).isChanged());
     }
-    const SavedCopy &copy = workspace()->savedCopyOf(slot);
+    const SavedCopy &copy = workspace()->document(slot).savedCopy();
     if (holder == u"compressed copy")
         QTRY_VERIFY(!copy.needsCompacting());
     const QString held = copy.isKeptByEditor()            ? QStringLiteral("editor")
@@ -538,10 +568,10 @@ void OutsideChangesTest::comparingAStableFile()
     };
     for (const auto &[file, verdict] : files) {
         writeBytes(path, file);
-        QCOMPARE(OutsideChanges::compare(*workspace(), slot, path).verdict, verdict);
+        QCOMPARE(OutsideChanges::compare(workspace()->document(slot), path).verdict, verdict);
     }
     QVERIFY(QFile::remove(path));
-    const OutsideChanges::Comparison gone = OutsideChanges::compare(*workspace(), slot, path);
+    const OutsideChanges::Comparison gone = OutsideChanges::compare(workspace()->document(slot), path);
     QCOMPARE(gone.verdict, Verdict::Unreadable);
     QCOMPARE(gone.reason, QStringLiteral("Il file non esiste."));
 }

@@ -2,6 +2,7 @@
 // window: one is shown as the program's own box; a page that keeps opening them is stopped, and
 // the program stays in the user's hands.
 
+#include "document.h"
 #include "documenteditor.h"
 #include "livepreview.h"
 #include "mainwindow.h"
@@ -266,7 +267,7 @@ void PageDialogsTest::endlessMessagesAreStopped()
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window->windowHandle(), Qt::Key_S, Qt::ControlModifier);
     QTRY_COMPARE(readBytes(path), QByteArray("<P>corretto</P>"));
-    QVERIFY(!workspace()->isChanged(workspace()->activeDoc()));
+    QVERIFY(!workspace()->activeDocument().isChanged());
     if (!live)
         showInPreview(live);
     QTRY_COMPARE_WITH_TIMEOUT(shownText(), QStringLiteral("corretto"), engineTimeout);

@@ -1,6 +1,6 @@
 #include "colourpalette.h"
 #include "documenteditor.h"
-#include "testsupport.h"
+#include "unitsupport.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>
@@ -65,7 +65,7 @@ private:
 
 void PaletteTest::initTestCase()
 {
-    config = TestSupport::isolateConfiguration();
+    config = TestSupport::isolateFolders();
     window = std::make_unique<QWidget>();
     window->resize(600, 300);
     auto *column = new QVBoxLayout(window.get());

@@ -6,7 +6,7 @@
 #include "navigationtable.h"
 #include "navigationtoolbar.h"
 #include "previewbrowser.h"
-#include "testsupport.h"
+#include "unitsupport.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -152,7 +152,7 @@ private:
 
 void PreviewTest::initTestCase()
 {
-    config = TestSupport::isolateConfiguration();
+    config = TestSupport::isolateFolders();
     files = std::make_unique<QTemporaryDir>();
     QVERIFY(files->isValid());
     // A folder of our own, with a space in its name, stands for the system's temporary folder.

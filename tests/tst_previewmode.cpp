@@ -1,4 +1,5 @@
 #include "browserpathsdialog.h"
+#include "document.h"
 #include "documenteditor.h"
 #include "fakedesktop.h"
 #include "filecommands.h"
@@ -121,7 +122,7 @@ void PreviewModeTest::previewShowsTheFileAndEditingComesBack()
     QCOMPARE(workspace()->activeDoc(), 2);
     QVERIFY(editor->isVisible());
     QVERIFY(editor->text().contains(QStringLiteral("Non salvato")));
-    QVERIFY(workspace()->isChanged(2));
+    QVERIFY(workspace()->document(2).isChanged());
     QCOMPARE(readBytes(path), QByteArray("<HTML><BODY><P>Salvato sul disco</P></BODY></HTML>\r\n"));
     // The toolbars are back in their order, Toolbar1 at the top.
     int previousTop = -1;
@@ -161,7 +162,7 @@ void PreviewModeTest::newDocumentSaveCancelled()
     QVERIFY(answers.allUsed());
     checkEditingStates(false);
     QCOMPARE(workspace()->caption(1), QStringLiteral("Nuovo documento"));
-    QVERIFY(workspace()->isChanged(1));
+    QVERIFY(workspace()->document(1).isChanged());
     QCOMPARE(QDir(files->path()).entryList(QDir::Files), QStringList());
 }
 
@@ -176,7 +177,7 @@ void PreviewModeTest::newDocumentSaved()
     QCOMPARE(readBytes(path), QByteArray("<P>appena scritto</P>"));
     QCOMPARE(workspace()->caption(1), path);
     QCOMPARE(workspace()->codice(1)->fileName(), path);
-    QVERIFY(!workspace()->isChanged(1));
+    QVERIFY(!workspace()->document(1).isChanged());
     checkEditingStates(true);
     QString shown;
     waitForShownText(shown);
@@ -295,7 +296,7 @@ void PreviewModeTest::externalPreviewShowsTheCurrentText()
     QVERIFY(temporary.startsWith(QDir::tempPath()));
     QTRY_COMPARE(readBytes(copy), QByteArray("<P>caff\xE8\r\n"));   // in the file's own encoding
     QCOMPARE(readBytes(path), QByteArray("caff\xE8\r\n"));          // the document's file untouched
-    QVERIFY(workspace()->isChanged(2));
+    QVERIFY(workspace()->document(2).isChanged());
     QVERIFY(QFile::exists(temporary));
     QTabBar *tabs = workspace()->tabStrip();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
@@ -342,7 +343,7 @@ void PreviewModeTest::pageProcessKilledGoesBackToEditing()
     QVERIFY2(answers.messages.first().contains(QStringLiteral("interrotto")), qPrintable(answers.messages.first()));
     checkEditingStates(false);
     QCOMPARE(editor->text(), text);
-    QVERIFY(workspace()->isChanged(2));
+    QVERIFY(workspace()->document(2).isChanged());
     QVERIFY(editor->isVisible());
     editor->setSelStart(0);
     editor->setSelText(QStringLiteral("ancora "));

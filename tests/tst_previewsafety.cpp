@@ -5,7 +5,7 @@
 #include "livepreview.h"
 #include "localwebserver.h"
 #include "previewbrowser.h"
-#include "testsupport.h"
+#include "unitsupport.h"
 
 #include <QVBoxLayout>
 #include <QWebEnginePage>
@@ -96,7 +96,7 @@ private:
 
 void PreviewSafetyTest::initTestCase()
 {
-    config = TestSupport::isolateConfiguration();
+    config = TestSupport::isolateFolders();
 }
 
 void PreviewSafetyTest::init()

@@ -1,3 +1,4 @@
+#include "document.h"
 #include "documenteditor.h"
 #include "mainwindow.h"
 #include "printcommands.h"
@@ -262,11 +263,10 @@ void PrintExportTest::printGivesThePreviewsPages()
     const QString printed = files->filePath(QStringLiteral("stampato.pdf"));
     auto *commands = window->findChild<PrintCommands *>();
     QVERIFY(commands);
-    QVERIFY(commands->print(*workspace()->activeEditor(), workspace()->caption(workspace()->activeDoc()),
-                            [&printed](QPrinter &printer) {
-                                printer.setOutputFormat(QPrinter::PdfFormat);
-                                printer.setOutputFileName(printed);
-                            }));
+    QVERIFY(commands->printOn(workspace()->activeDocument(), [&printed](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+    }));
     const int pages = pdfPages(printed);
     QVERIFY(pages > 1);
     QCOMPARE(pdfPages(exported), pages);

@@ -1,6 +1,6 @@
 #include "documentprinter.h"
 #include "printing.h"
-#include "testsupport.h"
+#include "unitsupport.h"
 
 #include <QFileInfo>
 #include <QPrinter>
@@ -94,7 +94,7 @@ private:
 
 void PrintingTest::initTestCase()
 {
-    config = TestSupport::isolateConfiguration();
+    config = TestSupport::isolateFolders();
     QVERIFY(output.isValid());
 }
 

@@ -180,7 +180,7 @@ void RecentFilesTest::goneFileIsDroppedWithAMessage()
     QVERIFY(window->fileCommands()->openPath(kept));
     QVERIFY(window->fileCommands()->openPath(gone));
     // Closed first, so that only the list, not an open document, meets the missing file.
-    QVERIFY(window->fileCommands()->closeDocument(3));
+    QVERIFY(window->fileCommands()->closeDocument(workspace()->document(3)));
     QVERIFY(QFile::remove(gone));
     QCOMPARE(offered(), (QStringList{gone, kept}));
     ModalAnswers answers;

@@ -1,3 +1,4 @@
+#include "document.h"
 #include "documenteditor.h"
 #include "journalfolder.h"
 #include "journalformat.h"
@@ -235,7 +236,7 @@ void RecoveryFolderTest::foldersAndJournalsAreTheUsersOnly()
         QTest::keyClicks(window.workspace()->codice(1)->focusProxy(), QStringLiteral("<P>testo"));
         window.journalKeeper()->waitUntilWritten();
         folder = window.journalKeeper()->folderPath();
-        journal = window.journalKeeper()->journalOf(1);
+        journal = window.workspace()->document(1).journalPath();
         QVERIFY(!journal.isEmpty());
         for (QString path = folder; path != data; path = QFileInfo(path).path())
             made << path;

@@ -1,12 +1,12 @@
+// The saved copy of a page, against which its change test compares: where it lies (a copy, the
+// editor's own text, the bytes the editor keeps) and that the test stays exact wherever it is.
+
+#include "document.h"
 #include "documenteditor.h"
-#include "mainwindow.h"
-#include "filecommands.h"
+#include "documentfile.h"
 #include "savedcopy.h"
 #include "storedtext.h"
-#include "testsupport.h"
-#include "workspace.h"
-
-#include <QTabBar>
+#include "unitsupport.h"
 
 class SavedCopyTest : public QObject
 {
@@ -42,23 +42,26 @@ QByteArray text(qsizetype size)
     return bytes;
 }
 
-// A main window with page opened from a file into slot 2, as Open does.
+// A page opened from a file, as Open does.
 struct OpenedPage
 {
-    explicit OpenedPage(const QByteArray &page)
+    explicit OpenedPage(const QByteArray &bytes)
     {
-        const QString path = folder.filePath(QStringLiteral("grande.htm"));
-        TestSupport::writeBytes(path, page);
-        opened = window.fileCommands()->openPath(path);
+        TestSupport::writeBytes(path, bytes);
+        const DocumentFile::ReadResult read = DocumentFile::read(path);
+        opened = read.content.has_value();
+        if (opened)
+            document.load(*read.content, path);
     }
     QTemporaryDir folder;
-    MainWindow window;
+    QString path = folder.filePath(QStringLiteral("grande.htm"));
+    DocumentEditor editorWidget;
+    Document document{editorWidget, nullptr};
     bool opened = false;
-    Workspace *workspace = window.workspace();
-    DocumentEditor *editor = workspace->codice(2);
+    DocumentEditor *editor = &editorWidget;
 };
 
-// Compresses a copy as the workspace's worker threads do, piece by piece.
+// Compresses a copy as the page's worker threads do, piece by piece.
 void compactFully(SavedCopy &copy)
 {
     if (!copy.needsCompacting())
@@ -73,7 +76,7 @@ void compactFully(SavedCopy &copy)
 
 void SavedCopyTest::initTestCase()
 {
-    config = TestSupport::isolateConfiguration();
+    config = TestSupport::isolateFolders();
 }
 
 void SavedCopyTest::matches_data()
@@ -155,32 +158,29 @@ void SavedCopyTest::untouchedPartsAreLeftOut()
 
 void SavedCopyTest::largeDocumentStaysExact()
 {
-    // Through the workspace: a large page opened, its copy compressed in idle time, then the
-    // change test after an edit and after undoing it by hand.
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("grande.htm"));
+    // A large page opened, its copy compressed in idle time, then the change test after an
+    // edit and after undoing it by hand.
     const QByteArray page = text(SavedCopy::compactFrom * 2);
-    TestSupport::writeBytes(path, page);
-    MainWindow window;
-    QVERIFY(window.fileCommands()->openPath(path));
-    Workspace *workspace = window.workspace();
+    OpenedPage opened(page);
+    QVERIFY(opened.opened);
+    Document &document = opened.document;
     // Nothing is copied while the page is as it was opened.
-    QVERIFY(workspace->savedCopyOf(2).isEditorsTextAtSavePoint());
-    QVERIFY(!workspace->isChanged(2));
-    QCOMPARE(workspace->savedCopy(2), page);
-    DocumentEditor *editor = workspace->codice(2);
+    QVERIFY(document.savedCopy().isEditorsTextAtSavePoint());
+    QVERIFY(!document.isChanged());
+    QCOMPARE(document.savedText(), page);
+    DocumentEditor *editor = opened.editor;
     editor->setSelStart(1000);
     editor->setSelText(QStringLiteral("x"));
-    QVERIFY(!workspace->savedCopyOf(2).isEditorsTextAtSavePoint());
-    QVERIFY(workspace->isChanged(2));
-    QTRY_VERIFY(!workspace->savedCopyOf(2).needsCompacting());
-    QVERIFY(workspace->isChanged(2));
+    QVERIFY(!document.savedCopy().isEditorsTextAtSavePoint());
+    QVERIFY(document.isChanged());
+    QTRY_VERIFY(!document.savedCopy().needsCompacting());
+    QVERIFY(document.isChanged());
     editor->setSelStart(1000);
     editor->setSelLength(1);
     editor->setSelText(QString());
     QVERIFY(!editor->isAtSavePoint());
-    QVERIFY(!workspace->isChanged(2));   // the same text again
-    QCOMPARE(workspace->savedCopy(2), page);
+    QVERIFY(!document.isChanged());   // the same text again
+    QCOMPARE(document.savedText(), page);
 }
 
 void SavedCopyTest::changeTestAfterCompressionIsExact_data()
@@ -205,12 +205,12 @@ void SavedCopyTest::changeTestAfterCompressionIsExact()
     const QByteArray page = text(SavedCopy::compactFrom * 2 + 11);
     OpenedPage opened(page);
     QVERIFY(opened.opened);
-    Workspace *workspace = opened.workspace;
+    Document &document = opened.document;
     DocumentEditor *editor = opened.editor;
     QCOMPARE(editor->utf8().size(), page.size());
     // The bytes read wait, compressed, to become the copy at the first change.
-    QTRY_VERIFY(!workspace->savedCopyOf(2).needsCompacting());
-    QVERIFY(workspace->savedCopyOf(2).isEditorsTextAtSavePoint());
+    QTRY_VERIFY(!document.savedCopy().needsCompacting());
+    QVERIFY(document.savedCopy().isEditorsTextAtSavePoint());
     QWidget *view = editor->focusProxy();
     const int middle = int(QString::fromUtf8(page.first(page.size() / 2)).size());
     editor->setSelStart(middle);
@@ -241,11 +241,11 @@ void SavedCopyTest::changeTestAfterCompressionIsExact()
         replaceOne(0, first);
         replaceOne(last, lastCharacter);
     }
-    QVERIFY(!workspace->savedCopyOf(2).isEditorsTextAtSavePoint());
-    QTRY_VERIFY(!workspace->savedCopyOf(2).needsCompacting());
+    QVERIFY(!document.savedCopy().isEditorsTextAtSavePoint());
+    QTRY_VERIFY(!document.savedCopy().needsCompacting());
     QCOMPARE(editor->utf8().toByteArray() != page, changed);
-    QCOMPARE(workspace->isChanged(2), changed);
-    QCOMPARE(workspace->savedCopy(2), page);
+    QCOMPARE(document.isChanged(), changed);
+    QCOMPARE(document.savedText(), page);
 }
 
 void SavedCopyTest::firstChangeTakesTheCopy_data()
@@ -267,14 +267,11 @@ void SavedCopyTest::firstChangeTakesTheCopy()
 {
     QFETCH(QByteArray, page);
     QFETCH(QString, change);
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("grande.htm"));
-    TestSupport::writeBytes(path, page);
-    MainWindow window;
-    QVERIFY(window.fileCommands()->openPath(path));
-    Workspace *workspace = window.workspace();
-    DocumentEditor *editor = workspace->codice(2);
-    QVERIFY(workspace->savedCopyOf(2).isEditorsTextAtSavePoint());
+    OpenedPage opened(page);
+    QVERIFY(opened.opened);
+    Document &document = opened.document;
+    DocumentEditor *editor = opened.editor;
+    QVERIFY(document.savedCopy().isEditorsTextAtSavePoint());
     if (change == QLatin1String("replace")) {
         editor->setText(QStringLiteral("<P>altro</P>"));
     } else {
@@ -283,37 +280,35 @@ void SavedCopyTest::firstChangeTakesTheCopy()
             QTest::keyClick(editor->focusProxy(), Qt::Key_Home);
         QTest::keyClick(editor->focusProxy(), change == QLatin1String("key") ? Qt::Key_Z : Qt::Key_Backspace);
     }
-    QVERIFY(!workspace->savedCopyOf(2).isEditorsTextAtSavePoint());
-    QCOMPARE(workspace->savedCopy(2), page);
+    QVERIFY(!document.savedCopy().isEditorsTextAtSavePoint());
+    QCOMPARE(document.savedText(), page);
     // Deleting a line feed that is only shown changes the editor, not the text.
     const bool differs = change != QLatin1String("line feed shown");
     QCOMPARE(editor->text().toUtf8() != page, differs);
-    QCOMPARE(workspace->isChanged(2), differs);
+    QCOMPARE(document.isChanged(), differs);
 }
 
 void SavedCopyTest::saveHandsTheCopyBackToTheEditor()
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("grande.htm"));
-    TestSupport::writeBytes(path, text(SavedCopy::compactFrom + 100));
-    MainWindow window;
-    QVERIFY(window.fileCommands()->openPath(path));
-    Workspace *workspace = window.workspace();
-    workspace->tabStrip()->setCurrentIndex(1);
-    DocumentEditor *editor = workspace->codice(2);
+    OpenedPage opened(text(SavedCopy::compactFrom + 100));
+    QVERIFY(opened.opened);
+    Document &document = opened.document;
+    DocumentEditor *editor = opened.editor;
     editor->setSelStart(10);
     editor->setSelText(QStringLiteral("<B>"));
-    QVERIFY(workspace->isChanged(2));
-    window.fileCommands()->save();
-    const QByteArray saved = TestSupport::readBytes(path);
+    QVERIFY(document.isChanged());
+    // Written to its file, as "Salva" does.
+    QCOMPARE(document.write(opened.path).status, DocumentForm::SaveStatus::Saved);
+    document.saved(opened.path);
+    const QByteArray saved = TestSupport::readBytes(opened.path);
     QCOMPARE(saved, editor->text().toUtf8());
-    QVERIFY(workspace->savedCopyOf(2).isEditorsTextAtSavePoint());
-    QVERIFY(!workspace->isChanged(2));
+    QVERIFY(document.savedCopy().isEditorsTextAtSavePoint());
+    QVERIFY(!document.isChanged());
     editor->setSelStart(10);
     editor->setSelLength(3);
     editor->setSelText(QString());
-    QCOMPARE(workspace->savedCopy(2), saved);
-    QVERIFY(workspace->isChanged(2));
+    QCOMPARE(document.savedText(), saved);
+    QVERIFY(document.isChanged());
 }
 
 void SavedCopyTest::typingWhileLoadingKeepsTheChangeTestExact()
@@ -321,19 +316,19 @@ void SavedCopyTest::typingWhileLoadingKeepsTheChangeTestExact()
     const QByteArray page = text(SavedCopy::compactFrom * 2);
     OpenedPage opened(page);
     QVERIFY(opened.opened);
-    Workspace *workspace = opened.workspace;
+    Document &document = opened.document;
     DocumentEditor *editor = opened.editor;
     QVERIFY(editor->isLoading());
     QTest::keyClick(editor->focusProxy(), Qt::Key_X);
     QVERIFY(editor->isLoading());   // the key went in without the rest
-    QVERIFY(!workspace->savedCopyOf(2).isEditorsTextAtSavePoint());
-    QVERIFY(workspace->isChanged(2));
-    QCOMPARE(workspace->savedCopy(2), page);
+    QVERIFY(!document.savedCopy().isEditorsTextAtSavePoint());
+    QVERIFY(document.isChanged());
+    QCOMPARE(document.savedText(), page);
     QTest::keyClick(editor->focusProxy(), Qt::Key_Backspace);
     QCOMPARE(editor->utf8().toByteArray(), page);
-    QVERIFY(!workspace->isChanged(2));
+    QVERIFY(!document.isChanged());
     QTest::keyClick(editor->focusProxy(), Qt::Key_Y);
-    QVERIFY(workspace->isChanged(2));
+    QVERIFY(document.isChanged());
 }
 
 void SavedCopyTest::cutLinePastedAfterAnEdit()
@@ -343,21 +338,21 @@ void SavedCopyTest::cutLinePastedAfterAnEdit()
     const QByteArray page = text(SavedCopy::compactFrom + 100);
     OpenedPage opened(page);
     QVERIFY(opened.opened);
-    Workspace *workspace = opened.workspace;
+    Document &document = opened.document;
     DocumentEditor *editor = opened.editor;
     QCOMPARE(editor->utf8().size(), page.size());
     editor->setSelStart(3000);
     editor->setSelText(QStringLiteral("<I>"));
-    QVERIFY(workspace->savedCopyOf(2).isKeptByEditor());
+    QVERIFY(document.savedCopy().isKeptByEditor());
     QString line;
     while (line.size() < 40000)
         line += QStringLiteral("<TD>cella</TD>");
     editor->setSelStart(6000);
     editor->setSelText(line);
     QVERIFY(editor->hasDisplayBreaks());
-    QVERIFY(!workspace->savedCopyOf(2).isKeptByEditor());
-    QVERIFY(workspace->isChanged(2));
-    QCOMPARE(workspace->savedCopy(2), page);
+    QVERIFY(!document.savedCopy().isKeptByEditor());
+    QVERIFY(document.isChanged());
+    QCOMPARE(document.savedText(), page);
     editor->setSelStart(6000);
     editor->setSelLength(int(line.size()));
     editor->setSelText(QString());
@@ -365,7 +360,7 @@ void SavedCopyTest::cutLinePastedAfterAnEdit()
     editor->setSelLength(3);
     editor->setSelText(QString());
     QCOMPARE(editor->utf8().toByteArray(), page);
-    QVERIFY(!workspace->isChanged(2));
+    QVERIFY(!document.isChanged());
 }
 
 void SavedCopyTest::editsFarApartGoToACompressedCopy()
@@ -373,18 +368,18 @@ void SavedCopyTest::editsFarApartGoToACompressedCopy()
     const QByteArray page = text(SavedCopy::compactFrom * 3);
     OpenedPage opened(page);
     QVERIFY(opened.opened);
-    Workspace *workspace = opened.workspace;
+    Document &document = opened.document;
     DocumentEditor *editor = opened.editor;
     const int characters = int(editor->text().size());
     editor->setSelStart(characters - 10);
     editor->setSelText(QStringLiteral("<B>"));
-    QVERIFY(workspace->savedCopyOf(2).isKeptByEditor());
+    QVERIFY(document.savedCopy().isKeptByEditor());
     editor->setSelStart(10);
     editor->setSelText(QStringLiteral("<I>"));
     // What lies between the two edits is still the editor's own: nothing is copied for it.
-    QVERIFY(workspace->savedCopyOf(2).isKeptByEditor());
-    QVERIFY(workspace->isChanged(2));
-    QCOMPARE(workspace->savedCopy(2), page);
+    QVERIFY(document.savedCopy().isKeptByEditor());
+    QVERIFY(document.isChanged());
+    QCOMPARE(document.savedText(), page);
     // Deleting more than the editor would keep: the saved text goes to a copy of its own,
     // compressed.
     const int deleted = int(StoredText::keptLimit) + 1000;
@@ -392,10 +387,10 @@ void SavedCopyTest::editsFarApartGoToACompressedCopy()
     editor->setSelLength(deleted);
     const QString gone = editor->selText();
     editor->setSelText(QString());
-    QVERIFY(!workspace->savedCopyOf(2).isKeptByEditor());
-    QCOMPARE(workspace->savedCopy(2), page);
-    QTRY_VERIFY(!workspace->savedCopyOf(2).needsCompacting());
-    QVERIFY(workspace->isChanged(2));
+    QVERIFY(!document.savedCopy().isKeptByEditor());
+    QCOMPARE(document.savedText(), page);
+    QTRY_VERIFY(!document.savedCopy().needsCompacting());
+    QVERIFY(document.isChanged());
     editor->setSelStart(100);
     editor->setSelText(gone);
     editor->setSelStart(characters - 7);
@@ -405,7 +400,7 @@ void SavedCopyTest::editsFarApartGoToACompressedCopy()
     editor->setSelLength(3);
     editor->setSelText(QString());
     QCOMPARE(editor->utf8().toByteArray(), page);
-    QVERIFY(!workspace->isChanged(2));
+    QVERIFY(!document.isChanged());
 }
 
 QTEST_MAIN(SavedCopyTest)

@@ -4,7 +4,7 @@
 #include "commenteditordialog.h"
 #include "documenteditor.h"
 #include "scripteditordialog.h"
-#include "testsupport.h"
+#include "unitsupport.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -119,7 +119,7 @@ private:
 
 void ScriptEditorsTest::initTestCase()
 {
-    configuration = TestSupport::isolateConfiguration();
+    configuration = TestSupport::isolateFolders();
 }
 
 void ScriptEditorsTest::init()

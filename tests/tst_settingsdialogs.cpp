@@ -4,6 +4,7 @@
 #include "optionsdialog.h"
 #include "settingsfile.h"
 #include "testsupport.h"
+#include "windowfixture.h"
 #include "workspace.h"
 
 #include <QAction>
@@ -17,7 +18,7 @@
 using TestSupport::ModalAnswers;
 using TestSupport::readBytes;
 
-class SettingsDialogsTest : public QObject
+class SettingsDialogsTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -62,7 +63,6 @@ private:
     void openOptions() { window->findChild<QAction *>(QStringLiteral("option"))->trigger(); }
 
     std::unique_ptr<QTemporaryDir> config;
-    std::unique_ptr<MainWindow> window;
 };
 
 void SettingsDialogsTest::initTestCase()
@@ -73,14 +73,12 @@ void SettingsDialogsTest::initTestCase()
 void SettingsDialogsTest::init()
 {
     QDir(SettingsFiles::folder()).removeRecursively();
-    window = std::make_unique<MainWindow>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    openWindow();
 }
 
 void SettingsDialogsTest::cleanup()
 {
-    window.reset();
+    closeWindow();
 }
 
 void SettingsDialogsTest::annullaRestoresTheStoredValues()

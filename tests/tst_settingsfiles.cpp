@@ -1,5 +1,5 @@
 #include "settingsfile.h"
-#include "testsupport.h"
+#include "unitsupport.h"
 
 class SettingsFilesTest : public QObject
 {
@@ -20,7 +20,7 @@ private:
 
 void SettingsFilesTest::initTestCase()
 {
-    config = TestSupport::isolateConfiguration();
+    config = TestSupport::isolateFolders();
 }
 
 void SettingsFilesTest::init()

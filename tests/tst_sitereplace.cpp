@@ -39,7 +39,7 @@ private:
 
 void SiteReplaceTest::initTestCase()
 {
-    config = TestSupport::isolateConfiguration();
+    config = TestSupport::isolateFolders();
 }
 
 SiteSearch::Query SiteReplaceTest::query(const QString &folder, const QString &pattern, bool expression)

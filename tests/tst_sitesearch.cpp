@@ -48,7 +48,7 @@ private:
 
 void SiteSearchTest::initTestCase()
 {
-    config = TestSupport::isolateConfiguration();
+    config = TestSupport::isolateFolders();
     site = std::make_unique<SiteFixture>();
     writeSite();
 }

@@ -48,7 +48,7 @@ private:
 
 void SiteSearchPaneTest::initTestCase()
 {
-    config = TestSupport::isolateConfiguration();
+    config = TestSupport::isolateFolders();
 }
 
 void SiteSearchPaneTest::init()

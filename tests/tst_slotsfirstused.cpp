@@ -2,6 +2,7 @@
 // commands that walk every slot make no more, and an editor made late is the one it would have
 // been from the start, with every setting chosen since.
 
+#include "document.h"
 #include "documenteditor.h"
 #include "journalkeeper.h"
 #include "settingsfile.h"
@@ -174,8 +175,8 @@ void SlotsFirstUsedTest::lateEditorIsFollowedLikeTheFirst()
     QVERIFY(undo->isEnabled());
     QVERIFY(workspace()->hasChangedMark(2));
     window->journalKeeper()->waitUntilWritten();
-    QVERIFY(!window->journalKeeper()->journalOf(2).isEmpty());
-    QVERIFY(QFile::exists(window->journalKeeper()->journalOf(2)));
+    QVERIFY(!window->workspace()->document(2).journalPath().isEmpty());
+    QVERIFY(QFile::exists(window->workspace()->document(2).journalPath()));
 }
 
 void SlotsFirstUsedTest::closingTheFocusedDocumentHandsTheFocusOn_data()

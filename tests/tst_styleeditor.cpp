@@ -1,7 +1,7 @@
 #include "documenteditor.h"
 #include "stylesheeteditor.h"
 #include "stylesheetmarkup.h"
-#include "testsupport.h"
+#include "unitsupport.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -172,7 +172,7 @@ private:
 
 void StyleEditorTest::initTestCase()
 {
-    configuration = TestSupport::isolateConfiguration();
+    configuration = TestSupport::isolateFolders();
 }
 
 void StyleEditorTest::init()

@@ -3,7 +3,7 @@
 // is left unstyled.
 
 #include "documenteditor.h"
-#include "testsupport.h"
+#include "unitsupport.h"
 
 #include <QTest>
 
@@ -96,7 +96,7 @@ void compareScreen(DocumentEditor &editor)
 
 void StylingTest::initTestCase()
 {
-    config = TestSupport::isolateConfiguration();
+    config = TestSupport::isolateFolders();
 }
 
 void StylingTest::openPage(DocumentEditor &editor, const QByteArray &text)

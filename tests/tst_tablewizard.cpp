@@ -5,7 +5,7 @@
 #include "documenteditor.h"
 #include "tablemarkup.h"
 #include "tablewizard.h"
-#include "testsupport.h"
+#include "unitsupport.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -126,7 +126,7 @@ private:
 
 void TableWizardTest::initTestCase()
 {
-    configuration = TestSupport::isolateConfiguration();
+    configuration = TestSupport::isolateFolders();
 }
 
 void TableWizardTest::captionsAndInitialState()

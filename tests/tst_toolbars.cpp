@@ -3,7 +3,7 @@
 
 #include "documenteditor.h"
 #include "tagtoolbar.h"
-#include "testsupport.h"
+#include "unitsupport.h"
 #include "toolbartables.h"
 
 #include <QAction>
@@ -154,7 +154,7 @@ private:
 
 void ToolbarsTest::initTestCase()
 {
-    config = TestSupport::isolateConfiguration();
+    config = TestSupport::isolateFolders();
     window = std::make_unique<QWidget>();
     window->resize(1000, 400);
     auto *column = new QVBoxLayout(window.get());

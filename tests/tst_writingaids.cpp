@@ -1,6 +1,6 @@
 #include "documenteditor.h"
 #include "spellunderline.h"
-#include "testsupport.h"
+#include "unitsupport.h"
 
 #include <QMenu>
 #include <QScreen>
@@ -70,7 +70,7 @@ private:
 
 void WritingAidsTest::initTestCase()
 {
-    config = TestSupport::isolateConfiguration();
+    config = TestSupport::isolateFolders();
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
 }
 

@@ -54,9 +54,14 @@ public:
         TestSupport::ModalAnswers answers;
         answers.chooseFile(path);
         trigger("open");
-        QTabBar *tabs = workspace()->tabStrip();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(workspace()->docCount() - 1).center());
+        clickTab(workspace()->docCount());
         return path;
+    }
+    // Selects a slot's tab with the mouse, as the user would.
+    void clickTab(int slot) const
+    {
+        QTabBar *tabs = workspace()->tabStrip();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(slot - 1).center());
     }
     void trigger(const char *name) const { window->findChild<QAction *>(QString::fromLatin1(name))->trigger(); }
     Workspace *workspace() const { return window->workspace(); }

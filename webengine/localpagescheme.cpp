@@ -10,6 +10,10 @@
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 void LocalPageScheme::registerScheme()
 {
     if (QWebEngineUrlScheme::schemeByName(name).name() == name)
@@ -101,12 +105,65 @@ QString LocalPageScheme::pageFile(const QUrl &address)
     return isPageUrl(address) ? shownHosts().value(address.host()).file : QString();
 }
 
+namespace {
+
+// The types of what pages link most, by the name's suffix.
+struct WebType
+{
+    const char *suffix;
+    const char *type;
+};
+constexpr WebType webTypes[] = {
+    {"htm", "text/html"},        {"html", "text/html"},      {"xhtml", "application/xhtml+xml"},
+    {"css", "text/css"},         {"js", "text/javascript"},  {"mjs", "text/javascript"},
+    {"json", "application/json"}, {"txt", "text/plain"},      {"xml", "application/xml"},
+    {"png", "image/png"},        {"gif", "image/gif"},       {"jpg", "image/jpeg"},
+    {"jpeg", "image/jpeg"},      {"webp", "image/webp"},     {"svg", "image/svg+xml"},
+    {"ico", "image/vnd.microsoft.icon"}, {"bmp", "image/bmp"},
+};
+
+} // namespace
+
+QByteArray LocalPageScheme::contentType(const QString &path)
+{
+    const QMimeType known = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+    if (known.isValid() && !known.isDefault())
+        return known.name().toLatin1();
+    // Without the desktop's database every page would come as bytes the view does not show.
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    for (const WebType &row : webTypes)
+        if (suffix == QLatin1StringView(row.suffix))
+            return row.type;
+    return QByteArrayLiteral("application/octet-stream");
+}
+
+QIODevice *LocalPageScheme::openFile(const QString &path, QObject *owner)
+{
+    // Opened without waiting and checked once open: a named pipe put in the file's place after
+    // any check made by name would otherwise hold up the whole window.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    auto *file = new QFile(owner);
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        delete file;
+        return nullptr;
+    }
+    return file;
+}
+
 void LocalPageScheme::requestStarted(QWebEngineUrlRequestJob *job)
 {
     const QUrl url = job->requestUrl();
     const QString path = url.path();
-    auto *file = new QFile(path, job);
-    if (!QFileInfo(path).isFile() || !file->open(QIODevice::ReadOnly)) {
+    QIODevice *file = openFile(path, job);
+    if (!file) {
         if (shownHosts().value(url.host()).kind == Kind::Frame) {
             auto *empty = new QBuffer(job);
             empty->setData(missingFramePage);
@@ -116,6 +173,5 @@ void LocalPageScheme::requestStarted(QWebEngineUrlRequestJob *job)
         }
         return;
     }
-    const QString type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name();
-    job->reply(type.toLatin1(), file);
+    job->reply(contentType(path), file);
 }

@@ -44,6 +44,12 @@ public:
     // The local file shown under the origin of address, one pageUrl() or baseUrl() made; empty
     // for any other origin. The address's path does not count: a page's script may change it.
     static QString pageFile(const QUrl &address);
+    // The type a local file is served as: the desktop's database by the file's name, with the
+    // web's usual types for when that database is missing or does not know the name.
+    static QByteArray contentType(const QString &path);
+    // The file at path opened for reading, owned by owner, when it is a regular file (a link
+    // followed); null otherwise. Opening never waits, whatever has taken the file's place.
+    static QIODevice *openFile(const QString &path, QObject *owner);
 
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
     void requestStarted(QWebEngineUrlRequestJob *job) override;

@@ -1,5 +1,6 @@
 #include "generatordialogs.h"
 
+#include "commandset.h"
 #include "commenteditordialog.h"
 #include "framewizard.h"
 #include "listeditor.h"
@@ -17,6 +18,38 @@ template <typename Dialog> Dialog *GeneratorDialogs::dialog(Dialog *&slot)
     if (!slot)
         slot = new Dialog(selectedTabEditor, &window);
     return slot;
+}
+
+void GeneratorDialogs::declareCommands(CommandSet &commands)
+{
+    commands.declare("twizard")
+        .caption("Table Wizard")
+        .shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_F1)
+        .runs(this, &GeneratorDialogs::showTableWizard);
+    commands.declare("fwizard")
+        .caption("Frame Wizard")
+        .shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_F2)
+        .runs(this, &GeneratorDialogs::showFrameWizard);
+    commands.declare("eliste")
+        .caption("Editor di liste")
+        .shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_F3)
+        .runs(this, &GeneratorDialogs::showListEditor);
+    commands.declare("ecomm")
+        .caption("Editor di commenti")
+        .shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_F4)
+        .runs(this, &GeneratorDialogs::showCommentEditor);
+    commands.declare("js")
+        .caption("Javascript")
+        .shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_F5)
+        .runs(this, &GeneratorDialogs::showJavaScriptEditor);
+    commands.declare("vb")
+        .caption("VB Script")
+        .shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)
+        .runs(this, &GeneratorDialogs::showVBScriptEditor);
+    commands.declare("css")
+        .caption("Editor di fogli di stile (CSS)")
+        .shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_F7)
+        .runs(this, &GeneratorDialogs::showStyleSheetEditor);
 }
 
 void GeneratorDialogs::showTableWizard() { dialog(Form9)->exec(); }

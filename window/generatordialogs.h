@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class CommandSet;
 class CommentEditorDialog;
 class FrameWizard;
 class JavaScriptEditorDialog;
@@ -20,6 +21,9 @@ class GeneratorDialogs : public QObject
     Q_OBJECT
 public:
     GeneratorDialogs(SnippetTargetLookup selectedTabEditor, QWidget &window);
+
+    // The "&Tools" commands that open the dialogs.
+    void declareCommands(CommandSet &commands);
 
     void showTableWizard();
     void showFrameWizard();

@@ -1,5 +1,7 @@
 #include "htmlcheckpane.h"
 
+#include "commandset.h"
+#include "document.h"
 #include "documenteditor.h"
 #include "htmlchecker.h"
 
@@ -54,6 +56,19 @@ HtmlCheckPane::HtmlCheckPane(QWidget *parent)
 }
 
 HtmlCheckPane::~HtmlCheckPane() = default;
+
+void HtmlCheckPane::declareCommand(CommandSet &commands)
+{
+    commands.declare("checkhtml")
+        .caption("Controlla HTML")
+        .shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_F12)
+        .runsOnPage(this, &HtmlCheckPane::checkPage);
+}
+
+void HtmlCheckPane::checkPage(Document &page)
+{
+    check(&page.editor());
+}
 
 void HtmlCheckPane::check(DocumentEditor *editor)
 {

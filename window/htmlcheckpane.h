@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class CommandSet;
+class Document;
 class DocumentEditor;
 class HtmlChecker;
 class QLabel;
@@ -24,8 +26,11 @@ public:
     explicit HtmlCheckPane(QWidget *parent = nullptr);
     ~HtmlCheckPane() override;
 
+    // "Controlla HTML", on the active page.
+    void declareCommand(CommandSet &commands);
     // Starts checking the editor's text, in place of any check running.
     void check(DocumentEditor *editor);
+    void checkPage(Document &page);
     bool isChecking() const;
     void cancel();
     // Hides the pane and takes the marks away.

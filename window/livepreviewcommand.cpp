@@ -1,5 +1,7 @@
 #include "livepreviewcommand.h"
 
+#include "commandset.h"
+#include "document.h"
 #include "documenteditor.h"
 #include "filecommands.h"
 #include "livepreview.h"
@@ -18,9 +20,8 @@ LivePreviewCommand::LivePreviewCommand(Workspace &workspace, QSplitter *splitter
 {
     livePane = new LivePreview(
         [&workspace] {
-            const int slot = workspace.activeDoc();
-            const DocumentEditor *editor = workspace.codice(slot);
-            return LivePreview::Source{slot, editor->utf8().toByteArray(), editor->fileName()};
+            const Document &page = workspace.activeDocument();
+            return LivePreview::Source{workspace.activeDoc(), page.editor().utf8().toByteArray(), page.path()};
         },
         splitter);
     livePane->hide();
@@ -50,10 +51,13 @@ void LivePreviewCommand::follow(FileCommands &files)
     connect(&files, &FileCommands::savedAs, livePane, &LivePreview::refresh);
 }
 
-void LivePreviewCommand::setItem(QAction *menuItem)
+void LivePreviewCommand::declareCommand(CommandSet &commands)
 {
-    item = menuItem;
-    item->setCheckable(true);
+    item = commands.declare("livepreview")
+               .caption("Anteprima dal vivo")
+               .checkable()
+               .runs(this, &LivePreviewCommand::itemTriggered)
+               .action();
     item->setChecked(isOn());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class CommandSet;
 class FileCommands;
 class LivePreview;
 class QAction;
@@ -22,16 +23,17 @@ public:
 
     // The page's folder changes when files save a document under a new name.
     void follow(FileCommands &files);
-    // The menu item; it becomes checkable and says whether the pane is shown.
-    void setItem(QAction *item);
-    // The menu item was chosen.
-    void itemTriggered();
+    // "Anteprima dal vivo", a checkable item that says whether the pane is shown.
+    void declareCommand(CommandSet &commands);
 
     void setOn(bool on);
     bool isOn() const;
     LivePreview *pane() const { return livePane; }
 
 private:
+    // The menu item was chosen.
+    void itemTriggered();
+
     Workspace &workspace;
     QSplitter *splitter;
     QWidget *window;

@@ -1,24 +1,15 @@
 #pragma once
 
-#include "mainbartable.h"
-
 #include <QToolBar>
 
-class QAction;
+class CommandSet;
 
-// Toolbar1, built from toolbar1Buttons. Each button carries its row's key as object name and
-// data. The toolbar runs nothing itself: a click on a button whose key is in the table comes
-// out as commandRequested; any other action triggered on the toolbar is ignored.
+// Toolbar1: a button for each command named in toolbar1Buttons, the command's own action with
+// the icon and tooltip it was declared with, so that a button runs exactly what the menu item
+// of the same name runs. Anything else put on the toolbar runs no command.
 class MainToolBar : public QToolBar
 {
     Q_OBJECT
 public:
-    explicit MainToolBar(QWidget *parent = nullptr);
-
-Q_SIGNALS:
-    // The key of the clicked button: "new", "open", ... "about".
-    void commandRequested(const QString &key);
-
-private:
-    void buttonClick(QAction *button);
+    explicit MainToolBar(CommandSet &commands, QWidget *parent = nullptr);
 };

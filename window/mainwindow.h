@@ -1,47 +1,45 @@
 #pragma once
 
 #include "snippettarget.h"
-#include "writingaids.h"
 
-#include <QCoreApplication>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
 
-#include <QKeyCombination>
-
 #include <functional>
-#include <span>
-#include <vector>
 
 class BrowserPathsDialog;
-class DocumentEditor;
-class ExternalPreview;
-class NavigationToolBar;
-class PreviewBrowser;
+class CommandSet;
 class DeferredInsertion;
 class FileCommands;
 class FilePane;
+class GeneratorDialogs;
+class HelpCommands;
+class HtmlCheckPane;
+class ImageInsertion;
+class JournalKeeper;
 class LivePreview;
 class LivePreviewCommand;
-class JournalKeeper;
-class GeneratorDialogs;
-class HtmlCheckPane;
+class NavigationToolBar;
 class OptionsDialog;
-class WritingAidsDialog;
 class OutsideFiles;
+class PreviewBrowser;
+class PreviewCommands;
 class PrintCommands;
-class QAction;
-class QMenu;
-class QSessionManager;
-class TextCommands;
+class QuitCommand;
 class RecentFilesMenu;
+class SettingsCommands;
+class TextCommands;
 class Workspace;
-struct MenuCommand;
+class WritingAidsDialog;
 
-// Form1: composes the document workspace, the menus and the settings dialogs. Constructing it
-// runs the load step: slot 1 prepared, the settings files read into the dialogs that own them,
-// and the configured font given to the first editor.
+// Form1: composes the parts of the program, each a class of its own that does its job and
+// declares its commands: the document workspace and its file commands, the text commands and
+// find bar, the insertion commands, the generators, the previews, printing, help, the settings
+// dialogs, the file pane, the recovery journals and the end of the program. The menus and the
+// first toolbar are built from the commands declared. Constructing it runs the load step: slot
+// 1 prepared, the settings files read into the dialogs that own them, and the configured font
+// given to the first editor.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -52,10 +50,11 @@ public:
     Workspace *workspace() const { return workspace_; }
     FilePane *pane() const { return filePane; }
     FileCommands *fileCommands() const { return files; }
-    OptionsDialog *optionsDialog() const { return Form4; }
+    CommandSet *commands() const { return commands_; }
+    OptionsDialog *optionsDialog() const;
     HtmlCheckPane *htmlCheckPane() const { return checkPane; }
-    WritingAidsDialog *writingAidsDialog() const { return aidsDialog; }
-    BrowserPathsDialog *browserPathsDialog() const { return Form2; }
+    WritingAidsDialog *writingAidsDialog() const;
+    BrowserPathsDialog *browserPathsDialog() const;
     JournalKeeper *journalKeeper() const { return journals; }
 
     // After an abnormal end: offers the documents of the journals left behind.
@@ -85,56 +84,36 @@ public:
 
     // What ending the program does; by default it leaves the event loop at once, without
     // closing the windows again. Tests put something observable in its place.
-    void setEndOfProgram(std::function<void()> end) { endOfProgram = std::move(end); }
+    void setEndOfProgram(std::function<void()> end);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void load();
     // Shows or hides the note on lines shown cut, for the document on screen.
     void showDisplayBreaksNote();
-    void buildMenus();
-    void buildRecentFilesMenu();
-    void addMenuItems(QMenu *menu, std::span<const MenuCommand> items,
-                      const std::function<std::function<void()>(const char *)> &commandFor,
-                      std::vector<QKeyCombination> &shortcuts);
-    void setPreviewMode(bool on);
-    // The preview cannot show its page: says why and goes back to editing.
-    void previewUnavailable(const QString &reason);
-    void print();
-    void help();
-    void previewExternally(bool explorer);
+    void showJournalProblems(QWidget &editing);
+    void buildCommands();
     void buildTagToolbars(const SnippetTargetLookup &activeEditor);
-    void commitData(QSessionManager &manager);
-    void applyFontToSelectedTab(const QString &name, double pointSize);
-    // "Immagine da file…": an IMG tag for an image chosen in a file dialog.
-    void insertImageFromFile();
-    // The helpers while writing HTML, switched on or off in every editor.
-    void applyWritingAids(const WritingAids &aids);
-    static void giveWritingAids(DocumentEditor *editor, const WritingAids &aids);
-    static void applyFont(DocumentEditor *editor, const QString &name, double pointSize);
-    void endProgram();
 
+    JournalKeeper *journals;
+    CommandSet *commands_;
     Workspace *workspace_;
     FileCommands *files;
-    JournalKeeper *journals;
     FilePane *filePane;
     TextCommands *textCommands;
     GeneratorDialogs *generators;
     DeferredInsertion *deferred;
-    BrowserPathsDialog *Form2;
-    OptionsDialog *Form4;
-    WritingAidsDialog *aidsDialog;
+    SettingsCommands *settings;
     HtmlCheckPane *checkPane;
     PreviewBrowser *WebBrowser1;
     NavigationToolBar *tbToolBar;
-    ExternalPreview *externalPreview;
-    RecentFilesMenu *recentFiles = nullptr;
+    PreviewCommands *previews;
+    RecentFilesMenu *recentFiles;
     OutsideFiles *outsideFiles;
     LivePreviewCommand *live;
     PrintCommands *printCommands;
-    WritingAids aidsInEditors;
-    bool ending = false;
-    std::function<void()> endOfProgram = [] { QCoreApplication::exit(0); };
+    HelpCommands *helpCommands;
+    ImageInsertion *images;
+    QuitCommand *quit;
 };

@@ -1,10 +1,11 @@
 #include "printcommands.h"
 
+#include "commandset.h"
+#include "document.h"
 #include "documenteditor.h"
 #include "documentprinter.h"
 #include "messages.h"
 #include "printing.h"
-#include "workspace.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -24,7 +25,18 @@ QFont printFont(const DocumentEditor &editor)
 
 PrintCommands::PrintCommands(QWidget &window) : QObject(&window), window(window) {}
 
-void PrintCommands::print(const DocumentEditor &editor, const QString &caption)
+void PrintCommands::declareCommands(CommandSet &commands)
+{
+    commands.declare("print")
+        .caption("Stampa")
+        .shortcut(Qt::CTRL | Qt::Key_P)
+        .button(MainIcon::Printer, "Stampa codice HTML")
+        .runsOnPage(this, &PrintCommands::print);
+    commands.declare("printpreview").caption("Anteprima di stampa").runsOnPage(this, &PrintCommands::showPreview);
+    commands.declare("pdf").caption("Esporta in PDF…").runsOnPage(this, &PrintCommands::exportPdf);
+}
+
+void PrintCommands::print(const Document &page)
 {
     const auto printerInfo = Printing::defaultPrinter();
     if (!printerInfo) {
@@ -32,20 +44,21 @@ void PrintCommands::print(const DocumentEditor &editor, const QString &caption)
         return;
     }
     const QString name = printerInfo->printerName();
-    if (!print(editor, caption, [&name](QPrinter &printer) { printer.setPrinterName(name); }))
+    if (!printOn(page, [&name](QPrinter &printer) { printer.setPrinterName(name); }))
         Messages::error(&window, Printing::printFailedMessage);
 }
 
-bool PrintCommands::print(const DocumentEditor &editor, const QString &caption,
-                          const std::function<void(QPrinter &)> &choosePrinter)
+bool PrintCommands::printOn(const Document &page, const std::function<void(QPrinter &)> &choosePrinter)
 {
-    DocumentPrinter pages(editor.text(), printFont(editor), caption);
+    DocumentPrinter pages(page.editor().text(), printFont(page.editor()), page.caption());
     choosePrinter(pages.printer());
     return pages.print();
 }
 
-void PrintCommands::showPreview(const DocumentEditor &editor, const QString &caption)
+void PrintCommands::showPreview(const Document &page)
 {
+    const DocumentEditor &editor = page.editor();
+    const QString caption = page.caption();
     DocumentPrinter pages(editor.text(), printFont(editor), caption);
     QPrintPreviewDialog dialog(&pages.printer(), &window);
     dialog.setObjectName(QStringLiteral("printPreview"));
@@ -54,9 +67,11 @@ void PrintCommands::showPreview(const DocumentEditor &editor, const QString &cap
     dialog.exec();
 }
 
-void PrintCommands::exportPdf(const DocumentEditor &editor, const QString &caption)
+void PrintCommands::exportPdf(const Document &page)
 {
-    const auto path = askPdfPath(caption);
+    const DocumentEditor &editor = page.editor();
+    const QString caption = page.caption();
+    const auto path = askPdfPath(page);
     if (!path)
         return;
     // A long document takes a while to lay out and write.
@@ -71,11 +86,11 @@ void PrintCommands::exportPdf(const DocumentEditor &editor, const QString &capti
         Messages::error(&window, Messages::fileProblem(exportFailedHeadline, *path, *reason));
 }
 
-std::optional<QString> PrintCommands::askPdfPath(const QString &caption)
+std::optional<QString> PrintCommands::askPdfPath(const Document &page)
 {
     // The document's own name and folder, or the last folder chosen for a new document.
-    const bool hasFile = caption != Workspace::newDocumentCaption;
-    const QFileInfo document(caption);
+    const bool hasFile = page.hasFile();
+    const QFileInfo document(page.path());
     const QString folder = hasFile ? document.absolutePath()
                          : !lastFolder.isEmpty() ? lastFolder
                                                  : QDir::currentPath();

@@ -7,7 +7,8 @@
 #include <functional>
 #include <optional>
 
-class DocumentEditor;
+class CommandSet;
+class Document;
 class QPrinter;
 class QWidget;
 
@@ -19,22 +20,23 @@ class PrintCommands : public QObject
 public:
     explicit PrintCommands(QWidget &window);
 
+    void declareCommands(CommandSet &commands);
+
     // "Stampa": the pages on the system's default printer, as one job that starts at once; a
     // message when there is no printer or the pages could not be printed.
-    void print(const DocumentEditor &editor, const QString &caption);
+    void print(const Document &page);
     // The same pages on the printer that choosePrinter sets up (which device or file); false
     // when they could not be printed.
-    bool print(const DocumentEditor &editor, const QString &caption,
-               const std::function<void(QPrinter &)> &choosePrinter);
+    bool printOn(const Document &page, const std::function<void(QPrinter &)> &choosePrinter);
 
-    void showPreview(const DocumentEditor &editor, const QString &caption);
+    void showPreview(const Document &page);
     // Asks for the file name (the document's, ending in .pdf, to begin with) and writes it.
-    void exportPdf(const DocumentEditor &editor, const QString &caption);
+    void exportPdf(const Document &page);
 
     static constexpr QLatin1StringView exportFailedHeadline{"Impossibile esportare il documento in PDF"};
 
 private:
-    std::optional<QString> askPdfPath(const QString &caption);
+    std::optional<QString> askPdfPath(const Document &page);
 
     QWidget &window;
     QString lastFolder;

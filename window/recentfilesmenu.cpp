@@ -1,5 +1,6 @@
 #include "recentfilesmenu.h"
 
+#include "commandset.h"
 #include "messages.h"
 
 #include <QDir>
@@ -9,11 +10,16 @@ namespace {
 constexpr int shownWidth = 70;   // in average characters
 }
 
-RecentFilesMenu::RecentFilesMenu(const QString &title, QWidget &window)
-    : QMenu(title, &window), window(window)
+RecentFilesMenu::RecentFilesMenu(QWidget &window)
+    : QMenu(&window), window(window)
 {
     connect(this, &QMenu::aboutToShow, this, &RecentFilesMenu::refresh);
     refresh();
+}
+
+void RecentFilesMenu::declareCommand(CommandSet &commands)
+{
+    setTitle(commands.declare("recent").caption("Documenti recenti").opens(this).action()->text());
 }
 
 void RecentFilesMenu::remember(const QString &path)

@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QString>
 
+class CommandSet;
+
 // "Documenti recenti": one item per recent document, most recent first, and one that empties
 // the list. The list is read again each time the menu opens. Choosing a document that is no longer there drops it from the list
 // with a message; any other is handed on through fileChosen.
@@ -13,7 +15,10 @@ class RecentFilesMenu : public QMenu
     Q_OBJECT
 public:
     // Messages are shown over window, which also owns the menu.
-    RecentFilesMenu(const QString &title, QWidget &window);
+    explicit RecentFilesMenu(QWidget &window);
+
+    // "Documenti recenti", the item of the "&File" menu that opens this menu.
+    void declareCommand(CommandSet &commands);
 
     // A document was opened or saved: it goes first.
     void remember(const QString &path);

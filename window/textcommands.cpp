@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "commandset.h"
+#include "document.h"
 #include "documenteditor.h"
 #include "findbar.h"
 #include "gotolinedialog.h"
@@ -28,10 +30,55 @@ TextCommands::TextCommands(Workspace &workspace, QWidget *barParent, QWidget &wi
     });
 }
 
-void TextCommands::followUndoState(QAction *undo, QAction *redo)
+void TextCommands::declareCommands(CommandSet &commands)
 {
-    undoAction = undo;
-    redoAction = redo;
+    undoAction = commands.declare("undo")
+                     .caption("Annulla")
+                     .shortcut(Qt::CTRL | Qt::Key_Z)
+                     .runsOnPage(this, &TextCommands::undo)
+                     .action();
+    redoAction = commands.declare("redo")
+                     .caption("Ripeti")
+                     .shortcut(Qt::CTRL | Qt::Key_Y)
+                     .shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)
+                     .runsOnPage(this, &TextCommands::redo)
+                     .action();
+    commands.declare("selall")
+        .caption("Seleziona tutto")
+        .shortcut(Qt::CTRL | Qt::Key_F11)
+        .runsOnPage(this, &TextCommands::selectAll);
+    commands.declare("cut")
+        .caption("Taglia")
+        .shortcut(Qt::CTRL | Qt::Key_X)
+        .button(MainIcon::Scissors, "Taglia")
+        .runsOnPage(this, &TextCommands::cut);
+    commands.declare("copy")
+        .caption("Copia")
+        .shortcut(Qt::CTRL | Qt::Key_C)
+        .button(MainIcon::Copy, "Copia")
+        .runsOnPage(this, &TextCommands::copy);
+    commands.declare("paste")
+        .caption("Incolla")
+        .shortcut(Qt::CTRL | Qt::Key_L)
+        .button(MainIcon::Clipboard, "Incolla")
+        .runsOnPage(this, &TextCommands::paste);
+    commands.declare("find").caption("Trova…").shortcut(Qt::CTRL | Qt::Key_F).runs(bar, &FindBar::showFind);
+    commands.declare("findnext")
+        .caption("Trova successivo")
+        .shortcut(QKeyCombination(Qt::Key_F3))
+        .runs(bar, &FindBar::findNext);
+    commands.declare("findprevious")
+        .caption("Trova precedente")
+        .shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_G)
+        .runs(bar, &FindBar::findPrevious);
+    commands.declare("replace")
+        .caption("Sostituisci…")
+        .shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_H)
+        .runs(bar, &FindBar::showReplace);
+    commands.declare("gotoline")
+        .caption("Vai alla riga…")
+        .shortcut(Qt::CTRL | Qt::Key_G)
+        .runsOnPage(this, &TextCommands::goToLine);
     updateUndoActions();
 }
 
@@ -44,45 +91,45 @@ void TextCommands::updateUndoActions()
         redoAction->setEnabled(editor->canRedo());
 }
 
-void TextCommands::selectAll()
+void TextCommands::selectAll(Document &page)
 {
-    DocumentEditor *editor = workspace.activeEditor();
-    editor->setSelStart(0);
-    editor->setSelLength(DocumentEditor::selectAllLength);
+    DocumentEditor &editor = page.editor();
+    editor.setSelStart(0);
+    editor.setSelLength(DocumentEditor::selectAllLength);
 }
 
-void TextCommands::copy()
+void TextCommands::copy(Document &page)
 {
     // With nothing selected the clipboard gets an empty text, as asked.
-    QGuiApplication::clipboard()->setText(workspace.activeEditor()->selText());
+    QGuiApplication::clipboard()->setText(page.editor().selText());
 }
 
-void TextCommands::cut()
+void TextCommands::cut(Document &page)
 {
-    copy();
-    workspace.activeEditor()->setSelText(QString());
+    copy(page);
+    page.editor().setSelText(QString());
 }
 
-void TextCommands::paste()
+void TextCommands::paste(Document &page)
 {
-    workspace.activeEditor()->setSelText(QGuiApplication::clipboard()->text());
+    page.editor().setSelText(QGuiApplication::clipboard()->text());
 }
 
-void TextCommands::undo()
+void TextCommands::undo(Document &page)
 {
-    workspace.activeEditor()->undo();
+    page.editor().undo();
 }
 
-void TextCommands::redo()
+void TextCommands::redo(Document &page)
 {
-    workspace.activeEditor()->redo();
+    page.editor().redo();
 }
 
-void TextCommands::goToLine()
+void TextCommands::goToLine(Document &page)
 {
-    DocumentEditor *editor = workspace.activeEditor();
-    GoToLineDialog dialog(editor->caretLine(), editor->lineCount(), &window);
+    DocumentEditor &editor = page.editor();
+    GoToLineDialog dialog(editor.caretLine(), editor.lineCount(), &window);
     if (dialog.exec() == QDialog::Accepted)
-        editor->goToLine(dialog.line());
-    editor->giveFocus();
+        editor.goToLine(dialog.line());
+    editor.giveFocus();
 }

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+class CommandSet;
+class Document;
 class FindBar;
 class QAction;
 class QWidget;
@@ -18,16 +20,18 @@ public:
     TextCommands(Workspace &workspace, QWidget *barParent, QWidget &window);
 
     FindBar *findBar() const { return bar; }
-    // The menu items that follow the active editor, from now on.
-    void followUndoState(QAction *undo, QAction *redo);
+    // The "&Modifica" commands but "Opzioni"; "Annulla" and "Ripeti" follow the active editor
+    // from then on.
+    void declareCommands(CommandSet &commands);
 
-    void selectAll();
-    void cut();
-    void copy();
-    void paste();
-    void undo();
-    void redo();
-    void goToLine();
+    // Each on the page's text.
+    void selectAll(Document &page);
+    void cut(Document &page);
+    void copy(Document &page);
+    void paste(Document &page);
+    void undo(Document &page);
+    void redo(Document &page);
+    void goToLine(Document &page);
 
 private:
     void updateUndoActions();

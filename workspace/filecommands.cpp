@@ -1,5 +1,7 @@
 #include "filecommands.h"
 
+#include "commandset.h"
+#include "document.h"
 #include "documenteditor.h"
 #include "documentfile.h"
 #include "messages.h"
@@ -11,7 +13,37 @@
 FileCommands::FileCommands(Workspace &workspace, QWidget &window)
     : QObject(&window), workspace(workspace), window(window), outside(new OutsideChanges(workspace, window))
 {
-    connect(&workspace, &Workspace::closeRequested, this, &FileCommands::closeDocument);
+    connect(&workspace, &Workspace::closeRequested, this, [this](int slot) {
+        if (slot >= 1 && slot <= this->workspace.docCount())
+            closeDocument(this->workspace.document(slot));
+    });
+}
+
+void FileCommands::declareCommands(CommandSet &commands)
+{
+    commands.declare("new")
+        .caption("Nuovo documento HTML")
+        .shortcut(Qt::CTRL | Qt::Key_N)
+        .button(MainIcon::NewPage, "Nuovo documento HTML")
+        .runs(this, &FileCommands::newDocument);
+    commands.declare("open")
+        .caption("Apri documento HTML")
+        .shortcut(Qt::CTRL | Qt::Key_A)
+        .button(MainIcon::OpenFolder, "Apri documento HTML")
+        .runs(this, &FileCommands::open);
+    commands.declare("save")
+        .caption("Salva")
+        .shortcut(Qt::CTRL | Qt::Key_S)
+        .button(MainIcon::Save, "Salva documento")
+        .runsOnPage(this, &FileCommands::save);
+    commands.declare("saveas")
+        .caption("Salva con nome")
+        .shortcut(QKeyCombination(Qt::Key_F12))
+        .runsOnPage(this, &FileCommands::saveAs);
+    commands.declare("close")
+        .caption("Chiudi documento")
+        .shortcut(Qt::CTRL | Qt::Key_W)
+        .runsOnPage(this, &FileCommands::closeDocument);
 }
 
 bool FileCommands::refuseWhenFull()
@@ -26,8 +58,7 @@ void FileCommands::newDocument()
 {
     if (refuseWhenFull())
         return;
-    const int n = workspace.takeNextSlot();
-    workspace.setCaption(n, Workspace::newDocumentCaption);
+    workspace.takeNextSlot();
     workspace.tabStrip()->setFocus(Qt::OtherFocusReason);
 }
 
@@ -62,24 +93,32 @@ FileCommands::Opening FileCommands::openPathUntold(const QString &path)
                               QMessageBox::Yes | QMessageBox::No)
                != QMessageBox::Yes)
         return {Opened::Declined, {}};
-    const int n = workspace.takeNextSlot();
-    DocumentEditor *editor = workspace.codice(n);
-    editor->load(*read.content, path);
-    workspace.setSavedCopy(n, read.content->utf8);
-    workspace.setCaption(n, editor->fileName());
+    workspace.takeNextSlot().load(*read.content, path);
     Q_EMIT fileUsed(path);
     return {Opened::Yes, {}};
 }
 
-FileCommands::Write FileCommands::writeDocument(int slot, const QString &path, Copy copy)
+bool FileCommands::openRecovered(const TextCodec::Decoded &content, const QString &path)
 {
-    DocumentEditor *editor = workspace.codice(slot);
+    if (refuseWhenFull())
+        return false;
+    // Compared with what its file holds now, if it still has one.
+    QByteArray fileText;
+    if (!path.isEmpty())
+        if (const DocumentFile::ReadResult read = DocumentFile::read(path); read.content)
+            fileText = read.content->utf8;
+    workspace.takeNextSlot().restore(content, path, fileText);
+    return true;
+}
+
+FileCommands::Write FileCommands::writeDocument(Document &page, const QString &path, Copy copy)
+{
     // Another program's version of the document's own file is not overwritten unasked.
-    if (copy == Copy::Document && path == editor->fileName() && !outside->mayOverwrite(slot))
+    if (copy == Copy::OwnFile && path == page.path() && !outside->mayOverwrite(page))
         return Write::NotWritten;
     const auto keep = copy == Copy::Elsewhere ? DocumentEditor::KeepEncoding::Yes
                                               : DocumentEditor::KeepEncoding::No;
-    DocumentEditor::SaveOutcome outcome = editor->saveFile(path, std::nullopt, keep);
+    DocumentEditor::SaveOutcome outcome = page.write(path, std::nullopt, keep);
     if (outcome.status == DocumentEditor::SaveStatus::Unencodable) {
         const auto answer = Messages::question(
             &window,
@@ -88,7 +127,7 @@ FileCommands::Write FileCommands::writeDocument(int slot, const QString &path, C
             QMessageBox::Yes | QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return Write::NotWritten;
-        outcome = editor->saveFile(path, TextCodec::Encoding::Utf8, keep);
+        outcome = page.write(path, TextCodec::Encoding::Utf8, keep);
     }
     if (outcome.status == DocumentEditor::SaveStatus::Failed) {
         Messages::error(&window, Messages::fileProblem(QStringLiteral("Impossibile salvare il file"),
@@ -99,67 +138,53 @@ FileCommands::Write FileCommands::writeDocument(int slot, const QString &path, C
     return Write::Written;
 }
 
-void FileCommands::save()
+void FileCommands::save(Document &page)
 {
-    const int a = workspace.activeDoc();
-    const QString c = workspace.caption(a);
-    if (c != Workspace::newDocumentCaption) {
-        if (writeDocument(a, c) == Write::Written)
-            workspace.refreshSavedCopy(a);
+    if (!page.hasFile()) {
+        saveNewDocument(page);
         return;
     }
-    saveNewDocument(a);
+    if (writeDocument(page, page.path()) == Write::Written)
+        page.saved(page.path());
 }
 
-bool FileCommands::saveNewDocument(int slot)
+bool FileCommands::saveNewDocument(Document &page)
 {
     const auto path = CommonDialog1.askSavePath(&window);
-    if (!path || writeDocument(slot, *path) != Write::Written)
+    if (!path || writeDocument(page, *path) != Write::Written)
         return false;
-    adoptPath(slot, *path);
+    // The document is stored there now: unchanged, captioned and recorded with that path.
+    page.saved(*path);
     return true;
 }
 
-void FileCommands::adoptPath(int slot, const QString &path)
+void FileCommands::saveAs(Document &page)
 {
-    // The document is stored there now: unchanged, captioned and recorded with that path.
-    workspace.refreshSavedCopy(slot);
-    workspace.setCaption(slot, path);
-    workspace.codice(slot)->setFileName(path);
-}
-
-void FileCommands::saveAs()
-{
-    const int a = workspace.activeDoc();
     const auto path = CommonDialog1.askSavePath(&window);
-    if (path && writeDocument(a, *path, Copy::Elsewhere) == Write::Written)
+    if (path && writeDocument(page, *path, Copy::Elsewhere) == Write::Written)
         Q_EMIT savedAs(*path);
 }
 
-FileCommands::Answer FileCommands::offerToSave(int slot)
+FileCommands::Answer FileCommands::offerToSave(Document &page)
 {
-    const QString caption = workspace.caption(slot);
     const auto answer = Messages::question(
-        &window, u"Il documento " + caption + u" è stato modificato, si desidera salvarlo ?",
+        &window, u"Il documento " + page.caption() + u" è stato modificato, si desidera salvarlo ?",
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::No)
         return Answer::NotSaved;
     if (answer != QMessageBox::Yes)
         return Answer::CalledOff;   // Cancel, or the box closed without an answer
-    QString path = caption;
-    if (caption == Workspace::newDocumentCaption) {
+    QString path = page.path();
+    if (!page.hasFile()) {
         const auto chosen = CommonDialog1.askSavePath(&window);
         if (!chosen)
             return Answer::NoPathChosen;
         path = *chosen;
     }
     // A failed save calls the rest off, so that this text is never lost.
-    if (writeDocument(slot, path) != Write::Written)
+    if (writeDocument(page, path) != Write::Written)
         return Answer::CalledOff;
-    if (caption == Workspace::newDocumentCaption)
-        adoptPath(slot, path);
-    else
-        workspace.refreshSavedCopy(slot);
+    page.saved(path);
     return Answer::Saved;
 }
 
@@ -167,26 +192,24 @@ bool FileCommands::saveWalk()
 {
     const int tabCount = workspace.tabStrip()->count();
     for (int i = 1; i <= tabCount; ++i) {
-        if (!workspace.isChanged(i))
+        if (!workspace.document(i).isChanged())
             continue;
         // A new document whose save dialog was cancelled stops the walk like "Annulla": the
         // program keeps running with the text.
-        const Answer answer = offerToSave(i);
+        const Answer answer = offerToSave(workspace.document(i));
         if (answer == Answer::CalledOff || answer == Answer::NoPathChosen)
             return false;
     }
     return true;
 }
 
-bool FileCommands::closeDocument(int slot)
+bool FileCommands::closeDocument(Document &page)
 {
-    if (slot < 1 || slot > workspace.docCount())
-        return false;
-    if (workspace.isChanged(slot)) {
-        const Answer answer = offerToSave(slot);
+    if (page.isChanged()) {
+        const Answer answer = offerToSave(page);
         if (answer != Answer::Saved && answer != Answer::NotSaved)
             return false;
     }
-    workspace.closeSlot(slot);
+    workspace.closeSlot(workspace.slotOf(page));
     return true;
 }

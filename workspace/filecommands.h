@@ -1,21 +1,28 @@
 #pragma once
 
 #include "documentdialogs.h"
+#include "textcodec.h"
 
 #include <QObject>
 #include <QString>
 
+class CommandSet;
+class Document;
 class OutsideChanges;
 class QWidget;
 class Workspace;
 
-// New, Open, Save, Save As, Close and the save walk of quitting, on the workspace's slots.
+// New, Open, Save, Save As, Close and the save walk of quitting, on the workspace's pages.
 // Messages and dialogs are shown over the given window.
 class FileCommands : public QObject
 {
     Q_OBJECT
 public:
     FileCommands(Workspace &workspace, QWidget &window);
+
+    // "Nuovo documento HTML", "Apri documento HTML", "Salva", "Salva con nome" and "Chiudi
+    // documento".
+    void declareCommands(CommandSet &commands);
 
     void newDocument();
     void open();
@@ -32,15 +39,19 @@ public:
         QString reason;   // why it could not be read
     };
     Opening openPathUntold(const QString &path);
-    void save();
-    void saveAs();
-    // Asks for a path and saves the slot's document there, which becomes its file. False
-    // when the dialog was cancelled or the save failed (the reason has been shown).
-    bool saveNewDocument(int slot);
+    // A document recovered after an abnormal end, into the next slot: it differs from what its
+    // file (path, when it had one) holds now. With every slot in use, the limit message is
+    // shown and false comes back.
+    bool openRecovered(const TextCodec::Decoded &content, const QString &path);
+    void save(Document &page);
+    void saveAs(Document &page);
+    // Asks for a path and saves the page there, which becomes its file. False when the dialog
+    // was cancelled or the save failed (the reason has been shown).
+    bool saveNewDocument(Document &page);
 
     // "Chiudi documento": a changed document is offered for saving first, as on quitting.
     // False when the user called it off, a save dialog was cancelled or a save failed.
-    bool closeDocument(int slot);
+    bool closeDocument(Document &page);
 
     // Offers to save every changed document in slot order. False when the user called it off
     // ("Annulla", or the save dialog of a new document cancelled) or a save failed.
@@ -50,22 +61,21 @@ public:
     bool refuseWhenFull();
 
 Q_SIGNALS:
-    // Save As wrote the active document to path.
+    // Save As wrote a document to path.
     void savedAs(const QString &path);
     // A document was read from path or written to it (by any command, Save As included).
     void fileUsed(const QString &path);
 
 private:
     enum class Write { Written, NotWritten };
-    // Writes a slot's editor to path, asking about the encoding when needed and showing why a
-    // save failed. Nothing changes in the workspace here.
+    // Writes a page's text to path, asking about the encoding when needed and showing why a
+    // save failed. The page stays as it was here.
     // Elsewhere: a copy under another name (Save As), which leaves the document as it was.
-    enum class Copy { Document, Elsewhere };
-    Write writeDocument(int slot, const QString &path, Copy copy = Copy::Document);
-    void adoptPath(int slot, const QString &path);
+    enum class Copy { OwnFile, Elsewhere };
+    Write writeDocument(Document &page, const QString &path, Copy copy = Copy::OwnFile);
     // Asks whether to save a changed document, and saves it when told to.
     enum class Answer { Saved, NotSaved, NoPathChosen, CalledOff };
-    Answer offerToSave(int slot);
+    Answer offerToSave(Document &page);
 
     Workspace &workspace;
     QWidget &window;

@@ -1,5 +1,6 @@
 #include "outsidechanges.h"
 
+#include "document.h"
 #include "documenteditor.h"
 #include "documentfile.h"
 #include "messages.h"
@@ -9,9 +10,10 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QSet>
-#include <utility>
 #include <QTimer>
 #include <QWidget>
+
+#include <utility>
 
 OutsideChanges::OutsideChanges(Workspace &workspace, QWidget &window)
     : QObject(&window), workspace(workspace), window(window), settle(new QTimer(this))
@@ -27,41 +29,25 @@ OutsideChanges::OutsideChanges(Workspace &workspace, QWidget &window)
         reported.insert(path);
         settle->start();
     });
-    connect(&workspace, &Workspace::savedCopyChanged, this, &OutsideChanges::remember);
-    connect(&workspace, &Workspace::closing, this, [this](int slot) {
-        stamps.erase(this->workspace.codice(slot));
+    // A page's stamp is renewed whenever its saved text is set: its file is watched from then.
+    const auto follow = [this](Document &page) {
+        connect(&page, &Document::savedChanged, this, &OutsideChanges::watchOpenFiles);
+    };
+    for (int slot = 1; slot <= workspace.docCount(); ++slot)
+        follow(workspace.document(slot));
+    connect(&workspace, &Workspace::documentAdded, this, follow);
+    connect(&workspace, &Workspace::documentClosed, this, [this] {
         QTimer::singleShot(0, this, &OutsideChanges::watchOpenFiles);
     });
     window.installEventFilter(this);
 }
 
-OutsideChanges::Stamp OutsideChanges::stampOf(const QString &path)
-{
-    const QFileInfo info(path);
-    return {path, info.exists(), info.size(), info.lastModified()};
-}
-
-void OutsideChanges::remember(int slot)
-{
-    const DocumentEditor *editor = workspace.codice(slot);
-    if (editor->fileName().isEmpty()) {
-        stamps.erase(editor);
-    } else {
-        // A file still unreadable after a save is not told again.
-        const auto found = stamps.find(editor);
-        const bool told = found != stamps.end() && found->second.path == editor->fileName() && found->second.unreadableTold;
-        stamps[editor] = stampOf(editor->fileName());
-        stamps[editor].unreadableTold = told;
-    }
-    watchOpenFiles();
-}
-
 void OutsideChanges::watchOpenFiles()
 {
     QSet<QString> wanted;
-    for (const auto &[editor, stamp] : stamps)
-        if (QFileInfo::exists(stamp.path))
-            wanted.insert(stamp.path);
+    for (int slot = 1; slot <= workspace.docCount(); ++slot)
+        if (const QString &path = workspace.document(slot).stamp().path; !path.isEmpty() && QFileInfo::exists(path))
+            wanted.insert(path);
     const QStringList watched = watcher.files();
     for (const QString &path : watched)
         if (!wanted.contains(path) || !QFileInfo::exists(path))
@@ -71,25 +57,25 @@ void OutsideChanges::watchOpenFiles()
             watcher.addPath(path);
 }
 
-OutsideChanges::Comparison OutsideChanges::compare(const Workspace &workspace, int slot, const QString &path)
+OutsideChanges::Comparison OutsideChanges::compare(const Document &page, const QString &path)
 {
     const auto unreadable = [](const QString &reason) { return Comparison{Verdict::Unreadable, reason}; };
     const auto verdict = [](bool same) { return Comparison{same ? Verdict::Saved : Verdict::Different, {}}; };
     RegularFile file(path);
     if (!file.isOpen())
         return unreadable(file.reason());
-    if (workspace.codice(slot)->encoding() != TextCodec::Encoding::Utf8) {
+    if (page.editor().encoding() != TextCodec::Encoding::Utf8) {
         // Decoded first; a file grown past what the editor takes is simply another text.
         if (file.size() > DocumentFile::editableBytes)
             return verdict(false);
         const DocumentFile::ReadResult read = DocumentFile::read(path);
-        return read.content ? verdict(workspace.savedCopyEquals(slot, read.content->utf8)) : unreadable(read.reason);
+        return read.content ? verdict(page.savedTextEquals(read.content->utf8)) : unreadable(read.reason);
     }
     // A plain UTF-8 document's file holds the saved text byte for byte: it is read a piece at a
     // time and each piece compared where the saved text lies, up to the first difference. Read,
     // not mapped: another program may shorten the file meanwhile, which a mapping of it would
     // not survive; read, the file just ends sooner and so differs.
-    const qsizetype size = workspace.savedCopySize(slot);
+    const qsizetype size = page.savedTextSize();
     if (file.size() != size)
         return verdict(false);
     QByteArray piece(std::min(size, comparedPiece), Qt::Uninitialized);
@@ -97,44 +83,43 @@ OutsideChanges::Comparison OutsideChanges::compare(const Workspace &workspace, i
         const qint64 got = file.read(piece.data(), piece.size());
         if (got < 0)
             return unreadable(file.reason());
-        if (got == 0 || !workspace.savedCopyHolds(slot, offset, QByteArrayView(piece.constData(), got)))
+        if (got == 0 || !page.savedTextHolds(offset, QByteArrayView(piece.constData(), got)))
             return verdict(false);
         offset += got;
     }
     return verdict(true);
 }
 
-OutsideChanges::Comparison OutsideChanges::lookAt(int slot, Look look) const
+OutsideChanges::Comparison OutsideChanges::lookAt(Document &page, Look look)
 {
-    const DocumentEditor *editor = workspace.codice(slot);
-    const auto found = stamps.find(editor);
-    if (found == stamps.end())
+    FileStamp &then = page.stamp();
+    if (then.path.isEmpty())
         return {Verdict::Saved, {}};
-    Stamp &then = found->second;
-    const Stamp now = stampOf(then.path);
+    const FileStamp now = FileStamp::of(then.path);
     if (!now.exists || !then.exists)
         return {now.exists != then.exists ? Verdict::Different : Verdict::Saved, {}};
-    const bool sameLook = now.size == then.size && now.modified == then.modified;
-    if (sameLook && look == Look::Quick)
+    if (now.looksLike(then) && look == Look::Quick)
         return {Verdict::Saved, {}};
     // The content decides, against the text last read or saved: a file touched or written
     // back unchanged is no change.
-    const Comparison comparison = compare(workspace, slot, then.path);
+    const Comparison comparison = compare(page, then.path);
     if (comparison.verdict == Verdict::Saved) {
-        const bool told = then.unreadableTold;
-        then = now;
-        then.unreadableTold = told;
+        then.size = now.size;
+        then.modified = now.modified;
+        then.missingTold = false;
     }
     return comparison;
 }
 
-bool OutsideChanges::mayOverwrite(int slot)
+bool OutsideChanges::mayOverwrite(Document &page)
 {
-    const QString path = workspace.codice(slot)->fileName();
-    const Comparison comparison = lookAt(slot, Look::Thorough);
+    const QString path = page.path();
+    const Comparison comparison = lookAt(page, Look::Thorough);
     // A file gone is simply written again; where something else than a file took its place,
-    // nothing is asked, since the save refuses to replace it and says why.
-    if (comparison.verdict == Verdict::Saved || !QFileInfo::exists(path) || RegularFile::whyNotRegular(path))
+    // nothing is asked, since the save refuses to replace it and says why. A file that holds
+    // the version the user chose not to load is another program's, whatever it compares with.
+    if ((comparison.verdict == Verdict::Saved && !page.stamp().foreign) || !QFileInfo::exists(path)
+        || RegularFile::whyNotRegular(path))
         return true;
     // A file that cannot be read may hold another program's version: the user decides, and
     // the text stays here either way.
@@ -154,25 +139,24 @@ void OutsideChanges::checkAll(const QSet<QString> &reportedPaths)
     if (checking)
         return;
     checking = true;
-    for (int slot = 1; slot <= workspace.docCount(); ++slot)
-        check(slot, reportedPaths.contains(workspace.codice(slot)->fileName()) ? Look::Thorough : Look::Quick);
+    for (int slot = 1; slot <= workspace.docCount(); ++slot) {
+        Document &page = workspace.document(slot);
+        check(page, reportedPaths.contains(page.path()) ? Look::Thorough : Look::Quick);
+    }
     checking = false;
 }
 
-void OutsideChanges::check(int slot, Look look)
+void OutsideChanges::check(Document &page, Look look)
 {
-    DocumentEditor *editor = workspace.codice(slot);
-    const auto found = stamps.find(editor);
-    if (found == stamps.end())
+    if (page.stamp().path.isEmpty())
         return;
-    const Comparison comparison = lookAt(slot, look);
-    Stamp &stamp = found->second;
+    const Comparison comparison = lookAt(page, look);
+    FileStamp &stamp = page.stamp();
     if (comparison.verdict != Verdict::Unreadable)
         stamp.unreadableTold = false;
     if (comparison.verdict == Verdict::Saved)
         return;
-    const Stamp now = stampOf(stamp.path);
-    if (!now.exists) {
+    if (!QFileInfo::exists(stamp.path)) {
         if (stamp.missingTold)
             return;
         stamp.missingTold = true;
@@ -180,8 +164,7 @@ void OutsideChanges::check(int slot, Look look)
                                        + u" è stato cancellato o spostato da un altro programma. "
                                          u"«Salva» lo scrive di nuovo.");
         // Its text is now nowhere but here.
-        if (!workspace.isChanged(slot))
-            workspace.setDifferingSavedCopy(slot, QByteArray());
+        page.fileGone();
         return;
     }
     // It may still hold the saved text, or not: said once, and the document stays as it is.
@@ -194,25 +177,25 @@ void OutsideChanges::check(int slot, Look look)
         return;
     }
     // A changed document keeps its text; saving it will ask before overwriting.
-    if (workspace.isChanged(slot))
+    if (page.isChanged())
         return;
     const auto answer = Messages::question(
         &window, u"Il file " + stamp.path + u" è stato modificato da un altro programma. Ricaricarlo?",
         QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes) {
-        reload(slot);
+        reload(page);
         return;
     }
     // Kept as it is: the document now differs from its file, and is not asked about again
     // until the file changes once more.
     const DocumentFile::ReadResult read = DocumentFile::read(stamp.path);
-    workspace.setDifferingSavedCopy(slot, read.content ? read.content->utf8 : QByteArray());
+    page.keepOwnText(read.content ? read.content->utf8 : QByteArray());
 }
 
-void OutsideChanges::reload(int slot)
+void OutsideChanges::reload(Document &page)
 {
-    DocumentEditor *editor = workspace.codice(slot);
-    const QString path = editor->fileName();
+    DocumentEditor *editor = &page.editor();
+    const QString path = page.path();
     const DocumentFile::ReadResult read = DocumentFile::read(path);
     if (!read.content) {
         Messages::error(&window, Messages::fileProblem(QStringLiteral("Impossibile aprire il file"), path, read.reason));
@@ -222,8 +205,7 @@ void OutsideChanges::reload(int slot)
     const QString before = editor->text();
     const char16_t lineEnd = editor->lineBreak() == TextCodec::LineBreak::Cr ? u'\r' : u'\n';
     const qsizetype line = QStringView(before).left(editor->selStart()).count(lineEnd);
-    editor->load(*read.content, path);
-    workspace.setSavedCopy(slot, read.content->utf8);
+    page.load(*read.content, path);
     const QString after = editor->text();
     const char16_t newLineEnd = editor->lineBreak() == TextCodec::LineBreak::Cr ? u'\r' : u'\n';
     qsizetype offset = 0;

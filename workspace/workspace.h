@@ -1,42 +1,48 @@
 #pragma once
 
-#include "savedcopy.h"
-
-#include <QByteArray>
 #include <QIcon>
 #include <QKeyCombination>
-#include <QLatin1StringView>
 #include <QString>
 #include <QWidget>
 
-#include <array>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
+class Document;
 class DocumentEditor;
+class JournalKeeper;
 class QGridLayout;
 class QTabBar;
 
-// The fourteen document slots: the editors codice(1..14), their saved copies and the tab strip.
-// Slots 1..docCount are in use, each with its tab; closing one moves the later ones down.
-// Exactly one editor is visible, the one of the active slot, which is always the selected tab.
-// A slot's editor is made when the slot is first used, so that starting does not pay for
-// fourteen of them; walks over every slot go through madeEditors().
+// The fourteen document slots: the open pages in order, each a Document with its tab, and the
+// editors waiting for the slots not in use. Slots 1..docCount are in use; closing one moves the
+// later ones down. Exactly one editor is visible, the one of the active slot, which is always
+// the selected tab. A slot's editor is made when the slot is first used, so that starting does
+// not pay for fourteen of them; walks over every slot go through madeEditors().
 class Workspace : public QWidget
 {
     Q_OBJECT
 public:
     static constexpr int slotCount = 14;
-    static constexpr QLatin1StringView newDocumentCaption{"Nuovo documento"};
 
-    explicit Workspace(QWidget *parent = nullptr);
+    // journals: where the pages keep their recovery journals (none: no journals).
+    explicit Workspace(JournalKeeper *journals, QWidget *parent = nullptr);
+    ~Workspace() override;
 
-    int docCount() const { return docCount_; }
+    int docCount() const { return int(documents.size()); }
     int activeDoc() const { return activeDoc_; }
-    bool isFull() const { return docCount_ >= slotCount; }
+    bool isFull() const { return docCount() >= slotCount; }
 
-    // The slot's editor, made now if the slot was never used, set up as every editor is.
+    // The page open in a slot in use.
+    Document &document(int slot) const;
+    Document &activeDocument() const { return document(activeDoc_); }
+    // The slot of an open page, or 0.
+    int slotOf(const Document &page) const;
+
+    // The slot's editor: its page's for a slot in use, else the one waiting for it, made now
+    // if the slot was never used, set up as every editor is.
     DocumentEditor *codice(int slot) const;
     // The editors made so far, in slot order; a slot never used has none yet.
     std::vector<DocumentEditor *> madeEditors() const;
@@ -48,58 +54,36 @@ public:
     // Index of the selected tab, from 1.
     int selectedTab() const;
 
-    // A tab's caption is the document's path, or "Nuovo documento" for a document without a file.
+    // A tab's caption: its page's path, or "Nuovo documento" for a page without a file.
     QString caption(int slot) const;
-    void setCaption(int slot, const QString &caption);
 
-    // Takes slot docCount + 1 with an empty editor and an empty tab; the active slot, the
+    // Takes slot docCount + 1 for a new, empty page without a file; the active slot, the
     // selected tab and the visible editor stay as they were. The caller checks isFull() first.
-    int takeNextSlot();
+    Document &takeNextSlot();
 
     // Runs whenever the user selects a tab (also the one already selected): slot 1's font goes
     // to the slot at docCount, the selected slot's editor is shown and becomes the active one.
     void tabSwitch();
 
-    // The saved copy is the text as last loaded or saved; a slot is changed when its editor's
-    // text differs from it.
-    QByteArray savedCopy(int slot) const;
-    // Whether bytes are the saved text, compared where it lies, without a copy of it.
-    bool savedCopyEquals(int slot, QByteArrayView bytes) const;
-    // The same for a piece of it: whether the saved text holds bytes from offset on.
-    bool savedCopyHolds(int slot, qsizetype offset, QByteArrayView bytes) const;
-    qsizetype savedCopySize(int slot) const;
-    const SavedCopy &savedCopyOf(int slot) const { return savedCopies.at(slot - 1); }
-    // The editor holds text right now. A large text is not copied: the editor keeps the saved
-    // bytes its changes overwrite.
-    void setSavedCopy(int slot, const QByteArray &text);
-    void refreshSavedCopy(int slot);                       // saved copy := the editor's text
-    // The stored text differs from the editor's: the document counts as changed.
-    void setDifferingSavedCopy(int slot, const QByteArray &text);
-    bool isChanged(int slot) const;
     bool anyChanged() const;
 
     void reserveShortcuts(std::span<const QKeyCombination> keys);
 
-    // A tab shows a mark while its document is away from its save point (changed since it
-    // was opened or saved); the caption stays the path.
+    // A tab shows a mark while its page is changed; the caption stays the path.
     bool hasChangedMark(int slot) const;
-    void refreshChangedMarks();
-    // The slot whose editor this is, or 0.
-    int slotOf(const DocumentEditor *editor) const;
-    // Lets go of a slot's document: the slots after it move down with their editors, tabs and
-    // saved copies, so that tab i stays slot i and codice(i) its editor. The last document
-    // closed leaves one empty "Nuovo documento". The selected tab stays the same document,
-    // or becomes its neighbour when it was the one closed.
+    // Lets go of a slot's page: the slots after it move down with their pages and tabs, so that
+    // tab i stays slot i and codice(i) its editor. The last page closed leaves one empty "Nuovo
+    // documento". The selected tab stays the same page, or becomes its neighbour when it was
+    // the one closed.
     void closeSlot(int slot);
 
 Q_SIGNALS:
     // A slot's editor was made, set up by the workspace; forEveryEditor() is the usual way in.
     void editorMade(DocumentEditor *editor);
-    // The saved copy of a slot was set: the document was loaded, saved or found different.
-    void savedCopyChanged(int slot);
-    // A slot's document is about to be closed; codice(slot) is still its editor.
-    void closing(int slot);
-    // The close button of a tab, or a middle click on it, asks for its document to be closed.
+    // A page was opened in a slot, or closed: the pages in use changed.
+    void documentAdded(Document &page);
+    void documentClosed();
+    // The close button of a tab, or a middle click on it, asks for its page to be closed.
     void closeRequested(int slot);
     // A tab was selected; emitted before the switch does anything.
     void switchingTab();
@@ -108,22 +92,18 @@ Q_SIGNALS:
 
 private:
     DocumentEditor *makeEditor(int slot);
-    // Puts the editor at its save point; a large text stays the editor's, which keeps what
-    // its changes overwrite.
-    bool holdInEditor(int slot, qsizetype size);
-    void takeSavedCopy(int slot);
+    // A page for the editor at the end of the slots in use, with its tab.
+    Document &open(DocumentEditor *editor);
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void compactInBackground(int slot);
 
+    JournalKeeper *journals;
     QTabBar *TabStrip1;
     QGridLayout *stack;   // the place the editors share
     QIcon changedIcon;
     std::vector<QKeyCombination> reservedKeys;
-    // Null for a slot never used; codice() fills it.
-    mutable std::array<DocumentEditor *, slotCount> editors{};
+    std::vector<std::unique_ptr<Document>> documents;   // the slots in use, in order
+    // The editors of the slots not in use, docCount + 1 to 14; null for one never made.
+    std::vector<DocumentEditor *> waiting;
     DocumentEditor *lastMade = nullptr;
-    std::array<SavedCopy, slotCount> savedCopies;
-    std::array<bool, slotCount> compacting{};
-    int docCount_ = 1;
     int activeDoc_ = 1;
 };

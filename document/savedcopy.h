@@ -33,7 +33,7 @@ public:
     // Whether the saved text holds bytes from offset on: a file compared a piece at a time.
     // False as matches() is for a copy the editor holds or keeps.
     bool holds(qsizetype offset, QByteArrayView bytes) const;
-    // The text of a copy proper; a copy the editor holds or keeps has none (ask the workspace).
+    // The text of a copy proper; a copy the editor holds or keeps has none (ask the document).
     QByteArray copiedText() const;
     qsizetype size() const { return size_; }
 
