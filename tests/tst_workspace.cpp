@@ -1,3 +1,4 @@
+#include "document.h"
 #include "documenteditor.h"
 #include "filecommands.h"
 #include "mainwindow.h"
@@ -275,7 +276,7 @@ void WorkspaceTest::typingWhileLoadingIsUndoneInOneStep()
     QTest::keyClicks(view, QStringLiteral("ab"));
     QTest::keyClick(view, Qt::Key_Return);
     QVERIFY(editor->isLoading());
-    QVERIFY(workspace->isChanged(2));
+    QVERIFY(workspace->document(2).isChanged());
     QTRY_VERIFY(!editor->isLoading());
     QTest::keyClicks(view, QStringLiteral("c"));
     const auto trigger = [&](const char *name) {
@@ -286,19 +287,19 @@ void WorkspaceTest::typingWhileLoadingIsUndoneInOneStep()
     const QByteArray typed = "ab\r\n" + page;
     trigger("undo");   // the key typed after the load
     QCOMPARE(editor->utf8().toByteArray(), typed);
-    QVERIFY(workspace->isChanged(2));
+    QVERIFY(workspace->document(2).isChanged());
     trigger("undo");   // all that was typed during it
     QCOMPARE(editor->utf8().toByteArray(), page);
-    QVERIFY(!workspace->isChanged(2));
+    QVERIFY(!workspace->document(2).isChanged());
     QVERIFY(!editor->canUndo());
     trigger("redo");
     QCOMPARE(editor->utf8().toByteArray(), typed);
-    QVERIFY(workspace->isChanged(2));
+    QVERIFY(workspace->document(2).isChanged());
     trigger("redo");
     QCOMPARE(editor->utf8().toByteArray(), "ab\r\nc" + page);
     trigger("save");
     QCOMPARE(TestSupport::readBytes(path), "ab\r\nc" + page);
-    QVERIFY(!workspace->isChanged(2));
+    QVERIFY(!workspace->document(2).isChanged());
 }
 
 void WorkspaceTest::limitOfFourteen_data()
