@@ -13,13 +13,14 @@ namespace JournalFormat {
 
 namespace {
 
-constexpr QByteArrayView magic = "QUILLORA-JOURNAL 1\n";
-enum class Kind : quint8 { Document = 1, Text = 2, Edit = 3 };
+// The header of each version; the first held the whole text always.
+constexpr QByteArrayView firstMagic = "QUILLORA-JOURNAL 1\n";
+constexpr QByteArrayView magic = "QUILLORA-JOURNAL 2\n";
+enum class Kind : quint8 { Document = 1, Text = 2, Edit = 3, File = 4 };
 constexpr qsizetype recordHead = 8;   // length and checksum, 32 bits each
 
-quint32 checksum(QByteArrayView bytes)
+quint32 checksum(QByteArrayView bytes, uLong crc = crc32(0L, Z_NULL, 0))
 {
-    uLong crc = crc32(0L, Z_NULL, 0);
     // zlib takes its lengths as 32-bit counts.
     for (qsizetype at = 0; at < bytes.size(); at += 1 << 30) {
         const qsizetype piece = std::min<qsizetype>(bytes.size() - at, 1 << 30);
@@ -113,6 +114,21 @@ private:
 
 } // namespace
 
+quint32 textHash(QByteArrayView text)
+{
+    return checksum(text);
+}
+
+quint32 textHash(quint32 before, QByteArrayView piece)
+{
+    return checksum(piece, before);
+}
+
+QByteArray fileRecord(const FileRef &file)
+{
+    return record(Kind::File, numbers({file.size, file.modified, qint64(file.hash)}));
+}
+
 QByteArray header()
 {
     return magic.toByteArray();
@@ -156,14 +172,15 @@ void appendEditRecord(QByteArray &out, qint64 msecsSinceEpoch, qsizetype positio
     qToLittleEndian(checksum(QByteArrayView(payload, length)), at + 4);
 }
 
-std::optional<Replayed> replay(QByteArrayView journal)
+std::optional<Replayed> replay(QByteArrayView journal, const FileText &fileText)
 {
-    if (!journal.startsWith(magic))
+    const bool namesFiles = journal.startsWith(magic);
+    if (!namesFiles && !journal.startsWith(firstMagic))
         return std::nullopt;
     Replayed result;
     std::optional<GapText> text;
     bool described = false;
-    qsizetype at = magic.size();
+    qsizetype at = magic.size();   // both versions' headers are as long
     while (at < journal.size()) {
         if (journal.size() - at < recordHead) {
             result.complete = false;
@@ -196,6 +213,15 @@ std::optional<Replayed> replay(QByteArrayView journal)
             }
         } else if (kind == Kind::Text && described && !text) {
             text.emplace(fields);
+            valid = true;
+        } else if (kind == Kind::File && namesFiles && described && !text && fields.size() == 24) {
+            const FileRef file{numberAt(fields, 0), numberAt(fields, 8), quint32(numberAt(fields, 16))};
+            // Without the file's text the edits mean nothing: the journal cannot be read.
+            const std::optional<QByteArray> base = fileText ? fileText(result.document, file) : std::nullopt;
+            if (!base)
+                return std::nullopt;
+            text.emplace(*base);
+            result.file = file;
             valid = true;
         } else if (kind == Kind::Edit && text && fields.size() >= 24) {
             const qint64 position = numberAt(fields, 8);

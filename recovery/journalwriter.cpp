@@ -6,7 +6,11 @@
 #include <chrono>
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 struct JournalWriter::OpenFile
@@ -42,7 +46,7 @@ int writeAll(int handle, QByteArrayView bytes)
 } // namespace
 
 JournalWriter::JournalWriter(std::function<void(const QString &, int)> reported)
-    : onReport(std::move(reported)), thread([this] { run(); })
+    : onReport(std::move(reported)), thread([this] { run(); }), copier([this] { copyOriginals(); })
 {
 }
 
@@ -53,7 +57,83 @@ JournalWriter::~JournalWriter()
         stopping = true;
     }
     wake.notify_all();
+    copyWanted.notify_all();
     thread.join();
+    copier.join();
+}
+
+QString JournalWriter::originalOf(const QString &journal)
+{
+    const QLatin1StringView suffix(".journal");
+    return (journal.endsWith(suffix) ? journal.chopped(suffix.size()) : journal) + QStringLiteral(".original");
+}
+
+void JournalWriter::startNamingFile(const QString &path, const JournalFormat::Document &document,
+                                    JournalFormat::FileRef file, std::function<QByteArray()> text)
+{
+    Job job{Job::Kind::StartNamingFile, path, document, {}, std::move(text)};
+    job.file = file;
+    push(std::move(job));
+}
+
+void JournalWriter::keepOriginal(const QString &file, const QString &original)
+{
+    const QByteArray from = QFile::encodeName(file), to = QFile::encodeName(original);
+    ::unlink(to.constData());
+    // A copy that shares the file's blocks keeps its bytes whatever is done to the file later.
+    const int source = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
+    if (source >= 0) {
+        const int target = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const bool cloned = target >= 0 && ::ioctl(target, FICLONE, source) == 0;
+        if (target >= 0)
+            ::close(target);
+        ::close(source);
+        if (cloned)
+            return;
+        ::unlink(to.constData());
+    }
+    // A hard link keeps them while the file is replaced, as editors save.
+    if (::link(from.constData(), to.constData()) == 0)
+        return;
+    std::lock_guard lock(mutex);
+    copies.emplace_back(file, original);
+    copyWanted.notify_all();
+}
+
+void JournalWriter::copyOriginals()
+{
+    // The lowest priority there is: the copy goes on while nothing else wants the machine.
+    ::setpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)), 19);
+    std::unique_lock lock(mutex);
+    for (;;) {
+        copyWanted.wait(lock, [this] { return stopping || !copies.empty(); });
+        if (stopping)
+            return;
+        const auto [file, original] = copies.front();
+        copies.pop_front();
+        lock.unlock();
+        const QByteArray to = QFile::encodeName(original);
+        const int source = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+        const int target = source < 0 ? -1
+            : ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        bool whole = target >= 0;
+        char buffer[1 << 16];
+        while (whole) {
+            const ssize_t got = ::read(source, buffer, sizeof buffer);
+            if (got == 0)
+                break;
+            whole = got > 0 && writeAll(target, QByteArrayView(buffer, got)) == 0;
+            std::lock_guard check(mutex);
+            whole = whole && !stopping;
+        }
+        if (target >= 0)
+            ::close(target);
+        if (source >= 0)
+            ::close(source);
+        if (!whole)
+            ::unlink(to.constData());
+        lock.lock();
+    }
 }
 
 void JournalWriter::start(const QString &path, const JournalFormat::Document &document,
@@ -142,10 +222,11 @@ void JournalWriter::perform(Job &job)
             files.erase(found);
         }
         ::unlink(QFile::encodeName(job.path).constData());
+        ::unlink(QFile::encodeName(originalOf(job.path)).constData());
         return;
     }
     QByteArray bytes;
-    if (job.kind == Job::Kind::Start) {
+    if (job.kind == Job::Kind::Start || job.kind == Job::Kind::StartNamingFile) {
         if (open) {
             delete open;
             files.erase(found);
@@ -162,8 +243,16 @@ void JournalWriter::perform(Job &job)
             return;
         }
         ::fchmod(open->handle, 0600);
-        bytes = JournalFormat::header() + JournalFormat::documentRecord(job.document)
-              + JournalFormat::textRecord(job.text());
+        bytes = JournalFormat::header() + JournalFormat::documentRecord(job.document);
+        if (job.kind == Job::Kind::Start) {
+            bytes += JournalFormat::textRecord(job.text());
+            ::unlink(QFile::encodeName(originalOf(job.path)).constData());
+        } else {
+            if (job.text)
+                job.file.hash = JournalFormat::textHash(job.text());
+            bytes += JournalFormat::fileRecord(job.file);
+            keepOriginal(job.document.path, originalOf(job.path));
+        }
         job.text = nullptr;
     } else {
         if (!open || open->handle < 0 || open->broken)
@@ -175,7 +264,7 @@ void JournalWriter::perform(Job &job)
     if (error != 0) {
         open->broken = true;
         report(job.path, error);
-    } else if (job.kind == Job::Kind::Start) {
+    } else if (job.kind != Job::Kind::Append) {
         report(job.path, 0);
     }
 }

@@ -27,6 +27,14 @@ public:
     // A new journal at path: the header, the document and its whole text, which text() gives
     // on the writer's thread (it may have to be unpacked).
     void start(const QString &path, const JournalFormat::Document &document, std::function<QByteArray()> text);
+    // A new journal at path that names the document's file, whose text is the one the edits
+    // start from: text(), when given, gives it on the writer's thread for its hash, which file
+    // holds otherwise. The file's bytes are kept beside the journal (originalOf()) by the
+    // cheapest means there is: a copy sharing its blocks (a reflink), a hard link on the same
+    // file system, else a copy made by a thread of the lowest priority.
+    void startNamingFile(const QString &path, const JournalFormat::Document &document, JournalFormat::FileRef file,
+                         std::function<QByteArray()> text = {});
+    static QString originalOf(const QString &journal);
     void append(const QString &path, QByteArray records);
     void remove(const QString &path);
 
@@ -40,12 +48,15 @@ public:
 private:
     struct Job
     {
-        enum class Kind { Start, Append, Remove } kind;
+        enum class Kind { Start, Append, Remove, StartNamingFile } kind;
         QString path;
         JournalFormat::Document document;
         QByteArray bytes;
         std::function<QByteArray()> text;
+        JournalFormat::FileRef file{};
     };
+    void keepOriginal(const QString &file, const QString &original);
+    void copyOriginals();
     void push(Job job);
     void run();
     void perform(Job &job);
@@ -62,5 +73,9 @@ private:
     std::function<void(const QString &, int)> onReport;
     struct OpenFile;
     std::deque<OpenFile *> files;   // owned; only the thread touches them
+    // Files to copy beside their journals, from and to, for the copying thread.
+    std::deque<std::pair<QString, QString>> copies;
+    std::condition_variable copyWanted;
     std::thread thread;
+    std::thread copier;
 };

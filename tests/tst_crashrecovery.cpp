@@ -22,6 +22,7 @@
 #include <QThreadPool>
 
 #include <csignal>
+#include <cstdio>
 #include <limits>
 
 using TestSupport::ModalAnswers;
@@ -277,6 +278,8 @@ private Q_SLOTS:
 
     void killedProgramIsRecovered_data();
     void killedProgramIsRecovered();
+    void namedFileIsRecoveredWhateverBecameOfIt_data();
+    void namedFileIsRecoveredWhateverBecameOfIt();
     void twoProgramsKeepTheirOwnJournals();
     void unansweredDocumentsWaitForTheNextStart();
     void largePageTypedIntoWhileLoadingIsRecovered();
@@ -387,6 +390,65 @@ void CrashRecoveryTest::killedProgramIsRecovered()
     ModalAnswers none;
     next.offerRecovery();
     QCOMPARE(none.unexpected, QStringList());
+}
+
+void CrashRecoveryTest::namedFileIsRecoveredWhateverBecameOfIt_data()
+{
+    // What happens to the page's file after the crash, and what the row then says of it.
+    QTest::addColumn<int>("after");   // 0: nothing, 1: replaced by another program, 2: deleted
+    QTest::addColumn<QString>("note");
+    QTest::newRow("file as it was") << 0 << QString();
+    QTest::newRow("file replaced") << 1 << QStringLiteral("Il file è stato cambiato dopo l'interruzione");
+    QTest::newRow("file deleted") << 2 << QStringLiteral("Il file non esiste più");
+}
+
+void CrashRecoveryTest::namedFileIsRecoveredWhateverBecameOfIt()
+{
+    QFETCH(int, after);
+    QFETCH(QString, note);
+    Child child;
+    QVERIFY(child.start(path));
+    child.kill();
+    const QStringList journals = folderFiles(child.folder);
+    QCOMPARE(journals.size(), 2);
+    // The page's journal names its file, unchanged on disk, instead of holding its text; the
+    // file's bytes are kept beside it.
+    const QByteArray journal = readBytes(QDir(child.folder).filePath(journals[1]));
+    QVERIFY(!journal.contains("caff"));
+    const QString original = QDir(child.folder).filePath(QString(journals[1]).replace(u".journal"_qs, u".original"_qs));
+    QCOMPARE(readBytes(original), fileBytes);
+    const QByteArray other = "<P>un altro programma</P>\n";
+    if (after == 1) {
+        // As editors save: a new file takes the old one's place.
+        TestSupport::writeBytes(path + u".nuovo", other);
+        QVERIFY(std::rename(qPrintable(path + u".nuovo"), qPrintable(path)) == 0);
+    } else if (after == 2) {
+        QVERIFY(QFile::remove(path));
+    }
+
+    MainWindow window;
+    window.setEndOfProgram([] {});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QStringList rows = answerEveryRow(window, "recover");
+    QCOMPARE(rows.size(), 2);
+    QVERIFY(rows[1].startsWith(path + QStringLiteral("\nultima modifica: ")));
+    if (note.isEmpty())
+        QCOMPARE(rows[1].count(u'\n'), 1);
+    else
+        QVERIFY2(rows[1].contains(note), qPrintable(rows[1]));
+    QVERIFY(!QFileInfo::exists(child.folder));
+    Workspace *workspace = window.workspace();
+    QCOMPARE(workspace->docCount(), 3);
+    QCOMPARE(workspace->caption(3), path);
+    QCOMPARE(workspace->codice(3)->utf8().toByteArray(), child.savedText);
+    QVERIFY(workspace->document(3).isChanged());
+    if (after == 1)
+        QCOMPARE(readBytes(path), other);
+    else if (after == 2)
+        QVERIFY(!QFileInfo::exists(path));
+    else
+        QCOMPARE(readBytes(path), fileBytes);
 }
 
 void CrashRecoveryTest::twoProgramsKeepTheirOwnJournals()

@@ -7,6 +7,7 @@
 #include "filecommands.h"
 #include "journalformat.h"
 #include "journalkeeper.h"
+#include "journalreplay.h"
 #include "storedtext.h"
 #include "mainwindow.h"
 #include "testsupport.h"
@@ -103,7 +104,7 @@ void JournalTest::journalFollowsTheDocument()
     const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
                                     | QFile::WriteOther | QFile::ExeOther;
     QCOMPARE(QFileInfo(keeper->folderPath()).permissions() & others, QFile::Permissions());
-    const auto replayed = JournalFormat::replay(readBytes(journal));
+    const auto replayed = replayJournal(journal);
     QVERIFY(replayed);
     QCOMPARE(replayed->text, QByteArray("<B><P>uno</P>\n"));
     QCOMPARE(replayed->document.path, path);
@@ -160,7 +161,7 @@ void JournalTest::largeJournalStartsFromTheCompressedCopy()
     QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(view, QStringLiteral("fine"), Qt::NoModifier, 1);
     keeper->waitUntilWritten();
-    const auto replayed = JournalFormat::replay(readBytes(window.workspace()->document(2).journalPath()));
+    const auto replayed = replayJournal(window.workspace()->document(2).journalPath());
     QVERIFY(replayed);
     QVERIFY(replayed->complete);
     QVERIFY(replayed->text == workspace->codice(2)->utf8());
@@ -229,7 +230,7 @@ void JournalTest::largeJournalCopiedBetweenKeys()
     }
     keeper->waitUntilWritten();
     QVERIFY(!keeper->isCopying());
-    auto replayed = JournalFormat::replay(readBytes(window.workspace()->document(2).journalPath()));
+    auto replayed = replayJournal(window.workspace()->document(2).journalPath());
     QVERIFY(replayed);
     QVERIFY(replayed->complete);
     QVERIFY(replayed->text == editor->utf8());
@@ -237,7 +238,7 @@ void JournalTest::largeJournalCopiedBetweenKeys()
     // The keys after the copy follow it.
     typeAt(std::min(5 * piece + 7, int(editor->utf8().size()) - 7), Qt::Key_W);
     keeper->waitUntilWritten();
-    replayed = JournalFormat::replay(readBytes(window.workspace()->document(2).journalPath()));
+    replayed = replayJournal(window.workspace()->document(2).journalPath());
     QVERIFY(replayed && replayed->text == editor->utf8());
 }
 
@@ -305,7 +306,8 @@ void JournalTest::journalFailureLeavesTheKeysToTheEditor()
     ModalAnswers answers;
     const QString typed = QStringLiteral("x tasti e spazi, tanti tasti");
     {
-        TestSupport::WriteLimit limit(64 * 1024);
+        // Smaller than a journal's start, which names the page's file.
+        TestSupport::WriteLimit limit(100);
         QVERIFY(limit.isActive());
         QVERIFY(typeIntoFocus(typed.left(1)));
         keeper->waitUntilWritten();
@@ -327,13 +329,13 @@ void JournalTest::journalFailureLeavesTheKeysToTheEditor()
     // Writes work again: the journal is written whole again, and the warning goes.
     QTRY_VERIFY_WITH_TIMEOUT(!warning->isVisible(), 30000);
     keeper->waitUntilWritten();
-    const auto replayed = JournalFormat::replay(readBytes(window.workspace()->document(2).journalPath()));
+    const auto replayed = replayJournal(window.workspace()->document(2).journalPath());
     QVERIFY(replayed);
     QVERIFY(replayed->complete);
     QCOMPARE(replayed->text, editor->utf8().toByteArray());
     QVERIFY(typeIntoFocus(QStringLiteral("y")));
     keeper->waitUntilWritten();
-    QCOMPARE(JournalFormat::replay(readBytes(window.workspace()->document(2).journalPath()))->text, typed.toLatin1() + "y" + page);
+    QCOMPARE(replayJournal(window.workspace()->document(2).journalPath())->text, typed.toLatin1() + "y" + page);
     QVERIFY(!warning->isVisible());
 }
 
