@@ -61,6 +61,7 @@ private Q_SLOTS:
     void loadDroppedWhileTheRestIsBuilt_data();
     void loadDroppedWhileTheRestIsBuilt();
     void textIsReadyAtAFarCaretBeforeTheFirstKey();
+    void storedTextComparedWhileLoading();
     void editsFarApartKeepOnlyWhatTheyRemove();
     void columnSelectionCutAndPaste();
     void offsetInsideALineBreak();
@@ -692,6 +693,29 @@ void DocumentEditorTest::textIsReadyAtAFarCaretBeforeTheFirstKey()
     QCOMPARE(editor.utf8().toByteArray(), page);
     QVERIFY(editor.isAtSavePoint());
     QVERIFY(!editor.canUndo());
+}
+
+void DocumentEditorTest::storedTextComparedWhileLoading()
+{
+    // A look at the file, as when another program touches it, compares it with the stored
+    // text: while a long page loads, that is the text being loaded, and the load goes on.
+    const QByteArray page = longPage();
+    const QString path = files.filePath(QStringLiteral("confrontata.htm"));
+    writeBytes(path, page);
+    DocumentEditor editor;
+    QVERIFY(!editor.loadFile(path));
+    editor.setSavePoint();
+    QVERIFY(editor.keepStoredText());   // as a page does with a long text
+    QVERIFY(editor.isLoading());
+    QTest::keyClick(editor.focusProxy(), Qt::Key_A);   // the stored text stays the file's
+    QVERIFY(editor.storedTextHolds(0, QByteArrayView(page).first(100)));
+    QVERIFY(editor.storedTextHolds(page.size() - 10, QByteArrayView(page).last(10)));
+    QVERIFY(!editor.storedTextHolds(0, QByteArray("a" + page.first(99))));
+    QVERIFY(!editor.storedTextHolds(page.size() - 5, QByteArrayView(page).last(10)));
+    QVERIFY(editor.isLoading());
+    QTRY_VERIFY(!editor.isLoading());
+    QVERIFY(editor.storedTextHolds(page.size() - 10, QByteArrayView(page).last(10)));
+    QCOMPARE(editor.utf8().toByteArray(), "a" + page);
 }
 
 void DocumentEditorTest::farScreenIsStyledAtOnce()
