@@ -152,11 +152,20 @@ void DocumentJournal::start()
         // No copy here: the writer's thread takes the saved text's bytes, to write them or to
         // hash them.
         if (current.namesFile)
-            keeper->writer().startNamingFile(current.path, described, current.file, saved.text);
+            keeper->writer().startNamingFile(current.path, described, current.file, saved.text,
+                                             document.savedTextHash());
         else
             keeper->writer().start(current.path, described, saved.text);
         current.needsText = false;
         return;
+    }
+    if (saved.source == Document::SavedSource::InPieces && current.namesFile) {
+        if (std::function<quint32()> hash = document.savedTextHash()) {
+            // Worked out as the page was read: nothing to go through here.
+            keeper->writer().startNamingFile(current.path, described, current.file, {}, std::move(hash));
+            current.needsText = false;
+            return;
+        }
     }
     if (saved.source == Document::SavedSource::InPieces) {
         // Its edits since the saved text wait for the copy, which the editor's changes

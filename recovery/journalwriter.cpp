@@ -69,10 +69,12 @@ QString JournalWriter::originalOf(const QString &journal)
 }
 
 void JournalWriter::startNamingFile(const QString &path, const JournalFormat::Document &document,
-                                    JournalFormat::FileRef file, std::function<QByteArray()> text)
+                                    JournalFormat::FileRef file, std::function<QByteArray()> text,
+                                    std::function<quint32()> hash)
 {
     Job job{Job::Kind::StartNamingFile, path, document, {}, std::move(text)};
     job.file = file;
+    job.hash = std::move(hash);
     push(std::move(job));
 }
 
@@ -248,8 +250,11 @@ void JournalWriter::perform(Job &job)
             bytes += JournalFormat::textRecord(job.text());
             ::unlink(QFile::encodeName(originalOf(job.path)).constData());
         } else {
-            if (job.text)
+            if (job.hash)
+                job.file.hash = job.hash();
+            else if (job.text)
                 job.file.hash = JournalFormat::textHash(job.text());
+            job.hash = nullptr;
             bytes += JournalFormat::fileRecord(job.file);
             keepOriginal(job.document.path, originalOf(job.path));
         }

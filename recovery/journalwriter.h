@@ -32,8 +32,9 @@ public:
     // holds otherwise. The file's bytes are kept beside the journal (originalOf()) by the
     // cheapest means there is: a copy sharing its blocks (a reflink), a hard link on the same
     // file system, else a copy made by a thread of the lowest priority.
+    // hash(), when given, gives the hash instead, on the writer's thread (it may wait for it).
     void startNamingFile(const QString &path, const JournalFormat::Document &document, JournalFormat::FileRef file,
-                         std::function<QByteArray()> text = {});
+                         std::function<QByteArray()> text = {}, std::function<quint32()> hash = {});
     static QString originalOf(const QString &journal);
     void append(const QString &path, QByteArray records);
     void remove(const QString &path);
@@ -54,6 +55,7 @@ private:
         QByteArray bytes;
         std::function<QByteArray()> text;
         JournalFormat::FileRef file{};
+        std::function<quint32()> hash;
     };
     void keepOriginal(const QString &file, const QString &original);
     void copyOriginals();

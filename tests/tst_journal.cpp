@@ -172,9 +172,13 @@ void JournalTest::largeJournalCopiedBetweenKeys_data()
 {
     QTest::addColumn<bool>("whileLoading");
     QTest::addColumn<bool>("farApart");
-    QTest::newRow("changes near each other") << false << false;
-    QTest::newRow("a large deletion, the stored text let go") << false << true;
-    QTest::newRow("keys while the page is still loading") << true << false;
+    // Saved once before the keys: the journal then names a file whose text's hash it works out
+    // itself, a piece per turn of the event loop, instead of the one worked out as it was read.
+    QTest::addColumn<bool>("savedFirst");
+    QTest::newRow("changes near each other") << false << false << false;
+    QTest::newRow("changes near each other, after a save") << false << false << true;
+    QTest::newRow("a large deletion, the stored text let go") << false << true << false;
+    QTest::newRow("keys while the page is still loading") << true << false << false;
 }
 
 void JournalTest::largeJournalCopiedBetweenKeys()
@@ -184,6 +188,7 @@ void JournalTest::largeJournalCopiedBetweenKeys()
     // part copied, must not change what it takes.
     QFETCH(bool, whileLoading);
     QFETCH(bool, farApart);
+    QFETCH(bool, savedFirst);
     // Plain ASCII, so that characters and bytes count alike.
     const QByteArray page = largePage(6 * JournalKeeper::copyPiece, {});
     QTemporaryDir files;
@@ -214,6 +219,8 @@ void JournalTest::largeJournalCopiedBetweenKeys()
         typeAt(5 * piece, Qt::Key_Z);
     } else {
         QTRY_VERIFY(!editor->isLoading());
+        if (savedFirst)
+            window.findChild<QAction *>(QStringLiteral("save"))->trigger();
         typeAt(3 * piece, Qt::Key_X);                        // the first change starts the copy
         QCoreApplication::processEvents();
         typeAt(piece / 2, Qt::Key_Y);                        // in the part copied
@@ -226,7 +233,9 @@ void JournalTest::largeJournalCopiedBetweenKeys()
             QTest::keyClick(view, Qt::Key_Delete);
             QCoreApplication::processEvents();
         }
-        QCOMPARE(keeper->isCopying(), !farApart);
+        // The saved text is gone through between keys only when it is the editor's and its
+        // hash is not known yet.
+        QCOMPARE(keeper->isCopying(), !farApart && savedFirst);
     }
     keeper->waitUntilWritten();
     QVERIFY(!keeper->isCopying());
