@@ -193,6 +193,8 @@ std::optional<int> runIfAsked(int &argc, char **argv)
         return openToIdleProbe(qtArgc, argv, arguments.first());
     if (mode == servePage && arguments.size() == 1)
         return servePageProbe(qtArgc, argv, arguments.first());
+    if (mode == openToIdleComfort && arguments.size() == 2)
+        return openToIdleComfortProbe(qtArgc, argv, arguments.first(), arguments.last() == u"on");
     if (mode == memoryFourteen && !arguments.isEmpty())
         return memoryFourteenProbe(qtArgc, argv, arguments);
     std::fprintf(stderr, "unknown probe: %s\n", argv[1]);

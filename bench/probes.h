@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLatin1StringView>
+#include <QString>
 
 #include <optional>
 
@@ -17,6 +18,12 @@ inline constexpr QLatin1StringView openToIdle{"open-to-idle"};
 // "start", "middle" or "end" (answered "placed"), and to be typed into from outside; it runs
 // until it is ended.
 inline constexpr QLatin1StringView servePage{"serve-page"};
+
+// Opens a page with the editor's comfort (auto-indent, wrap, folding) on or off and waits until
+// the process is idle; prints "idle=... firstscreen=... reached=... wrapped=..." after "ready".
+// In comfortfigures.cpp.
+inline constexpr QLatin1StringView openToIdleComfort{"open-to-idle-comfort"};
+int openToIdleComfortProbe(int &argc, char **argv, const QString &path, bool on);
 
 // Runs the probe named by "--probe=NAME" in argv, if there is one; returns its exit code.
 std::optional<int> runIfAsked(int &argc, char **argv);

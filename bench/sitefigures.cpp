@@ -1,18 +1,24 @@
 // Figures 16 and 17: finding in the files of a site of 2,000 pages (100 MB) against grep over
-// the same folder in the same run, the time to its first result, and the check of the site's
-// links with the memory it takes.
+// the same folder in the same run, the time to its first result, keys typed in the window while
+// it runs, and the check of the site's links with the memory it takes.
 
 #include "benchsupport.h"
 #include "fixtures.h"
 
+#include "documenteditor.h"
+#include "filepane.h"
 #include "linkchecker.h"
+#include "mainwindow.h"
 #include "sitefiles.h"
 #include "sitesearcher.h"
+#include "sitesearchpane.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QProcess>
 #include <QTimer>
@@ -190,6 +196,65 @@ void findInFiles(benchmark::State &state)
                    "grep -r -c -i over the whole folder", "<= 100 ms", first <= 100, {}, first / base});
 }
 BENCHMARK(findInFiles)->Name("16_find_in_files_2000_pages")->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// One key with its repaint, taken back afterwards outside the timing.
+double timedKey(DocumentEditor *editor)
+{
+    const auto start = Clock::now();
+    typeKey(editor, Qt::Key_A);
+    paintHighlighted(editor);
+    const double seconds = secondsSince(start);
+    QCoreApplication::processEvents();
+    typeKey(editor, Qt::Key_Backspace);
+    paintHighlighted(editor);
+    QCoreApplication::processEvents();
+    return seconds;
+}
+
+// 16c. Keys typed at the end of the 50 MB page while "Trova nei file" searches the site for a
+// regular expression from the window's own pane, its results coming in meanwhile: the median and the slowest key with its
+// repaint, against the same keys with no search running.
+void keyDuringFindInFiles(benchmark::State &state)
+{
+    OpenedDocument large(Fixtures::files().large());
+    DocumentEditor *editor = large.editor;
+    MainWindow &window = large.window.main();
+    if (!window.pane()->setFolder(site()))
+        qFatal("the file pane cannot show the site");
+    auto *pane = window.findChild<SiteSearchPane *>(QStringLiteral("siteSearchPane"));
+    window.findChild<QAction *>(QStringLiteral("findinfiles"))->trigger();
+    // A regular expression: the text goes through the expression engine as UTF-16, so the search
+    // runs longer; twenty of them give the keys typed meanwhile.
+    window.findChild<QCheckBox *>(QStringLiteral("siteRegularExpression"))->setChecked(true);
+    pane->setPattern(QStringLiteral("quillora[a-z]+mark"));
+    typeKey(editor, Qt::Key_End, Qt::ControlModifier);
+    paintHighlighted(editor);
+    std::vector<double> during, idle, searches;
+    bool whole = true;
+    for (auto _ : state) {
+        for (int i = 0; i < 20; ++i)
+            idle.push_back(timedKey(editor));
+        const auto start = Clock::now();
+        if (!pane->search())
+            qFatal("the search did not start: %s", qPrintable(pane->status()));
+        while (pane->isSearching())
+            during.push_back(timedKey(editor));
+        searches.push_back(secondsSince(start));
+        state.SetIterationTime(searches.back());
+        whole = whole && pane->results().size() == size_t(pageCount / 10);
+    }
+    if (!whole)
+        state.SkipWithError("the search in the window did not find the word in every page that has it");
+    const double value = ms(median(during)), base = ms(median(idle));
+    const double p90 = ms(percentile(during, 0.9));
+    const double slowest = during.empty() ? 0 : ms(*std::max_element(during.begin(), during.end()));
+    report(state, {"16c", "Typed key + repaint at the end of the 50 MB page while a find in files runs", value, base,
+                   "ms", "the same key with no search running", "median <= 3 ms, p90 <= 5 ms",
+                   !during.empty() && value <= 3 && p90 <= 5,
+                   QStringLiteral("%1 keys during the searches, p90 %2 ms, the slowest %3 ms; a search took %4 ms")
+                       .arg(during.size()).arg(p90, 0, 'f', 2).arg(slowest, 0, 'f', 1).arg(ms(median(searches)), 0, 'f', 0)});
+}
+BENCHMARK(keyDuringFindInFiles)->Name("16c_key_during_find_in_files_50MB")->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // 17a and 17b. "Controlla collegamenti" of the whole site, from the start to the summary as the
 // pane hears of it, and the most resident memory it added meanwhile (read every 2 ms).

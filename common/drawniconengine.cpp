@@ -1,5 +1,7 @@
 #include "drawniconengine.h"
 
+#include "iconpalette.h"
+
 #include <QPainter>
 
 QIcon DrawnIconEngine::icon(int side, PixmapAt pixmapAt)
@@ -14,6 +16,13 @@ DrawnIconEngine::DrawnIconEngine(int side, PixmapAt pixmapAt)
 
 QIcon &DrawnIconEngine::drawnFor(const QSize &size)
 {
+    // Drawn for other colours of the desktop: drawn again for these.
+    const QRgb ground = IconPalette::ground().rgb();
+    if (ground != drawnOn) {
+        drawn = QIcon();
+        small = large = false;
+        drawnOn = ground;
+    }
     const bool wantsLarge = qMax(size.width(), size.height()) > side;
     bool &has = wantsLarge ? large : small;
     if (!has) {

@@ -8,7 +8,8 @@
 
 // An icon drawn in code, at the sizes it is shown at and only once it is shown: the toolbars
 // hold some hundred of them, most on toolbars that are hidden or never reach the larger size.
-// Each size is drawn once; the disabled and selected looks come from Qt's own pixmap icon.
+// Each size is drawn once for the desktop's colours, again when they change; the disabled and
+// selected looks come from Qt's own pixmap icon.
 class DrawnIconEngine : public QIconEngine
 {
 public:
@@ -33,4 +34,5 @@ private:
     PixmapAt pixmapAt;
     QIcon drawn;
     bool small = false, large = false;   // which sizes drawn holds
+    QRgb drawnOn = 0;                    // the ground they were drawn for
 };

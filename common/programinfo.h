@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLatin1StringView>
+#include <QtGlobal>
 
 namespace Quillora {
 
@@ -11,7 +12,8 @@ inline constexpr QLatin1StringView programTitle{"Quillora"};
 // Caption of the main window at start; Save As replaces it with versionCaption + "  " + path.
 inline constexpr QLatin1StringView mainCaption{"Quillora v1.00 by Dantrow"};
 inline constexpr QLatin1StringView versionCaption{"Quillora v1.00"};
-// What stands for the path of a document that has no file: its tab, the quit question.
-inline constexpr QLatin1StringView untitledCaption{"Nuovo documento"};
+// What stands for the path of a document that has no file: its tab, the quit question. Shown
+// translated in the context "Quillora".
+inline constexpr QLatin1StringView untitledCaption{QT_TRANSLATE_NOOP("Quillora", "Nuovo documento")};
 
 } // namespace Quillora

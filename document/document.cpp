@@ -6,6 +6,7 @@
 #include "journalkeeper.h"
 #include "programinfo.h"
 
+#include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -44,7 +45,7 @@ QString Document::path() const
 
 QString Document::caption() const
 {
-    return hasFile() ? path() : QString(Quillora::untitledCaption);
+    return hasFile() ? path() : QCoreApplication::translate("Quillora", Quillora::untitledCaption.data());
 }
 
 void Document::load(const TextCodec::Decoded &content, const QString &path)

@@ -9,8 +9,6 @@
 
 namespace {
 
-// The symbol beside each line that goes on from the one above it, across a cut.
-constexpr int breakMarker = 0;
 constexpr int breakMargin = 1;
 
 } // namespace
@@ -224,7 +222,7 @@ void BreakMirror::refreshMarkers()
     if (std::exchange(markersPlaced, false))
         view.send(Sci::SCI_MARKERDELETEALL, breakMarker);
     const bool shown = marginWanted ? marginWanted() : !breaks_.isEmpty();
-    view.send(Sci::SCI_SETMARGINWIDTHN, breakMargin, shown ? view.fontMetrics().height() : 0);
+    view.send(Sci::SCI_SETMARGINWIDTHN, breakMargin, shown ? view.lineHeight() : 0);
     for (const qsizetype cut : breaks_.positions())
         if (!followsCarriageReturn(long(cut))) {   // the line after such a cut is a line of the text
             view.send(Sci::SCI_MARKERADD, view.send(Sci::SCI_LINEFROMPOSITION, cut + 1), breakMarker);

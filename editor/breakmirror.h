@@ -18,6 +18,9 @@ class BreakMirror : public QObject
 {
     Q_OBJECT
 public:
+    // The symbol beside each line that goes on from the one above it, across a cut.
+    static constexpr int breakMarker = 0;
+
     explicit BreakMirror(ScintillaView &view, QObject *parent = nullptr);
 
     const DisplayBreaks &breaks() const { return breaks_; }

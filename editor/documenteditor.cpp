@@ -1,10 +1,12 @@
 #include "documenteditor.h"
 
+#include "autoindent.h"
 #include "breakmirror.h"
 #include "completionlist.h"
 #include "cutawarecommands.h"
 #include "displaybreaks.h"
 #include "documentfile.h"
+#include "foldmargin.h"
 #include "editoraccessible.h"
 #include "htmllexer.h"
 #include "htmlcheck.h"
@@ -27,6 +29,7 @@
 #undef slots
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <utility>
 
@@ -63,6 +66,10 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     view->send(Sci::SCI_SETMODEVENTMASK, Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE);
     view->pasteCut = [this] { return pasteCut(); };
     view->setWrapMode(QsciScintilla::WrapNone);
+    // Where lines wrap, the rest of a line starts below its indentation, after a mark at the
+    // end of the part above.
+    view->send(Sci::SCI_SETWRAPINDENTMODE, Sci::SC_WRAPINDENT_SAME);
+    view->send(Sci::SCI_SETWRAPVISUALFLAGS, Sci::SC_WRAPVISUALFLAG_END);
     view->send(Sci::SCI_SETSCROLLWIDTH, 1);
     view->send(Sci::SCI_SETSCROLLWIDTHTRACKING, 1);
     // The laid-out lines of the screen are kept, so that a key lays out again only its own
@@ -73,9 +80,6 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     view->setAnnotationDisplay(QsciScintilla::AnnotationHidden);
 
     view->setLexer(HtmlLexer::create(QApplication::font(), view));
-    // No fold margin is shown, so the lexer need not work out fold levels: a sixth of its time.
-    view->SendScintilla(Sci::SCI_SETPROPERTY, "fold", "0");
-    view->SendScintilla(Sci::SCI_SETPROPERTY, "fold.html", "0");
 
     view->setMarginType(0, QsciScintilla::NumberMargin);
     view->setMarginLineNumbers(0, true);
@@ -101,6 +105,11 @@ DocumentEditor::DocumentEditor(QWidget *parent)
             && mirror->outsideLineBreak(caret) != caret)
             view->send(Sci::SCI_SETEMPTYSELECTION, caret + 1);
     };
+    // The editor zooms by its own keys and wheel: the component's keys for it are free for
+    // the window's commands.
+    view->releaseKeys(std::array{QKeyCombination(Qt::ControlModifier, Qt::Key_Plus),
+                                 QKeyCombination(Qt::ControlModifier, Qt::Key_Minus)});
+    connect(view, &QsciScintillaBase::SCN_ZOOM, this, &DocumentEditor::zoomed);
     connect(view, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this, &DocumentEditor::savePointChanged);
     connect(view, &QsciScintillaBase::SCN_SAVEPOINTLEFT, this, &DocumentEditor::savePointChanged);
     gapTimer = new QTimer(this);
@@ -108,8 +117,11 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     gapTimer->setInterval(caretRest);
     connect(gapTimer, &QTimer::timeout, this, &DocumentEditor::moveGapToCaret);
     connect(view, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
-        if (updated & Sci::SC_UPDATE_CONTENT)
+        if (updated & Sci::SC_UPDATE_CONTENT) {
             updateMarginWidth();
+            if (wrapWanted)
+                updateWrap(isLoading() ? loader->text().size() : view->length());
+        }
         if ((updated & Sci::SC_UPDATE_SELECTION) && !movingGap)
             gapTimer->start();
     });
@@ -118,6 +130,9 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     completion = new CompletionList(*view, this);
     tagHighlight = new TagHighlight(*view, this);
     spelling = new SpellUnderline(*view, this);
+    indenting = new AutoIndent(*view, *mirror, this);
+    folds = new FoldMargin(*view, this);
+    applyColours();
 }
 
 DocumentEditor::~DocumentEditor()
@@ -186,7 +201,7 @@ void DocumentEditor::setUtf8(QByteArrayView text)
     trackBreaks(std::move(cuts));
 }
 
-void DocumentEditor::replaceAll(QByteArrayView text)
+void DocumentEditor::replaceAll(QByteArrayView text, qsizetype pageSize)
 {
     reportEdits();
     if (firstChangeAwaited)
@@ -195,6 +210,8 @@ void DocumentEditor::replaceAll(QByteArrayView text)
     if (stored.isKept())
         ensureLoaded();
     loader->cancel();
+    // Before the text goes in, so that a page too large to wrap is never wrapped.
+    updateWrap(pageSize < 0 ? text.size() : pageSize);
     trackBreaks({});   // the old text's cuts go with it
     replacing = true;
     view->send(Sci::SCI_SETREADONLY, 0);
@@ -286,7 +303,9 @@ int DocumentEditor::selStart() const
 void DocumentEditor::setSelStart(int start)
 {
     ensureLoaded();
-    view->send(Sci::SCI_SETEMPTYSELECTION, mirror->positionOf(start));
+    const long position = mirror->positionOf(start);
+    view->send(Sci::SCI_SETEMPTYSELECTION, position);
+    showLinesOf(position, position);
 }
 
 int DocumentEditor::selLength() const
@@ -393,8 +412,8 @@ void DocumentEditor::reportEdits()
 
 QString DocumentEditor::displayBreaksNote()
 {
-    return QStringLiteral("Righe molto lunghe: sono mostrate a capo dopo i tag (segno » nel margine). "
-                          "Questi a capo non fanno parte del testo e non vengono salvati.");
+    return tr("Righe molto lunghe: sono mostrate a capo dopo i tag (segno » nel margine). "
+              "Questi a capo non fanno parte del testo e non vengono salvati.");
 }
 
 QString DocumentEditor::fontName() const { return font_.family(); }
@@ -467,7 +486,7 @@ void DocumentEditor::load(const TextCodec::Decoded &content, const QString &path
         trackBreaks(std::move(cuts));
         return;
     }
-    replaceAll(QByteArrayView(text).first(firstEnd + 1));
+    replaceAll(QByteArrayView(text).first(firstEnd + 1), text.size());
     loader->start(text, firstEnd + 1, std::move(cuts));
     if (!loader->pendingCuts().empty()) {
         mirror->refreshMarkers();

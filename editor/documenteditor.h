@@ -10,6 +10,8 @@
 #include <QByteArrayView>
 #include <QFont>
 #include <QKeyCombination>
+#include <QList>
+#include <QRgb>
 #include <QString>
 #include <QWidget>
 
@@ -20,7 +22,9 @@
 #include <utility>
 #include <vector>
 
+class AutoIndent;
 class BreakMirror;
+class FoldMargin;
 class QTimer;
 struct HtmlFinding;
 class CompletionList;
@@ -31,6 +35,7 @@ class CutAwareCommands;
 class PieceLoader;
 class ScintillaView;
 class StylingScheduler;
+class QWheelEvent;
 
 // One document editor: plain HTML source with syntax highlighting and line numbers, in one
 // display font. It holds the text as UTF-8 and remembers the file's encoding and line-break
@@ -151,6 +156,56 @@ public:
     // Checks the spelling of the screen now rather than when the screen has stayed still.
     void checkSpellingNow();
 
+    // Enter keeps the indentation of the line it ends: the same spaces and tabs, as the line
+    // holds them. On at first; a line without indentation gives exactly what is typed.
+    void setAutoIndent(bool on);
+    // Columns from one tab stop to the next, and whether Tab and indenting put in tabs or
+    // spaces up to the next stop.
+    void setTabWidth(int columns);
+    int tabWidth() const;
+    void setIndentWithTabs(bool tabs);
+    bool indentsWithTabs() const;
+
+    // The view drawn larger or smaller, by points added to the font of every style and of the
+    // line numbers: the font the editor reports and the text are left as they are. Also
+    // Ctrl++ (Ctrl+=), Ctrl+-, Ctrl+0 and Ctrl with the wheel.
+    static constexpr int minZoom = -8;
+    static constexpr int maxZoom = 20;
+    int zoom() const;
+    void setZoom(int points);
+    void zoomIn();
+    void zoomOut();
+    void resetZoom();
+
+    // Long lines go on on the next line of the screen, at a space where they can: display
+    // only, the text keeps its own lines, and lines are still counted as the text's. Off at
+    // first. Wrapping lays out every line of the page, again whenever the window's width
+    // changes, so in a page larger than wrapLimit it waits until the page is smaller.
+    static constexpr qsizetype wrapLimit = 1024 * 1024;
+    void setWordWrap(bool on);
+    bool wordWrap() const { return wrapWanted; }
+    bool isWordWrapApplied() const;
+    // Why the lines of a page that wants wrapping do not wrap.
+    static QString wordWrapHeldBackNote();
+
+    // Elements and comments over several lines fold from a margin beside the line numbers: a
+    // click on the mark beside the first line hides the rest, another shows it again. Only
+    // the screen changes: saving, copying, cutting and finding take the hidden lines as any
+    // others, and a find, a jump or the caret going into them shows them. On at first.
+    void setFolding(bool on);
+    bool folding() const;
+    // Folds the element or comment the caret's line starts or lies in, or shows it again.
+    void toggleFold();
+    void unfoldAll();
+
+    // The two tags of the element at the caret, as the matching tags are marked: from its start
+    // tag the caret goes before its end tag, from its end tag or its content before its start
+    // tag (a caret just before a tag counts as on it). Selecting the element selects it from
+    // its start tag to its end tag; with an element selected, the one around it. Both look as
+    // far as the marks do on each side of the caret, and say whether they found one.
+    bool jumpToMatchingTag();
+    bool selectElement();
+
     // Marks in the margin beside the lines of the HTML check's findings; an empty list takes
     // them away.
     void setCheckMarks(const std::vector<HtmlFinding> &findings);
@@ -200,11 +255,17 @@ Q_SIGNALS:
     // Receivers must neither read nor change the editor while it reports.
     void edited(qsizetype position, qsizetype removed, QByteArrayView inserted);
     void replaced();
+    // Wrapping was asked for or no longer, or is held back or applied again.
+    void wordWrapChanged();
+    // The view's zoom changed, in points added to the font.
+    void zoomChanged(int points);
     // The stored text the editor kept, which it can keep no longer.
     void storedTextLetGo(const QByteArray &text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The colours follow the desktop's palette, when it changes too.
+    void changeEvent(QEvent *event) override;
 
 private:
     void applyFont();
@@ -213,7 +274,8 @@ private:
     void ensureLoaded() const;
     std::vector<std::pair<long, long>> selectedRanges() const;
     bool pasteCut();
-    void replaceAll(QByteArrayView shown);
+    // pageSize: the size of the whole page, of which shown may be the first piece.
+    void replaceAll(QByteArrayView shown, qsizetype pageSize = -1);
     void trackBreaks(std::vector<qsizetype> positions);
     void noteBreaks();   // tells whether there are cuts, when that changes
     void reportChangeNow();
@@ -224,6 +286,22 @@ private:
     void loaded(std::vector<qsizetype> cuts, bool atSavePoint);
     void scheduleUndoState();
     void reportUndoState();
+    void zoomed();
+    void applyColours();
+    // The element around a byte offset of the text, in byte offsets of the text.
+    struct Element
+    {
+        qsizetype openStart = 0, openEnd = 0, closeStart = 0, closeEnd = 0;
+    };
+    std::optional<Element> elementAround(qsizetype offset) const;
+    // Unfolds what hides the lines of these positions of the component.
+    void showLinesOf(long from, long to);
+    // Wraps lines or not, as asked for and as a page of this size allows; whether that changed.
+    bool updateWrap(qsizetype pageSize);
+    // Margin 2, beside the line numbers and the marks of the cuts: the HTML check's marks.
+    static constexpr int checkMargin = 2;
+    bool zoomKey(QKeyCombination key);
+    bool zoomWheel(const QWheelEvent &wheel);
 
     ScintillaView *view;
     DocumentForm form;
@@ -232,11 +310,16 @@ private:
     CompletionList *completion;
     TagHighlight *tagHighlight;
     SpellUnderline *spelling;
+    AutoIndent *indenting;
+    FoldMargin *folds;
     std::unique_ptr<CutAwareCommands> lineCommands;
     PieceLoader *loader;
     StylingScheduler *styling;
     QFont font_;
     int marginDigits = 0;
+    int wheelZoom = 0;
+    bool wrapWanted = false;
+    QList<QRgb> coloursFor;   // the palette's colours the editor's were last chosen for   // a turn of the wheel with Ctrl not yet a whole step
     bool savePointKnown = true;   // false after the whole text was replaced from outside
     bool breaksNoted = false;
     bool firstChangeAwaited = false;

@@ -24,8 +24,7 @@ void DocumentEditor::checkSpellingNow()
 
 void DocumentEditor::setCheckMarks(const std::vector<HtmlFinding> &findings)
 {
-    // Margin 2, beside the line numbers and the marks of the cuts.
-    constexpr int margin = 2;
+    constexpr int margin = checkMargin;
     constexpr int marker = 1;
     ensureLoaded();
     view->send(Sci::SCI_MARKERDEFINE, marker, Sci::SC_MARK_CIRCLE);
@@ -45,5 +44,5 @@ void DocumentEditor::setCheckMarks(const std::vector<HtmlFinding> &findings)
                    cut ? view->send(Sci::SCI_LINEFROMPOSITION, mirror->positionOf(finding.offset))
                        : finding.line - 1,
                    marker);
-    view->send(Sci::SCI_SETMARGINWIDTHN, margin, findings.empty() ? 0 : view->fontMetrics().height());
+    view->send(Sci::SCI_SETMARGINWIDTHN, margin, findings.empty() ? 0 : view->lineHeight());
 }

@@ -9,6 +9,7 @@
 #include "scintillaview.h"
 
 #include <QKeyEvent>
+#include <QWheelEvent>
 
 bool DocumentEditor::eventFilter(QObject *watched, QEvent *event)
 {
@@ -25,9 +26,15 @@ bool DocumentEditor::eventFilter(QObject *watched, QEvent *event)
             loader->finish();
         }
     }
+    // Zoom with Ctrl and the wheel, in whole steps, the component's own way left out.
+    if (watched == view->viewport() && event->type() == QEvent::Wheel
+        && zoomWheel(*static_cast<QWheelEvent *>(event)))
+        return true;
     // The component's paste keys, for a clipboard that holds a long line.
     if (watched == view && event->type() == QEvent::KeyPress) {
         const QKeyCombination key = static_cast<QKeyEvent *>(event)->keyCombination();
+        if (zoomKey(key))
+            return true;
         if ((key == QKeyCombination(Qt::ControlModifier, Qt::Key_V)
              || key == QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert))
             && pasteCut())

@@ -25,6 +25,7 @@ void DocumentEditor::selectBytes(qsizetype start, qsizetype end)
     const long from = mirror->positionOfByte(start, BreakMirror::AtCut::After);
     const long to = std::max(from, mirror->positionOfByte(end));
     view->send(Sci::SCI_SETSEL, from, to);
+    showLinesOf(from, to);
     view->send(Sci::SCI_SCROLLRANGE, to, from);
 }
 
@@ -47,7 +48,9 @@ void DocumentEditor::replaceBytes(std::span<const DocumentSearch::Match> ranges,
     for (size_t i = 0; i + 1 < ranges.size(); ++i)
         shift += replacements[i].size() - (ranges[i].end - ranges[i].start);
     const qsizetype caret = ranges.back().start + shift + replacements.back().size();
-    view->send(Sci::SCI_GOTOPOS, mirror->positionOfByte(caret));
+    const long position = mirror->positionOfByte(caret);
+    view->send(Sci::SCI_GOTOPOS, position);
+    showLinesOf(position, position);
     reportUndoState();
 }
 

@@ -3,12 +3,14 @@
 #include "atomicfile.h"
 #include "regularfile.h"
 
+#include <QCoreApplication>
+
 namespace DocumentFile {
 
 namespace {
 QString tooLarge()
 {
-    return QStringLiteral("Il file è troppo grande: si possono aprire file fino a %1 MB.")
+    return QCoreApplication::translate("DocumentFile", "Il file è troppo grande: si possono aprire file fino a %1 MB.")
         .arg(editableBytes >> 20);
 }
 } // namespace

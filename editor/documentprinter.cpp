@@ -3,6 +3,7 @@
 #include "documentfile.h"
 #include "htmllexer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <QMarginsF>
@@ -35,7 +36,7 @@ public:
         const QRect heading(area.left(), area.top(), area.width(), metrics.height());
         if (drawing) {
             painter.setPen(Qt::black);
-            const QString page = QStringLiteral("Pagina %1").arg(pageNumber);
+            const QString page = QCoreApplication::translate("DocumentPrinter", "Pagina %1").arg(pageNumber);
             const int titleWidth = heading.width() - metrics.horizontalAdvance(page) - metrics.averageCharWidth() * 4;
             painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter,
                              metrics.elidedText(title, Qt::ElideLeft, std::max(0, titleWidth)));
@@ -110,7 +111,8 @@ std::optional<QString> DocumentPrinter::exportPdf(const QString &path)
     // half a file where the user's was.
     QTemporaryDir scratch;
     if (!scratch.isValid())
-        return QStringLiteral("Impossibile creare un file temporaneo: ") + scratch.errorString();
+        return QCoreApplication::translate("DocumentPrinter", "Impossibile creare un file temporaneo: %1")
+            .arg(scratch.errorString());
     const QString draft = scratch.filePath(QStringLiteral("documento.pdf"));
     pages->setOutputFormat(QPrinter::PdfFormat);
     pages->setOutputFileName(draft);
@@ -120,6 +122,6 @@ std::optional<QString> DocumentPrinter::exportPdf(const QString &path)
     const QByteArray bytes = in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
     // A write that failed on the way leaves the file without its closing trailer.
     if (!printed || !bytes.trimmed().endsWith("%%EOF"))
-        return QStringLiteral("Impossibile comporre le pagine del documento.");
+        return QCoreApplication::translate("DocumentPrinter", "Impossibile comporre le pagine del documento.");
     return DocumentFile::write(path, bytes);
 }

@@ -163,7 +163,7 @@ DocumentSearch::DocumentSearch(const QString &pattern, Options options)
         flags |= QRegularExpression::CaseInsensitiveOption;
     expression_ = QRegularExpression(QString(patternSettings) + source, flags);
     if (!expression_.isValid()) {
-        error_ = QStringLiteral("Espressione regolare non valida: %1 (carattere %2)")
+        error_ = QCoreApplication::translate("DocumentSearch", "Espressione regolare non valida: %1 (carattere %2)")
                      .arg(expression_.errorString())
                      .arg(std::max<qsizetype>(expression_.patternErrorOffset() - patternSettings.size(), 0) + 1);
     }
@@ -229,7 +229,7 @@ void DocumentSearch::findExpression(QByteArrayView text, Found &found, const QSt
         if (!match.isValid()) {
             // The engine gave up (its limit of steps, or of memory): what is found is not all.
             found.error = QCoreApplication::translate(
-                "DocumentSearch", "L\u2019espressione regolare \u00e8 troppo complessa per questo testo: ricerca interrotta");
+                "DocumentSearch", "L’espressione regolare è troppo complessa per questo testo: ricerca interrotta");
             return;
         }
         if (!match.hasMatch())

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 namespace {
 
@@ -58,7 +59,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return QStringLiteral("Documento HTML");
+            return QCoreApplication::translate("EditorAccessible", "Documento HTML");
         return QAccessibleWidget::text(t);
     }
     int characterCount() const override { return view->characterCount(); }

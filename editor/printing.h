@@ -5,11 +5,13 @@
 
 #include <optional>
 
-// "Stampa": what it needs of the system, and what it says when that is missing.
+// "Stampa": what it needs of the system, and what it says when that is missing (translated in
+// the context "Printing").
 namespace Printing {
 
-inline constexpr QLatin1StringView noPrinterMessage{"Nessuna stampante disponibile"};
-inline constexpr QLatin1StringView printFailedMessage{"Impossibile stampare il documento."};
+inline constexpr QLatin1StringView noPrinterMessage{QT_TRANSLATE_NOOP("Printing", "Nessuna stampante disponibile")};
+inline constexpr QLatin1StringView printFailedMessage{
+    QT_TRANSLATE_NOOP("Printing", "Impossibile stampare il documento.")};
 
 // The system's default printer; nothing when there is none (no printer installed, or none
 // chosen as the default).

@@ -13,36 +13,32 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("RegularFile", text);
-}
-
 // What a file of this mode is, as a noun with its article; empty for a regular file.
 QString kindOf(mode_t mode)
 {
     if (S_ISREG(mode))
         return {};
     if (S_ISCHR(mode))
-        return tr("un dispositivo a caratteri");
+        return QCoreApplication::translate("RegularFile", "un dispositivo a caratteri");
     if (S_ISBLK(mode))
-        return tr("un dispositivo a blocchi");
+        return QCoreApplication::translate("RegularFile", "un dispositivo a blocchi");
     if (S_ISFIFO(mode))
-        return tr("una pipe con nome (FIFO)");
+        return QCoreApplication::translate("RegularFile", "una pipe con nome (FIFO)");
     if (S_ISSOCK(mode))
-        return tr("un socket");
-    return tr("un file speciale");
+        return QCoreApplication::translate("RegularFile", "un socket");
+    return QCoreApplication::translate("RegularFile", "un file speciale");
 }
 
 QString notRegular(const QString &path, mode_t mode)
 {
     if (S_ISDIR(mode))
-        return tr("Il percorso indica una cartella, non un file.");
+        return QCoreApplication::translate("RegularFile", "Il percorso indica una cartella, non un file.");
     struct stat link{};
     if (::lstat(QFile::encodeName(path).constData(), &link) == 0 && S_ISLNK(link.st_mode))
-        return tr("Non è un file normale: è un collegamento simbolico a %1 (%2).")
+        return QCoreApplication::translate("RegularFile",
+                                           "Non è un file normale: è un collegamento simbolico a %1 (%2).")
             .arg(kindOf(mode), QFile::symLinkTarget(path));
-    return tr("Non è un file normale: è %1.").arg(kindOf(mode));
+    return QCoreApplication::translate("RegularFile", "Non è un file normale: è %1.").arg(kindOf(mode));
 }
 
 } // namespace

@@ -163,11 +163,35 @@ std::vector<std::pair<long, long>> ScintillaView::indicatorRuns(int indicator, l
     return runs;
 }
 
+std::vector<std::pair<long, long>> ScintillaView::screenStretches() const
+{
+    // The lines of the screen as shown: a wrapped line takes several of the screen's, and
+    // lines folded away between two shown ones are not on screen.
+    std::vector<std::pair<long, long>> stretches;
+    const long firstShown = send(SCI_GETFIRSTVISIBLELINE);
+    const long lastShown = firstShown + send(SCI_LINESONSCREEN) + 1;
+    long first = send(SCI_DOCLINEFROMVISIBLE, firstShown);
+    long last = first;
+    const auto close = [&] {
+        stretches.emplace_back(send(SCI_POSITIONFROMLINE, first), send(SCI_GETLINEENDPOSITION, last));
+    };
+    for (long shown = firstShown + 1; shown <= lastShown; ++shown) {
+        const long line = send(SCI_DOCLINEFROMVISIBLE, shown);
+        if (line <= last + 1) {
+            last = std::max(last, line);
+            continue;
+        }
+        close();
+        first = last = line;
+    }
+    close();
+    return stretches;
+}
+
 std::pair<long, long> ScintillaView::screenRange() const
 {
-    const long firstLine = send(SCI_DOCLINEFROMVISIBLE, send(SCI_GETFIRSTVISIBLELINE));
-    const long lastLine = std::min(send(SCI_GETLINECOUNT) - 1, firstLine + send(SCI_LINESONSCREEN) + 1);
-    return {send(SCI_POSITIONFROMLINE, firstLine), send(SCI_GETLINEENDPOSITION, lastLine)};
+    const std::vector<std::pair<long, long>> stretches = screenStretches();
+    return {stretches.front().first, stretches.back().second};
 }
 
 void ScintillaView::keyPressEvent(QKeyEvent *event)
@@ -213,24 +237,24 @@ void ScintillaView::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
     const bool editable = !isReadOnly();
-    menu.addAction(QStringLiteral("Annulla"), this, &QsciScintilla::undo)
+    menu.addAction(QCoreApplication::translate("ScintillaView", "Annulla"), this, &QsciScintilla::undo)
         ->setEnabled(editable && isUndoAvailable());
-    menu.addAction(QStringLiteral("Ripeti"), this, &QsciScintilla::redo)
+    menu.addAction(QCoreApplication::translate("ScintillaView", "Ripeti"), this, &QsciScintilla::redo)
         ->setEnabled(editable && isRedoAvailable());
     menu.addSeparator();
-    menu.addAction(QStringLiteral("Taglia"), this, &QsciScintilla::cut)
+    menu.addAction(QCoreApplication::translate("ScintillaView", "Taglia"), this, &QsciScintilla::cut)
         ->setEnabled(editable && hasSelectedText());
-    menu.addAction(QStringLiteral("Copia"), this, &QsciScintilla::copy)
+    menu.addAction(QCoreApplication::translate("ScintillaView", "Copia"), this, &QsciScintilla::copy)
         ->setEnabled(hasSelectedText());
-    menu.addAction(QStringLiteral("Incolla"), this, [this] {
+    menu.addAction(QCoreApplication::translate("ScintillaView", "Incolla"), this, [this] {
         if (!pasteCut || !pasteCut())
             paste();
     })
         ->setEnabled(editable && send(SCI_CANPASTE));
-    menu.addAction(QStringLiteral("Elimina"), this, &QsciScintilla::removeSelectedText)
+    menu.addAction(QCoreApplication::translate("ScintillaView", "Elimina"), this, &QsciScintilla::removeSelectedText)
         ->setEnabled(editable && hasSelectedText());
     menu.addSeparator();
-    menu.addAction(QStringLiteral("Seleziona tutto"), this, [this] { selectAll(true); })
+    menu.addAction(QCoreApplication::translate("ScintillaView", "Seleziona tutto"), this, [this] { selectAll(true); })
         ->setEnabled(length() > 0);
     for (const auto &extend : menuExtensions)
         extend(menu, event->pos());   // the viewport's own: events reach the view from it

@@ -37,6 +37,8 @@ public:
     }
 
     long length() const { return send(SCI_GETLENGTH); }
+    // The height of a line as drawn, zoom included: the width of a margin of symbols.
+    int lineHeight() const { return int(send(SCI_TEXTHEIGHT, 0)); }
 
     // Character offsets (UTF-16 code units, cuts included) go through the UTF-16 line index,
     // so that each conversion costs the length of one line, not the distance from the start.
@@ -52,8 +54,12 @@ public:
     QByteArrayView bytes(long start, long end) const;
     QString textRange(long start, long end) const { return QString::fromUtf8(bytes(start, end)); }
 
-    // The positions from the start of the first line on screen to the end of the last.
+    // The positions from the start of the first line on screen to the end of the last, lines
+    // folded away between them included.
     std::pair<long, long> screenRange() const;
+    // The stretches of lines shown on screen, top to bottom, each from the start of its first
+    // line to the end of its last: more than one where folded lines lie between.
+    std::vector<std::pair<long, long>> screenStretches() const;
     // The stretches from start to end where an indicator is set, cut to that range. Setting
     // an indicator repaints its lines even when nothing changes: callers compare first.
     std::vector<std::pair<long, long>> indicatorRuns(int indicator, long start, long end) const;

@@ -22,8 +22,8 @@ Speller &SpellUnderline::speller()
 SpellUnderline::SpellUnderline(ScintillaView &view, QObject *parent)
     : QObject(parent), view(view), timer(new QTimer(this))
 {
+    // A red squiggle, of the editor's colour scheme.
     view.send(Sci::SCI_INDICSETSTYLE, indicator, Sci::INDIC_SQUIGGLE);
-    view.send(Sci::SCI_INDICSETFORE, indicator, 0x0000E0);   // BGR: red
     timer->setObjectName(QStringLiteral("spellCheckTimer"));
     timer->setSingleShot(true);
     timer->setInterval(delayMs);
@@ -104,7 +104,8 @@ void SpellUnderline::checkNow()
     dirtyFirst = dirtyLast = -1;
     if (!enabled)
         return;
-    const auto [from, to] = view.screenRange();
+    const std::vector<std::pair<long, long>> stretches = view.screenStretches();
+    const long from = stretches.front().first, to = stretches.back().second;
     view.send(Sci::SCI_SETINDICATORCURRENT, indicator);
     if (lines && checkedFrom == from) {
         // Only the lines a key changed, on the screen already checked.
@@ -121,7 +122,9 @@ void SpellUnderline::checkNow()
         view.send(Sci::SCI_INDICATORCLEARRANGE, checkedFrom, std::min(checkedTo, view.length()) - checkedFrom);
     checkedFrom = from;
     checkedTo = to;
-    underline(from, to);
+    // Lines folded away between the stretches of the screen are not looked at.
+    for (const auto &[start, end] : stretches)
+        underline(start, end);
 }
 
 void SpellUnderline::underline(long from, long to)
@@ -179,11 +182,11 @@ void SpellUnderline::addMenuItems(QMenu &menu, const QPoint &point)
         menu.insertAction(first, action);
     }
     if (suggestions.isEmpty()) {
-        auto *none = new QAction(QStringLiteral("(nessun suggerimento)"), &menu);
+        auto *none = new QAction(tr("(nessun suggerimento)"), &menu);
         none->setEnabled(false);
         menu.insertAction(first, none);
     }
-    auto *add = new QAction(QStringLiteral("Aggiungi al dizionario"), &menu);
+    auto *add = new QAction(tr("Aggiungi al dizionario"), &menu);
     add->setObjectName(QStringLiteral("addToDictionary"));
     connect(add, &QAction::triggered, this, [this, word] {
         if (const auto error = speller().addToPersonal(word))

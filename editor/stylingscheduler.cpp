@@ -11,16 +11,8 @@
 
 namespace {
 
-// Indicators that colour the CSS of <style> elements, one per kind of span.
-constexpr int firstCssIndicator = Sci::INDIC_CONTAINER;
-constexpr unsigned cssColours[CssHighlight::kindCount] = {
-    0x7F0055,   // selector
-    0x0000C0,   // property
-    0x2A7F00,   // value
-    0x808080,   // comment
-    0xA05000,   // at-rule
-    0x9A2A9A,   // string
-};
+constexpr int firstCssIndicator = StylingScheduler::cssIndicator;
+static_assert(firstCssIndicator == Sci::INDIC_CONTAINER);
 // How far before the screen a <style> tag is looked for, and how much of a very long line
 // is coloured at once.
 constexpr long cssLookBehind = 64 * 1024;
@@ -39,11 +31,6 @@ qsizetype lastTagStart(const QByteArray &lower)
     return -1;
 }
 
-long bgr(unsigned rgb)
-{
-    return long(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
-}
-
 } // namespace
 
 StylingScheduler::StylingScheduler(ScintillaView &view, QObject *parent)
@@ -55,10 +42,9 @@ StylingScheduler::StylingScheduler(ScintillaView &view, QObject *parent)
     // worth at once (a scroll styles the new screen before it is drawn, from the styled end
     // on); a far screen is made ready before it is drawn (see eventFilter).
     view.send(Sci::SCI_SETIDLESTYLING, Sci::SC_IDLESTYLING_TOVISIBLE);
-    for (int kind = 0; kind < CssHighlight::kindCount; ++kind) {
+    // Their colours are the editor's colour scheme's.
+    for (int kind = 0; kind < CssHighlight::kindCount; ++kind)
         view.send(Sci::SCI_INDICSETSTYLE, firstCssIndicator + kind, Sci::INDIC_TEXTFORE);
-        view.send(Sci::SCI_INDICSETFORE, firstCssIndicator + kind, bgr(cssColours[kind]));
-    }
     view.viewport()->installEventFilter(this);
     connect(&view, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
         // After a scroll the user is likely to go on: the screens beside it are made ready.
@@ -107,21 +93,27 @@ long StylingScheduler::restartBefore(long at, long notBefore) const
 void StylingScheduler::styleScreen()
 {
     // Just below the styled end the component styles as it draws, which costs what a screen
-    // costs; that is left to it.
-    const auto [start, end] = view.screenRange();
-    ensureStyled(start, end, Near::LeftToComponent);
+    // costs; that is left to it. Lines folded away between two stretches of the screen are
+    // not drawn: a stretch below them is styled as a far screen, so that they are not.
+    for (const auto &[start, end] : view.screenStretches())
+        ensureStyled(start, end, Near::LeftToComponent);
 }
 
 void StylingScheduler::styleAround()
 {
     // The screens above and below the one shown: where a scroll or a page key goes next.
-    const auto [start, end] = view.screenRange();
-    const long span = std::max(end - start, 1L);
+    const std::vector<std::pair<long, long>> stretches = view.screenStretches();
+    const long start = stretches.front().first, end = stretches.back().second;
+    long shown = 0;
+    for (const auto &stretch : stretches)
+        shown += stretch.second - stretch.first;
+    const long span = std::max(shown, 1L);
     const long before = view.send(Sci::SCI_POSITIONFROMLINE, view.send(Sci::SCI_LINEFROMPOSITION,
                                                                         std::max(0L, start - span)));
     const long after = view.send(Sci::SCI_GETLINEENDPOSITION, view.send(Sci::SCI_LINEFROMPOSITION,
                                                                          std::min(view.length(), end + span)));
-    ensureStyled(before, after, Near::StyledHere);
+    ensureStyled(before, stretches.front().second, Near::StyledHere);
+    ensureStyled(stretches.back().first, after, Near::StyledHere);
 }
 
 void StylingScheduler::forgetSkippedFrom(long endStyled)
@@ -187,8 +179,13 @@ void StylingScheduler::ensureStyled(long from, long to, Near near)
 
 void StylingScheduler::colourVisibleCss()
 {
+    for (const auto &[start, end] : view.screenStretches())
+        colourCss(start, end);
+}
+
+void StylingScheduler::colourCss(long start, long screenEnd)
+{
     // Only what is on screen is coloured, so the cost does not grow with the document.
-    const auto [start, screenEnd] = view.screenRange();
     const long end = std::min(screenEnd, start + cssMaxRange);
     const long from = std::max(0L, start - cssLookBehind);
     for (int kind = 0; kind < CssHighlight::kindCount; ++kind) {

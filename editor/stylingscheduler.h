@@ -31,6 +31,10 @@ public:
     // rather than from the styled text on.
     static constexpr long farScreen = 32 * 1024;
 
+    // The first of the indicators that colour the CSS of <style> elements, one per kind of
+    // span (CssHighlight::Kind), in the order of the kinds.
+    static constexpr int cssIndicator = 8;   // the component's INDIC_CONTAINER
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -43,6 +47,7 @@ private:
     long restartBefore(long at, long notBefore) const;
     void colourKeepingEnd(long from, long to);
     void colourVisibleCss();
+    void colourCss(long start, long end);
 
     ScintillaView &view;
     // Stretches below the component's styled end that were skipped when a far screen was

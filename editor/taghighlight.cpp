@@ -9,14 +9,9 @@
 
 TagHighlight::TagHighlight(ScintillaView &view, QObject *parent) : QObject(parent), view(view)
 {
+    // A box under the text; its colours, and the brackets', are the editor's colour scheme's.
     view.send(Sci::SCI_INDICSETSTYLE, indicator, Sci::INDIC_ROUNDBOX);
-    view.send(Sci::SCI_INDICSETFORE, indicator, 0x3080D0);   // BGR: an orange box
-    view.send(Sci::SCI_INDICSETALPHA, indicator, 60);
-    view.send(Sci::SCI_INDICSETOUTLINEALPHA, indicator, 160);
     view.send(Sci::SCI_INDICSETUNDER, indicator, 1);
-    view.send(Sci::SCI_STYLESETBACK, Sci::STYLE_BRACELIGHT, 0x90EE90);
-    view.send(Sci::SCI_STYLESETFORE, Sci::STYLE_BRACELIGHT, 0x000000);
-    view.send(Sci::SCI_STYLESETBACK, Sci::STYLE_BRACEBAD, 0xC0C0FF);
     connect(&view, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
         if (!(updated & (Sci::SC_UPDATE_SELECTION | Sci::SC_UPDATE_CONTENT)))
             return;

@@ -1,6 +1,7 @@
 #include "commandset.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -37,9 +38,32 @@ void CommandSet::Declaration::decide(Kind kind)
     command->kind = kind;
 }
 
+namespace {
+
+// A tooltip shares its translation with a caption of the same text, but has no access key:
+// "&x" is shown as x, "&&" as one ampersand.
+QString withoutAccessKeys(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
+} // namespace
+
+QString CommandSet::translated(const char *text)
+{
+    return QCoreApplication::translate(translationContext, text);
+}
+
 CommandSet::Declaration &CommandSet::Declaration::caption(const char *text)
 {
-    command->action->setText(QString::fromUtf8(text));
+    command->action->setText(translated(text));
     return *this;
 }
 
@@ -54,7 +78,7 @@ CommandSet::Declaration &CommandSet::Declaration::shortcut(QKeyCombination key)
 CommandSet::Declaration &CommandSet::Declaration::button(MainIcon icon, const char *tooltip)
 {
     command->icon = icon;
-    command->action->setToolTip(QString::fromUtf8(tooltip));
+    command->action->setToolTip(withoutAccessKeys(translated(tooltip)));
     return *this;
 }
 
@@ -131,7 +155,7 @@ void CommandSet::addItems(QMenu &menu, std::span<const MenuItem> items)
 void CommandSet::buildMenuBar(QMenuBar &bar)
 {
     for (const MenuSpec &spec : menuBarMenus) {
-        QMenu *menu = bar.addMenu(QString::fromLatin1(spec.caption));
+        QMenu *menu = bar.addMenu(translated(spec.caption));
         menu->setObjectName(QString::fromLatin1(spec.name));
         addItems(*menu, spec.items);
     }

@@ -28,6 +28,10 @@ class QToolBar;
 // from the declarations, the same action on a menu and on the toolbar. An id laid out with
 // no command behind it, or a command that says neither what it does nor what it opens, is
 // listed by missing(); its item is there, disabled.
+//
+// Captions and tooltips are declared in the program's Italian, marked for translation with
+// QT_TRANSLATE_NOOP("Commands", ...), and shown translated in the context "Commands"; the ids
+// are never translated.
 class CommandSet : public QObject
 {
     Q_OBJECT
@@ -42,6 +46,11 @@ class CommandSet : public QObject
     };
 
 public:
+    // The context of the captions' and tooltips' translations.
+    static constexpr const char *translationContext = "Commands";
+    // A caption or tooltip as declared, in the language of the user interface.
+    static QString translated(const char *text);
+
     // activePage: the page the commands on a page act on when chosen.
     explicit CommandSet(std::function<Document &()> activePage, QObject *parent = nullptr);
 
@@ -50,11 +59,12 @@ public:
     class Declaration
     {
     public:
-        // The caption in the menus, with its access key; UTF-8.
+        // The caption in the menus, with its access key; UTF-8, marked for translation in the
+        // context "Commands".
         Declaration &caption(const char *text);
         // Each call adds a key; the first is the one the menus show.
         Declaration &shortcut(QKeyCombination key);
-        // A button on the first toolbar, with this icon and tooltip.
+        // A button on the first toolbar, with this icon and tooltip (marked as a caption is).
         Declaration &button(MainIcon icon, const char *tooltip);
         // The item is ticked and unticked as it is chosen.
         Declaration &checkable();

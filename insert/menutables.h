@@ -2,6 +2,7 @@
 
 #include <QKeyCombination>
 #include <Qt>
+#include <QtGlobal>
 
 #include <array>
 #include <cstddef>
@@ -26,7 +27,7 @@ inline constexpr MenuItem separator{};
 struct CommandRow
 {
     const char *name = nullptr;      // the id; null for a separator
-    const char *caption = nullptr;
+    const char *caption = nullptr;   // translated in the context "Commands"
     QKeyCombination shortcut{};      // Qt::Key_unknown: no shortcut
 
     constexpr bool isSeparator() const { return name == nullptr; }
@@ -49,14 +50,14 @@ struct InsertCommand
 };
 
 inline constexpr InsertCommand insertCommands[] = {
-    {{"bold", "Grassetto", Qt::CTRL | Qt::Key_B}, "<B></B>", InsertTiming::Deferred, 4},
-    {{"italic", "Corsivo", Qt::CTRL | Qt::Key_I}, "<I></I>", InsertTiming::Deferred, 4},
-    {{"underline", "Sottolineato", Qt::CTRL | Qt::Key_U}, "<U></U>", InsertTiming::Deferred, 4},
+    {{"bold", QT_TRANSLATE_NOOP("Commands", "Grassetto"), Qt::CTRL | Qt::Key_B}, "<B></B>", InsertTiming::Deferred, 4},
+    {{"italic", QT_TRANSLATE_NOOP("Commands", "Corsivo"), Qt::CTRL | Qt::Key_I}, "<I></I>", InsertTiming::Deferred, 4},
+    {{"underline", QT_TRANSLATE_NOOP("Commands", "Sottolineato"), Qt::CTRL | Qt::Key_U}, "<U></U>", InsertTiming::Deferred, 4},
     {},
-    {{"center", "Testo centrato", Qt::CTRL | Qt::Key_F1}, "<CENTER></CENTER>", InsertTiming::AtOnceCaretLater, 9},
-    {{"par", "Paragrafo", Qt::CTRL | Qt::Key_F2}, "<P></P>", InsertTiming::Deferred, 4},
-    {{"br", "Fine riga", Qt::CTRL | Qt::Key_R}, "<BR>", InsertTiming::AtOnce, 0},
-    {{"hr", "Linea orizzontale", Qt::CTRL | Qt::Key_H}, "<HR>", InsertTiming::AtOnce, 0},
+    {{"center", QT_TRANSLATE_NOOP("Commands", "Testo centrato"), Qt::CTRL | Qt::Key_F1}, "<CENTER></CENTER>", InsertTiming::AtOnceCaretLater, 9},
+    {{"par", QT_TRANSLATE_NOOP("Commands", "Paragrafo"), Qt::CTRL | Qt::Key_F2}, "<P></P>", InsertTiming::Deferred, 4},
+    {{"br", QT_TRANSLATE_NOOP("Commands", "Fine riga"), Qt::CTRL | Qt::Key_R}, "<BR>", InsertTiming::AtOnce, 0},
+    {{"hr", QT_TRANSLATE_NOOP("Commands", "Linea orizzontale"), Qt::CTRL | Qt::Key_H}, "<HR>", InsertTiming::AtOnce, 0},
     {},
     {{"H1", "H1", Qt::SHIFT | Qt::Key_F1}, "<H1></H1>", InsertTiming::AtOnce, 5},
     {{"H2", "H2", Qt::SHIFT | Qt::Key_F2}, "<H2></H2>", InsertTiming::AtOnce, 5},
@@ -86,6 +87,9 @@ inline constexpr MenuItem editMenuItems[] = {
     {"cut"}, {"copy"}, {"paste"},
     separator,
     {"find"}, {"findnext"}, {"findprevious"}, {"replace"}, {"gotoline"},
+    // Beyond the original menu: finding and replacing in the files of a site.
+    separator,
+    {"findinfiles"}, {"replaceinfiles"},
     separator,
     {"option"},
 };
@@ -95,6 +99,10 @@ inline constexpr MenuItem toolsMenuItems[] = {
     // Beyond the original menu: the HTML check.
     separator,
     {"checkhtml"},
+    // Beyond it too: the check of the links of a whole site, and the outline of the page.
+    {"checklinks"},
+    separator,
+    {"outline"},
 };
 
 // Beyond the original menu, after the snippets: commands that build what they insert.
@@ -121,14 +129,14 @@ inline constexpr MenuItem helpMenuItems[] = {
 struct MenuSpec
 {
     const char *name;
-    const char *caption;
+    const char *caption;   // translated in the context "Commands"
     std::span<const MenuItem> items;
 };
 
 inline constexpr MenuSpec menuBarMenus[] = {
-    {"file", "&File", fileMenuItems},
-    {"modifica", "&Modifica", editMenuItems},
-    {"tools", "&Tools", toolsMenuItems},
-    {"inserisci", "&Inserisci", insertMenuItems},
-    {"aiuto", "&?", helpMenuItems},
+    {"file", QT_TRANSLATE_NOOP("Commands", "&File"), fileMenuItems},
+    {"modifica", QT_TRANSLATE_NOOP("Commands", "&Modifica"), editMenuItems},
+    {"tools", QT_TRANSLATE_NOOP("Commands", "&Tools"), toolsMenuItems},
+    {"inserisci", QT_TRANSLATE_NOOP("Commands", "&Inserisci"), insertMenuItems},
+    {"aiuto", QT_TRANSLATE_NOOP("Commands", "&?"), helpMenuItems},
 };

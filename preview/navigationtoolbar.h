@@ -4,9 +4,11 @@
 
 class PreviewBrowser;
 class QAction;
+class QPushButton;
 
 // tbToolBar: the six navigation buttons of the preview, each carrying its key as object name,
-// then the wide button "Ricomincia ad editare" (Command2) that takes most of the rest.
+// then the wide button "Ricomincia ad editare" (Command2) that takes most of the rest. Esc
+// presses it from anywhere in the window while it is shown, and Tab goes between the page and it.
 class NavigationToolBar : public QToolBar
 {
     Q_OBJECT
@@ -18,8 +20,12 @@ Q_SIGNALS:
     // "Ricomincia ad editare" was clicked.
     void editingResumed();
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void buttonClick(QAction *button);
 
     PreviewBrowser &browser;
+    QPushButton *resume;
 };

@@ -24,6 +24,8 @@ WebView *PreviewBrowser::ensureView()
             return nullptr;
         }
         layout->addWidget(view->widget());
+        // Whoever gives the browser the keyboard gives it to the page.
+        setFocusProxy(view->widget());
         view->setReports({[this](bool ok) { Q_EMIT loadFinished(ok); },
                           [this](const QString &reason) { Q_EMIT unavailable(reason); }});
     }
@@ -72,6 +74,20 @@ void PreviewBrowser::search()
 {
     if (WebView *shown = ensureView())
         shown->showAddress(QUrl(QString(searchPage)));
+}
+
+void PreviewBrowser::setAfterPage(QWidget *widget)
+{
+    afterPage = widget;
+}
+
+bool PreviewBrowser::focusNextPrevChild(bool next)
+{
+    if (next && afterPage && afterPage->isVisible() && afterPage->isEnabled()) {
+        afterPage->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 QUrl PreviewBrowser::url() const

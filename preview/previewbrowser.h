@@ -34,6 +34,10 @@ public:
     void home();     // the page of the last navigate()
     void search();   // the public search page
 
+    // Where Tab goes from the page, when it leaves the page's own links and fields: widget, while
+    // it can take the keyboard; else the window's order.
+    void setAfterPage(QWidget *widget);
+
     // The address of the page shown (a local page's file address); empty before the first
     // navigate().
     QUrl url() const;
@@ -48,10 +52,14 @@ Q_SIGNALS:
     // ended. reason says why, in Italian.
     void unavailable(const QString &reason);
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 private:
     WebView *ensureView();
 
     QVBoxLayout *layout;
     WebView *view = nullptr;   // a child widget, once made
     QString homeFile;   // the file of the last navigate()
+    QWidget *afterPage = nullptr;
 };

@@ -17,18 +17,18 @@ RecoveryDialog::RecoveryDialog(const QList<Entry> &entries, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("RecoveryDialog"));
-    setWindowTitle(QStringLiteral("Recupero documenti"));
+    setWindowTitle(tr("Recupero documenti"));
     setModal(true);
     auto *layout = new QVBoxLayout(this);
-    auto *intro = new QLabel(QStringLiteral("Il programma non è stato chiuso normalmente. "
-                                            "Questi documenti non salvati possono essere recuperati:"),
+    auto *intro = new QLabel(tr("Il programma non è stato chiuso normalmente. "
+                                "Questi documenti non salvati possono essere recuperati:"),
                              this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
     // The rows scroll, so that however many there are the buttons stay on the screen.
     auto *list = new QScrollArea(this);
     list->setObjectName(QStringLiteral("journalList"));
-    list->setAccessibleName(QStringLiteral("Documenti da recuperare"));
+    list->setAccessibleName(tr("Documenti da recuperare"));
     list->setWidgetResizable(true);
     list->setFrameShape(QFrame::NoFrame);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -36,8 +36,8 @@ RecoveryDialog::RecoveryDialog(const QList<Entry> &entries, QWidget *parent)
     auto *grid = new QGridLayout(listed);
     grid->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < entries.size(); ++i) {
-        Row row{new QLabel(describe(entries[i]), listed), new QPushButton(QStringLiteral("Recupera"), listed),
-                new QPushButton(QStringLiteral("Scarta"), listed)};
+        Row row{new QLabel(describe(entries[i]), listed), new QPushButton(tr("Recupera"), listed),
+                new QPushButton(tr("Scarta"), listed)};
         row.label->setObjectName(QStringLiteral("journalInfo(%1)").arg(i + 1));
         row.recover->setObjectName(QStringLiteral("recover(%1)").arg(i + 1));
         row.discard->setObjectName(QStringLiteral("discard(%1)").arg(i + 1));
@@ -65,12 +65,14 @@ RecoveryDialog::RecoveryDialog(const QList<Entry> &entries, QWidget *parent)
 
 QString RecoveryDialog::describe(const Entry &entry)
 {
-    const QLocale italian(QLocale::Italian, QLocale::Italy);
-    QString text = entry.caption + u"\nultima modifica: " + italian.toString(entry.lastEdit, QLocale::ShortFormat)
-                 + u", " + italian.formattedDataSize(entry.size, 1, QLocale::DataSizeTraditionalFormat);
+    // Dates and sizes as the language of the user interface writes them.
+    const QLocale locale;
+    QString text = tr("%1\nultima modifica: %2, %3")
+                       .arg(entry.caption, locale.toString(entry.lastEdit, QLocale::ShortFormat),
+                            locale.formattedDataSize(entry.size, 1, QLocale::DataSizeTraditionalFormat));
     if (!entry.complete)
-        text += QStringLiteral("\nIl file di recupero è danneggiato: si recupera il testo fino all'ultima "
-                               "modifica leggibile.");
+        text += u'\n'
+              + tr("Il file di recupero è danneggiato: si recupera il testo fino all'ultima modifica leggibile.");
     if (!entry.note.isEmpty())
         text += u'\n' + entry.note;
     return text;

@@ -130,9 +130,9 @@ int offer(const Restore &restore, QWidget *parent)
     int recovered = 0;
     if (!found.empty()) {
         QList<RecoveryDialog::Entry> entries;
+        const QString untitled = QCoreApplication::translate("Quillora", Quillora::untitledCaption.data());
         for (const Found &f : found)
-            entries << RecoveryDialog::Entry{f.replayed.document.path.isEmpty() ? QString(Quillora::untitledCaption)
-                                                                                : f.replayed.document.path,
+            entries << RecoveryDialog::Entry{f.replayed.document.path.isEmpty() ? untitled : f.replayed.document.path,
                                              f.replayed.lastEdit, f.replayed.text.size(), f.replayed.complete,
                                              f.note};
         RecoveryDialog dialog(entries, parent);

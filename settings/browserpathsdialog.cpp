@@ -14,27 +14,27 @@ BrowserPathsDialog::BrowserPathsDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Browser esterno"));
+    setWindowTitle(tr("Browser esterno"));
     setModal(true);
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
-    auto *label1 = new QLabel(QStringLiteral("Percorso di Internet Explorer"), this);
+    auto *label1 = new QLabel(tr("Percorso di Internet Explorer"), this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setBuddy(Text1);
-    auto *label2 = new QLabel(QStringLiteral("Percorso di Netscape Navigator"), this);
+    auto *label2 = new QLabel(tr("Percorso di Netscape Navigator"), this);
     label2->setObjectName(QStringLiteral("Label2"));
     label2->setBuddy(Text2);
 
-    auto *browse1 = new QPushButton(QStringLiteral("Cerca"), this);
+    auto *browse1 = new QPushButton(tr("Cerca"), this);
     browse1->setObjectName(QStringLiteral("Command1"));
     browse1->setAutoDefault(false);
-    auto *browse2 = new QPushButton(QStringLiteral("Cerca"), this);
+    auto *browse2 = new QPushButton(tr("Cerca"), this);
     browse2->setObjectName(QStringLiteral("Command2"));
     browse2->setAutoDefault(false);
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("Command3"));
     ok->setDefault(true);
 
@@ -50,9 +50,9 @@ BrowserPathsDialog::BrowserPathsDialog(QWidget *parent)
     setFixedSize(420, sizeHint().height());
 
     connect(browse1, &QPushButton::clicked, this,
-            [this] { browse(Text1, QStringLiteral("Cerca Explorer")); });
+            [this] { browse(Text1, tr("Cerca Explorer")); });
     connect(browse2, &QPushButton::clicked, this,
-            [this] { browse(Text2, QStringLiteral("Cerca Navigator")); });
+            [this] { browse(Text2, tr("Cerca Navigator")); });
     connect(ok, &QPushButton::clicked, this, &BrowserPathsDialog::accept);
 }
 

@@ -28,14 +28,14 @@ OptionsDialog::OptionsDialog(QDialog *browserPathsDialog, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form4"));
     AccessibleNames::install();
-    setWindowTitle(QStringLiteral("Opzioni"));
+    setWindowTitle(tr("Opzioni"));
     setModal(true);
 
-    auto *browsers = new QPushButton(QStringLiteral("Percorso dei Browser"), this);
+    auto *browsers = new QPushButton(tr("Percorso dei Browser"), this);
     browsers->setObjectName(QStringLiteral("Command2"));
     browsers->setAutoDefault(false);
 
-    aidsButton = new QPushButton(QStringLiteral("Aiuti alla scrittura"), this);
+    aidsButton = new QPushButton(tr("Aiuti alla scrittura"), this);
     aidsButton->setObjectName(QStringLiteral("aidsButton"));
     aidsButton->setAutoDefault(false);
     aidsButton->hide();
@@ -69,10 +69,10 @@ OptionsDialog::OptionsDialog(QDialog *browserPathsDialog, QWidget *parent)
     Label3->setMinimumHeight(64);
     Label3->hide();
 
-    auto *fontLabel = new QLabel(QStringLiteral("Scelta del font"), frame);
+    auto *fontLabel = new QLabel(tr("Scelta del font"), frame);
     fontLabel->setObjectName(QStringLiteral("Label1"));
     fontLabel->setBuddy(Combo1);
-    auto *sizeLabel = new QLabel(QStringLiteral("Scelta della dimensione del font"), frame);
+    auto *sizeLabel = new QLabel(tr("Scelta della dimensione del font"), frame);
     sizeLabel->setObjectName(QStringLiteral("Label2"));
     sizeLabel->setBuddy(Combo2);
 
@@ -83,10 +83,10 @@ OptionsDialog::OptionsDialog(QDialog *browserPathsDialog, QWidget *parent)
     frameLayout->addWidget(Combo2);
     frameLayout->addWidget(Label3, 1);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("Annulla"), this);
+    auto *cancel = new QPushButton(tr("Annulla"), this);
     cancel->setObjectName(QStringLiteral("Command3"));
     auto *buttons = new QDialogButtonBox(this);
     buttons->addButton(ok, QDialogButtonBox::AcceptRole);
@@ -139,8 +139,7 @@ void OptionsDialog::updateSample()
     if (const auto size = SettingsFiles::parseFontSize(Combo2->currentText()))
         font.setPointSizeF(*size);
     Label3->setFont(font);
-    Label3->setText(u"Anteprima di " + Combo1->currentText() + u" di grandezza "
-                    + Combo2->currentText());
+    Label3->setText(tr("Anteprima di %1 di grandezza %2").arg(Combo1->currentText(), Combo2->currentText()));
     Label3->show();
 }
 
@@ -149,8 +148,8 @@ void OptionsDialog::accept()
     const auto size = SettingsFiles::parseFontSize(Combo2->currentText());
     if (!size) {
         // Nothing is stored or applied: the user corrects the size or cancels.
-        Messages::warning(this, QStringLiteral("La dimensione del font deve essere un numero "
-                                               "positivo di punti, per esempio 8."));
+        Messages::warning(this, tr("La dimensione del font deve essere un numero "
+                                   "positivo di punti, per esempio 8."));
         return;
     }
     const SettingsFiles::Value values[] = {

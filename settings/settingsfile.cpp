@@ -4,6 +4,7 @@
 #include "messages.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -44,7 +45,8 @@ std::optional<QString> write(QLatin1StringView file, const QString &value)
     const QString target = path(file);
     QDir().mkpath(folder());
     if (const auto reason = AtomicFile::write(target, value.toUtf8()))
-        return Messages::fileProblem(QStringLiteral("Impossibile salvare le impostazioni"), target, *reason);
+        return Messages::fileProblem(
+            QCoreApplication::translate("SettingsFiles", "Impossibile salvare le impostazioni"), target, *reason);
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "fileerrors.h"
 #include "settingsfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 
@@ -11,6 +12,7 @@ constexpr const char *autoCloseKey = "chiusuraTag";
 constexpr const char *completionKey = "completamento";
 constexpr const char *tagMatchingKey = "tagCorrispondenti";
 constexpr const char *spellCheckKey = "ortografia";
+constexpr const char *autoIndentKey = "rientroAutomatico";
 }
 
 QString WritingAids::path()
@@ -26,6 +28,7 @@ WritingAids WritingAids::load()
     aids.completion = file.value(QLatin1StringView(completionKey), aids.completion).toBool();
     aids.tagMatching = file.value(QLatin1StringView(tagMatchingKey), aids.tagMatching).toBool();
     aids.spellCheck = file.value(QLatin1StringView(spellCheckKey), aids.spellCheck).toBool();
+    aids.autoIndent = file.value(QLatin1StringView(autoIndentKey), aids.autoIndent).toBool();
     return aids;
 }
 
@@ -37,10 +40,12 @@ std::optional<QString> WritingAids::save() const
     file.setValue(QLatin1StringView(completionKey), completion);
     file.setValue(QLatin1StringView(tagMatchingKey), tagMatching);
     file.setValue(QLatin1StringView(spellCheckKey), spellCheck);
+    file.setValue(QLatin1StringView(autoIndentKey), autoIndent);
     file.sync();
     if (file.status() == QSettings::NoError)
         return std::nullopt;
-    return u"Le scelte degli aiuti alla scrittura non si possono salvare in "
-        + QDir::toNativeSeparators(path()) + u": "
-        + FileErrors::whyUnwritable(path(), QStringLiteral("errore di scrittura"));
+    return QCoreApplication::translate("WritingAids",
+                                       "Le scelte degli aiuti alla scrittura non si possono salvare in %1: %2")
+        .arg(QDir::toNativeSeparators(path()),
+             FileErrors::whyUnwritable(path(), QCoreApplication::translate("WritingAids", "errore di scrittura")));
 }

@@ -14,6 +14,7 @@ struct WritingAids
     bool completion = true;    // the list of names, attributes and references
     bool tagMatching = true;   // the tags of the element under the caret marked
     bool spellCheck = true;    // misspelt words on screen underlined
+    bool autoIndent = true;    // Enter keeps the indentation of the line it ends
 
     bool operator==(const WritingAids &) const = default;
 

@@ -17,10 +17,11 @@ struct Switch
 };
 
 constexpr Switch switches[] = {
-    {"autoClose", "Chiudi i tag automaticamente", &WritingAids::autoClose},
-    {"completion", "Suggerisci tag, attributi ed entit\u00e0", &WritingAids::completion},
-    {"tagMatching", "Evidenzia i tag corrispondenti", &WritingAids::tagMatching},
-    {"spellCheck", "Controllo ortografico (italiano)", &WritingAids::spellCheck},
+    {"autoClose", QT_TRANSLATE_NOOP("WritingAidsDialog", "Chiudi i tag automaticamente"), &WritingAids::autoClose},
+    {"completion", QT_TRANSLATE_NOOP("WritingAidsDialog", "Suggerisci tag, attributi ed entità"), &WritingAids::completion},
+    {"tagMatching", QT_TRANSLATE_NOOP("WritingAidsDialog", "Evidenzia i tag corrispondenti"), &WritingAids::tagMatching},
+    {"spellCheck", QT_TRANSLATE_NOOP("WritingAidsDialog", "Controllo ortografico (italiano)"), &WritingAids::spellCheck},
+    {"autoIndent", QT_TRANSLATE_NOOP("WritingAidsDialog", "Mantieni il rientro andando a capo"), &WritingAids::autoIndent},
 };
 
 } // namespace
@@ -28,17 +29,17 @@ constexpr Switch switches[] = {
 WritingAidsDialog::WritingAidsDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("writingAidsDialog"));
-    setWindowTitle(QStringLiteral("Aiuti alla scrittura"));
+    setWindowTitle(tr("Aiuti alla scrittura"));
     setModal(true);
     auto *layout = new QVBoxLayout(this);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        boxes[i] = new QCheckBox(QString::fromUtf8(switches[i].caption), this);
+        boxes[i] = new QCheckBox(tr(switches[i].caption), this);
         boxes[i]->setObjectName(QString::fromLatin1(switches[i].name));
         layout->addWidget(boxes[i]);
     }
     auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("aidsOk"));
-    buttons->addButton(QStringLiteral("Annulla"), QDialogButtonBox::RejectRole)
+    buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("aidsOk"));
+    buttons->addButton(tr("Annulla"), QDialogButtonBox::RejectRole)
         ->setObjectName(QStringLiteral("aidsCancel"));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &WritingAidsDialog::accept);

@@ -28,5 +28,5 @@ private:
     void accept() override;
 
     WritingAids aids;
-    std::array<QCheckBox *, 4> boxes{};
+    std::array<QCheckBox *, 5> boxes{};
 };

@@ -40,9 +40,16 @@ bool LinkChecker::start(const QString &folder, const OpenPages *pages)
         return false;
     }
     QHash<QString, QByteArray> open;
-    if (pages)
-        for (const QString &path : pages->paths())
-            open.insert(SiteFiles::fileKey(path), pages->text(path).toByteArray());
+    // Only the pages of the site are copied: a large page open from elsewhere would cost its
+    // copy for nothing.
+    if (pages) {
+        const QString folderKey = SiteFiles::fileKey(folder);
+        for (const QString &path : pages->paths()) {
+            const QString key = SiteFiles::fileKey(path);
+            if (SiteFiles::isInside(key, folderKey))
+                open.insert(key, pages->text(path).toByteArray());
+        }
+    }
     auto cancelled = std::make_shared<std::atomic_bool>(false);
     running = cancelled;
     // What the thread reports is queued to this object, which waits for the thread before it

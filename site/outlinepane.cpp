@@ -4,6 +4,7 @@
 
 #include <QFutureWatcher>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -22,8 +23,12 @@ bool sameShape(const std::vector<Outline::Entry> &a, const std::vector<Outline::
 
 } // namespace
 
-OutlinePane::OutlinePane(QWidget *parent) : QWidget(parent), tree(new QTreeWidget(this))
+OutlinePane::OutlinePane(QWidget *parent) : QWidget(parent), noteLabel(new QLabel(this)), tree(new QTreeWidget(this))
 {
+    noteLabel->setObjectName(QStringLiteral("outlineNote"));
+    noteLabel->setWordWrap(true);
+    noteLabel->setMargin(4);
+    noteLabel->hide();
     setObjectName(QStringLiteral("outlinePane"));
     setAccessibleName(tr("Struttura della pagina"));
     tree->setObjectName(QStringLiteral("outlineTree"));
@@ -32,7 +37,8 @@ OutlinePane::OutlinePane(QWidget *parent) : QWidget(parent), tree(new QTreeWidge
     tree->setUniformRowHeights(true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(tree);
+    layout->addWidget(noteLabel);
+    layout->addWidget(tree, 1);
     connect(tree, &QTreeWidget::itemClicked, this, &OutlinePane::activate);
     onReturnKey(tree, [this](QTreeWidgetItem *item) { activate(item); });
 }
@@ -55,13 +61,40 @@ void OutlinePane::refresh(QByteArray text)
         if (*dropped)
             return;
         pending = nullptr;
-        showEntries(watcher->result());
+        const std::vector<Outline::Entry> entries = watcher->result();
+        if (entries.empty())
+            showNote(tr("La pagina non ha titoli né elementi con un ID."));
+        else
+            showEntries(entries);
     });
     watcher->setFuture(QtConcurrent::run([text = std::move(text)] { return Outline::of(text); }));
 }
 
+void OutlinePane::setNote(const QString &note)
+{
+    noteLabel->setText(note);
+    noteLabel->setVisible(!note.isEmpty());
+}
+
+QString OutlinePane::note() const
+{
+    return noteLabel->isHidden() ? QString() : noteLabel->text();
+}
+
+void OutlinePane::showNote(const QString &note)
+{
+    if (pending)
+        *pending = true;
+    pending = nullptr;
+    shown.clear();
+    tree->clear();
+    setNote(note);
+    Q_EMIT outlineShown();
+}
+
 void OutlinePane::showEntries(const std::vector<Outline::Entry> &entries)
 {
+    setNote(QString());
     if (entries == shown)
         return;
     if (sameShape(entries, shown)) {

@@ -8,13 +8,15 @@
 #include <memory>
 #include <vector>
 
+class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 // The outline of the page being edited: its headings, each under the one of a higher level
 // before it, and the elements with an ID under their heading. A click on one asks for the
 // caret to go there. The outline is worked out on a thread from a copy of the text, so the
-// caller can hand it the text after every pause in typing.
+// caller can hand it the text after every pause in typing. A line above the tree says when
+// there is no outline to show, and why.
 class OutlinePane : public QWidget
 {
     Q_OBJECT
@@ -27,6 +29,10 @@ public:
     void refresh(QByteArray text);
     // Shows these entries now.
     void showEntries(const std::vector<Outline::Entry> &entries);
+    // Shows no outline, and note (in Italian) in its place; a text being worked out is dropped.
+    void showNote(const QString &note);
+    // What the line above the tree says; empty while it is hidden.
+    QString note() const;
     const std::vector<Outline::Entry> &entries() const { return shown; }
     bool isWorking() const { return pending != nullptr; }
 
@@ -39,7 +45,9 @@ Q_SIGNALS:
 
 private:
     void activate(QTreeWidgetItem *item);
+    void setNote(const QString &note);
 
+    QLabel *noteLabel;
     QTreeWidget *tree;
     std::vector<Outline::Entry> shown;
     std::shared_ptr<std::atomic_bool> pending;   // dropped when set

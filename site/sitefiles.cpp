@@ -45,6 +45,13 @@ QString fileKey(const QString &path)
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
+bool isInside(const QString &fileKey, const QString &folderKey)
+{
+    if (folderKey.endsWith(u'/'))
+        return fileKey.startsWith(folderKey);
+    return fileKey.size() > folderKey.size() && fileKey.startsWith(folderKey) && fileKey[folderKey.size()] == u'/';
+}
+
 void walk(const QString &folder, const QStringList &patterns, const std::atomic_bool &cancelled,
           const std::function<bool(const QString &path)> &visit)
 {

@@ -32,4 +32,8 @@ bool matches(const QString &name, const QStringList &patterns);
 // The one form of a path that two names of the same file share (links and "." resolved).
 QString fileKey(const QString &path);
 
+// Whether the file whose key is fileKey lies in the folder whose key is folderKey, or in one
+// below it.
+bool isInside(const QString &fileKey, const QString &folderKey);
+
 } // namespace SiteFiles

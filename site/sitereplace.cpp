@@ -3,6 +3,7 @@
 #include "documentfile.h"
 #include "fileerrors.h"
 #include "openpages.h"
+#include "regularfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,6 +24,13 @@ struct Texts
 QString changedSinceSearch()
 {
     return Texts::tr("è cambiato dopo la ricerca: non è stato toccato. Cercare di nuovo.");
+}
+
+// A replacement only where the search went to the end of the text: the matches before where
+// the engine gave up are not all there are.
+QString notSearchedToTheEnd(const QString &why)
+{
+    return Texts::tr("%1: il file non è stato toccato.").arg(why);
 }
 
 QString encodingName(TextCodec::Encoding encoding)
@@ -84,6 +92,85 @@ QByteArray spliced(QByteArrayView text, const Picked &picked)
 
 } // namespace
 
+Outcome replaceInPage(const DocumentSearch &search, const QString &replacement, const SiteSearch::FileResult &file,
+                      const std::vector<DocumentSearch::Match> &ranges, OpenPages &pages)
+{
+    if (!search.isValid())
+        return Outcome::failure(search.errorMessage());
+    if (!file.gaveUp.isEmpty())
+        return Outcome::failure(notSearchedToTheEnd(file.gaveUp));
+    const QByteArrayView text = pages.text(file.path);
+    if (SiteSearch::hashOf(text) != file.fingerprint.textHash)
+        return Outcome::failure(
+            Texts::tr("la pagina aperta è cambiata dopo la ricerca: non è stata toccata. Cercare di nuovo."));
+    const DocumentSearch::Found found =
+        search.findAll(text, &replacement, TextCodec::lineBreakBytes(pages.lineBreak(file.path)));
+    if (!found.error.isEmpty())
+        return Outcome::failure(notSearchedToTheEnd(found.error));
+    const Picked picked = pick(found, ranges);
+    if (picked.ranges.empty())
+        return Outcome::failure(changedSinceSearch());
+    pages.replace(file.path, picked.ranges, picked.replacements);
+    return {int(picked.ranges.size()), {}};
+}
+
+Outcome replaceInFile(const DocumentSearch &search, const QString &replacement, const SiteSearch::FileResult &file,
+                      const std::vector<DocumentSearch::Match> &ranges)
+{
+    if (!search.isValid())
+        return Outcome::failure(search.errorMessage());
+    if (!file.gaveUp.isEmpty())
+        return Outcome::failure(notSearchedToTheEnd(file.gaveUp));
+    // Whatever has taken the file's place since the search is not waited on: a named pipe would
+    // hold the writing thread until a writer came.
+    RegularFile in(file.path);
+    if (!in.isOpen())
+        return Outcome::failure(in.reason());
+    struct stat status {};
+    if (::stat(QFile::encodeName(file.path).constData(), &status) != 0)
+        return Outcome::failure(changedSinceSearch());
+    const qint64 modified = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+    // A page searched in its editor and closed since may have been saved or not: only its text
+    // tells.
+    if (!file.openPage && (in.size() != file.fingerprint.size || modified != file.fingerprint.modified))
+        return Outcome::failure(changedSinceSearch());
+    QByteArray bytes(in.size(), Qt::Uninitialized);
+    const qint64 got = in.read(bytes.data(), bytes.size());
+    if (got < 0)
+        return Outcome::failure(in.reason());
+    bytes.truncate(got);
+    if (!file.openPage && SiteSearch::hashOf(bytes) != file.fingerprint.bytesHash)
+        return Outcome::failure(changedSinceSearch());
+    const TextCodec::Decoded decoded = TextCodec::decode(bytes);
+    if (SiteSearch::hashOf(decoded.utf8) != file.fingerprint.textHash)
+        return Outcome::failure(changedSinceSearch());
+    const DocumentSearch::Found found =
+        search.findAll(decoded.utf8, &replacement, TextCodec::lineBreakBytes(decoded.lineBreak));
+    if (!found.error.isEmpty())
+        return Outcome::failure(notSearchedToTheEnd(found.error));
+    const Picked picked = pick(found, ranges);
+    if (picked.ranges.empty())
+        return Outcome::failure(changedSinceSearch());
+    const std::optional<QByteArray> encoded = TextCodec::encode(spliced(decoded.utf8, picked), decoded.encoding);
+    if (!encoded)
+        return Outcome::failure(Texts::tr("il testo sostituito ha caratteri che la codifica del file (%1) non può scrivere: "
+                                          "il file non è stato toccato.").arg(encodingName(decoded.encoding)));
+    if (const std::optional<QString> reason = DocumentFile::write(file.path, *encoded))
+        return Outcome::failure(*reason);
+    return {int(picked.ranges.size()), {}};
+}
+
+void Summary::add(const QString &path, const Outcome &outcome)
+{
+    if (!outcome.failed.isEmpty()) {
+        failed.push_back({path, outcome.failed});
+        return;
+    }
+    ++files;
+    matches += outcome.matches;
+    changed.push_back(path);
+}
+
 Summary apply(const SiteSearch::Query &query, const QString &replacement, std::span<const Chosen> chosen,
               OpenPages *pages)
 {
@@ -93,72 +180,9 @@ Summary apply(const SiteSearch::Query &query, const QString &replacement, std::s
         if (!one.file || one.ranges.empty())
             continue;
         const SiteSearch::FileResult &file = *one.file;
-        const auto fail = [&](const QString &reason) { summary.failed.push_back({file.path, reason}); };
-        if (!search.isValid()) {
-            fail(search.errorMessage());
-            continue;
-        }
-        if (pages && pages->isOpen(file.path)) {
-            const QByteArrayView text = pages->text(file.path);
-            if (SiteSearch::hashOf(text) != file.fingerprint.textHash) {
-                fail(Texts::tr("la pagina aperta è cambiata dopo la ricerca: non è stata toccata. Cercare di nuovo."));
-                continue;
-            }
-            const DocumentSearch::Found found =
-                search.findAll(text, &replacement, TextCodec::lineBreakBytes(pages->lineBreak(file.path)));
-            const Picked picked = pick(found, one.ranges);
-            if (picked.ranges.empty()) {
-                fail(changedSinceSearch());
-                continue;
-            }
-            pages->replace(file.path, picked.ranges, picked.replacements);
-            ++summary.files;
-            summary.matches += int(picked.ranges.size());
-            continue;
-        }
-        QFile in(file.path);
-        struct stat status {};
-        if (!in.open(QIODevice::ReadOnly) || ::fstat(in.handle(), &status) != 0) {
-            fail(FileErrors::whyUnreadable(file.path, in.errorString()));
-            continue;
-        }
-        const qint64 modified = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
-        // A page searched in its editor and closed since may have been saved or not: only
-        // its text tells.
-        if (!file.openPage && (status.st_size != file.fingerprint.size || modified != file.fingerprint.modified)) {
-            fail(changedSinceSearch());
-            continue;
-        }
-        const QByteArray bytes = in.read(status.st_size + 1);
-        in.close();
-        if (!file.openPage && SiteSearch::hashOf(bytes) != file.fingerprint.bytesHash) {
-            fail(changedSinceSearch());
-            continue;
-        }
-        const TextCodec::Decoded decoded = TextCodec::decode(bytes);
-        if (SiteSearch::hashOf(decoded.utf8) != file.fingerprint.textHash) {
-            fail(changedSinceSearch());
-            continue;
-        }
-        const DocumentSearch::Found found =
-            search.findAll(decoded.utf8, &replacement, TextCodec::lineBreakBytes(decoded.lineBreak));
-        const Picked picked = pick(found, one.ranges);
-        if (picked.ranges.empty()) {
-            fail(changedSinceSearch());
-            continue;
-        }
-        const std::optional<QByteArray> encoded = TextCodec::encode(spliced(decoded.utf8, picked), decoded.encoding);
-        if (!encoded) {
-            fail(Texts::tr("il testo sostituito ha caratteri che la codifica del file (%1) non può scrivere: "
-                    "il file non è stato toccato.").arg(encodingName(decoded.encoding)));
-            continue;
-        }
-        if (const std::optional<QString> reason = DocumentFile::write(file.path, *encoded)) {
-            fail(*reason);
-            continue;
-        }
-        ++summary.files;
-        summary.matches += int(picked.ranges.size());
+        summary.add(file.path, pages && pages->isOpen(file.path)
+                                   ? replaceInPage(search, replacement, file, one.ranges, *pages)
+                                   : replaceInFile(search, replacement, file, one.ranges));
     }
     return summary;
 }
@@ -184,6 +208,9 @@ QString Summary::text(const QString &folder) const
             said += u'\n' + QDir::toNativeSeparators(name) + u": " + failure.reason;
         }
     }
+    if (notDone > 0)
+        said += u'\n' + (notDone == 1 ? Texts::tr("Sostituzione interrotta: un file non è stato toccato.")
+                                       : Texts::tr("Sostituzione interrotta: %1 file non sono stati toccati.").arg(notDone));
     return said;
 }
 

@@ -123,10 +123,13 @@ qsizetype lineBreaksIn(QByteArrayView text, qsizetype from, qsizetype to)
     return breaks;
 }
 
-std::vector<Match> matchesIn(QByteArrayView text, const DocumentSearch &search, size_t limit)
+std::vector<Match> matchesIn(QByteArrayView text, const DocumentSearch &search, size_t limit, QString *gaveUp)
 {
     std::vector<Match> found;
-    const std::vector<DocumentSearch::Match> matches = search.findAll(text).matches;
+    DocumentSearch::Found all = search.findAll(text);
+    if (gaveUp)
+        *gaveUp = std::move(all.error);
+    const std::vector<DocumentSearch::Match> &matches = all.matches;
     found.reserve(std::min(matches.size(), limit));
     int line = 1;
     qsizetype counted = 0;
@@ -157,8 +160,8 @@ FileResult searchFile(const QString &path, const DocumentSearch &search, const Q
     result.path = path;
     if (openText) {
         result.openPage = true;
-        result.matches = matchesIn(*openText, search, limit);
-        if (!result.matches.empty())
+        result.matches = matchesIn(*openText, search, limit, &result.gaveUp);
+        if (!result.matches.empty() || !result.gaveUp.isEmpty())
             result.fingerprint.textHash = hashOf(*openText);
         return result;
     }
@@ -192,8 +195,8 @@ FileResult searchFile(const QString &path, const DocumentSearch &search, const Q
         return result;
     }
     result.encoding = decoded.encoding;
-    result.matches = matchesIn(decoded.utf8, search, limit);
-    if (!result.matches.empty()) {
+    result.matches = matchesIn(decoded.utf8, search, limit, &result.gaveUp);
+    if (!result.matches.empty() || !result.gaveUp.isEmpty()) {
         result.fingerprint.size = status.st_size;
         result.fingerprint.modified = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
         result.fingerprint.bytesHash = hashOf(bytes);

@@ -60,6 +60,9 @@ struct FileResult
     std::vector<Match> matches;
     Skip skipped = Skip::None;
     QString reason;            // why it was skipped, in Italian
+    // Set, in Italian, when the regular expression engine gave up before the end of the text:
+    // the matches are then only those before where it stopped, and the file is not replaced.
+    QString gaveUp;
 };
 
 size_t hashOf(QByteArrayView bytes);
@@ -69,8 +72,10 @@ size_t hashOf(QByteArrayView bytes);
 FileResult searchFile(const QString &path, const DocumentSearch &search, const QByteArray *openText = nullptr,
                       size_t limit = size_t(-1));
 
-// The matches of search in text (UTF-8), with their lines.
-std::vector<Match> matchesIn(QByteArrayView text, const DocumentSearch &search, size_t limit = size_t(-1));
+// The matches of search in text (UTF-8), with their lines. gaveUp, when given, is told why the
+// search stopped before the end of the text, or emptied.
+std::vector<Match> matchesIn(QByteArrayView text, const DocumentSearch &search, size_t limit = size_t(-1),
+                             QString *gaveUp = nullptr);
 
 // The number of line breaks (CR LF, LF or CR, each counted once) that end in text[from, to).
 qsizetype lineBreaksIn(QByteArrayView text, qsizetype from, qsizetype to);

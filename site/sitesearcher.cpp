@@ -80,9 +80,15 @@ bool SiteSearcher::start(const SiteSearch::Query &query, const OpenPages *pages)
     run->query = query;
     if (run->query.patterns.isEmpty())
         run->query.patterns = SiteFiles::defaultPatterns();
+    // Only the pages of the site are copied: a large page open from elsewhere would cost its
+    // copy for nothing.
     if (pages) {
-        for (const QString &path : pages->paths())
-            run->openTexts.insert(SiteFiles::fileKey(path), pages->text(path).toByteArray());
+        const QString folderKey = SiteFiles::fileKey(query.folder);
+        for (const QString &path : pages->paths()) {
+            const QString key = SiteFiles::fileKey(path);
+            if (SiteFiles::isInside(key, folderKey))
+                run->openTexts.insert(key, pages->text(path).toByteArray());
+        }
     }
     run->clock.start();
     current = run;
@@ -165,7 +171,7 @@ void SiteSearcher::work(const std::shared_ptr<Run> &run)
             (result.skipped == SiteSearch::Skip::Binary ? summary.binary
              : result.skipped == SiteSearch::Skip::TooLarge ? summary.tooLarge : summary.unreadable) += 1;
             summary.skippedFiles.push_back(std::move(result));
-        } else if (!result.matches.empty()) {
+        } else if (!result.matches.empty() || !result.gaveUp.isEmpty()) {
             const size_t before = run->kept.fetch_add(result.matches.size());
             bool limited = false;
             if (before + result.matches.size() > matchLimit) {
@@ -179,8 +185,9 @@ void SiteSearcher::work(const std::shared_ptr<Run> &run)
                     ++run->summary.filesWithMatches;
                     run->summary.matches += int(result.matches.size());
                 }
+                run->summary.gaveUp += !result.gaveUp.isEmpty();
             }
-            if (!result.matches.empty())
+            if (!result.matches.empty() || !result.gaveUp.isEmpty())
                 post(run, [this, result = std::move(result)] { Q_EMIT found(result); });
             if (limited) {
                 // Enough: the rest of the site is not read.

@@ -30,6 +30,7 @@ public:
         int binary = 0;         // skipped: not text
         int tooLarge = 0;       // skipped: above SiteSearch::largestFile
         int unreadable = 0;     // skipped: could not be read
+        int gaveUp = 0;         // files the regular expression engine gave up on before their end
         bool cancelled = false;
         bool limited = false;   // stopped at matchLimit
         std::vector<SiteSearch::FileResult> skippedFiles;   // each with its reason
@@ -48,7 +49,7 @@ public:
     QString errorMessage() const { return error; }
 
 Q_SIGNALS:
-    // A file with matches.
+    // A file with matches, or one whose search the regular expression engine gave up on.
     void found(const SiteSearch::FileResult &file);
     // Files searched and skipped so far; sent a few times a second at most.
     void progress(int searched, int skipped);

@@ -2,6 +2,7 @@
 
 #include "openpages.h"
 #include "sitefiles.h"
+#include "sitereplacer.h"
 #include "treekeys.h"
 
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QSet>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -52,7 +54,7 @@ QLineEdit *field(const QString &accessibleName, const char *name, QWidget *paren
 } // namespace
 
 SiteSearchPane::SiteSearchPane(QWidget *parent)
-    : QWidget(parent), searcher(new SiteSearcher(this))
+    : QWidget(parent), searcher(new SiteSearcher(this)), replacer(new SiteReplacer(this))
 {
     setObjectName(QStringLiteral("siteSearchPane"));
     setAccessibleName(tr("Trova nei file"));
@@ -113,20 +115,26 @@ SiteSearchPane::SiteSearchPane(QWidget *parent)
     grid->addWidget(replaceLabel, 1, 0);
     grid->addWidget(replaceText, 1, 1);
     grid->addWidget(replaceButton, 1, 2);
+    // The folder and the kinds of file share a row, and the options follow: the pane lies
+    // under the documents, which keep most of the height.
+    auto *where = new QHBoxLayout;
+    where->addWidget(folderText, 3);
+    where->addWidget(browse);
+    where->addWidget(patternsLabel);
+    where->addWidget(patternsText, 2);
     grid->addWidget(folderLabel, 2, 0);
-    grid->addWidget(folderText, 2, 1);
-    grid->addWidget(browse, 2, 2);
-    grid->addWidget(patternsLabel, 3, 0);
-    grid->addWidget(patternsText, 3, 1);
+    grid->addLayout(where, 2, 1, 1, 3);
     auto *options = new QHBoxLayout;
     options->addWidget(matchCase);
     options->addWidget(wholeWord);
     options->addWidget(regularExpression);
     options->addStretch(1);
+    grid->addLayout(options, 3, 1, 1, 3);
+    grid->setVerticalSpacing(2);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 2, 0, 0);
+    layout->setSpacing(2);
     layout->addLayout(grid);
-    layout->addLayout(options);
     layout->addWidget(progressBar);
     layout->addWidget(statusLabel);
     layout->addWidget(tree, 1);
@@ -141,6 +149,12 @@ SiteSearchPane::SiteSearchPane(QWidget *parent)
     connect(searcher, &SiteSearcher::found, this, &SiteSearchPane::addFile);
     connect(searcher, &SiteSearcher::progress, this, &SiteSearchPane::showProgress);
     connect(searcher, &SiteSearcher::finished, this, &SiteSearchPane::showFinished);
+    connect(replacer, &SiteReplacer::progress, this, [this](int done, int total) {
+        progressBar->setRange(0, total);
+        progressBar->setValue(done);
+        statusLabel->setText(tr("Sostituzione in corso… %1 file scritti su %2.").arg(done).arg(total));
+    });
+    connect(replacer, &SiteReplacer::finished, this, &SiteSearchPane::showReplaced);
     connect(tree, &QTreeWidget::itemDoubleClicked, this, &SiteSearchPane::activate);
     onReturnKey(tree, [this](QTreeWidgetItem *item) { activate(item); });
 }
@@ -199,6 +213,9 @@ void SiteSearchPane::chooseFolder()
 
 bool SiteSearchPane::search()
 {
+    // What is being written was found by the search shown.
+    if (replacer->isRunning())
+        return false;
     SiteSearch::Query next;
     next.folder = folder();
     next.patterns = SiteFiles::parsePatterns(patternsText->text());
@@ -208,6 +225,7 @@ bool SiteSearchPane::search()
     next.options.regularExpression = regularExpression->isChecked();
     tree->clear();
     files.clear();
+    stoppedSearch.clear();
     replaceButton->setEnabled(false);
     if (!searcher->start(next, pages)) {
         statusLabel->setText(searcher->errorMessage());
@@ -217,19 +235,32 @@ bool SiteSearchPane::search()
     }
     query = next;
     statusLabel->setText(tr("Ricerca in corso…"));
+    progressBar->setRange(0, 0);
     progressBar->show();
     cancelButton->setEnabled(true);
     return true;
 }
 
+void SiteSearchPane::showIdle()
+{
+    progressBar->hide();
+    cancelButton->setEnabled(false);
+    searchButton->setEnabled(true);
+    replaceButton->setEnabled(replacing && !files.empty());
+}
+
 void SiteSearchPane::cancel()
 {
+    if (replacer->isRunning()) {
+        // The file being written is finished; the summary comes then.
+        replacer->cancel();
+        cancelButton->setEnabled(false);
+        return;
+    }
     if (!searcher->isRunning())
         return;
     searcher->cancel();
-    progressBar->hide();
-    cancelButton->setEnabled(false);
-    replaceButton->setEnabled(replacing && !files.empty());
+    showIdle();
     const int matches = std::accumulate(files.begin(), files.end(), 0, [](int n, const SiteSearch::FileResult &f) {
         return n + int(f.matches.size());
     });
@@ -239,6 +270,11 @@ void SiteSearchPane::cancel()
 bool SiteSearchPane::isSearching() const
 {
     return searcher->isRunning();
+}
+
+bool SiteSearchPane::isReplacing() const
+{
+    return replacer->isRunning();
 }
 
 QString SiteSearchPane::status() const
@@ -263,7 +299,15 @@ void SiteSearchPane::addFile(const SiteSearch::FileResult &file)
     item->setData(0, matchRole, -1);
     if (kept.openPage)
         item->setText(1, tr("pagina aperta nel programma"));
-    if (replacing) {
+    // A file the search did not finish is listed, for what was found, but is not replaced.
+    const bool replaceable = replacing && kept.gaveUp.isEmpty();
+    if (!kept.gaveUp.isEmpty()) {
+        if (stoppedSearch.isEmpty())
+            stoppedSearch = kept.gaveUp;
+        item->setText(1, kept.gaveUp);
+        item->setToolTip(1, kept.gaveUp);
+    }
+    if (replaceable) {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
         item->setCheckState(0, Qt::Checked);
     }
@@ -276,7 +320,7 @@ void SiteSearchPane::addFile(const SiteSearch::FileResult &file)
         child->setText(1, match.lineText);
         child->setData(0, fileRole, index);
         child->setData(0, matchRole, int(m));
-        if (replacing) {
+        if (replaceable) {
             child->setFlags(child->flags() | Qt::ItemIsUserCheckable);
             child->setCheckState(0, Qt::Checked);
         }
@@ -312,9 +356,7 @@ void SiteSearchPane::showProgress(int searched, int skipped)
 
 void SiteSearchPane::showFinished(const SiteSearcher::Summary &summary)
 {
-    progressBar->hide();
-    cancelButton->setEnabled(false);
-    replaceButton->setEnabled(replacing && !files.empty());
+    showIdle();
     QString said = summary.matches == 0
         ? tr("Nessuna occorrenza in %1 file esaminati.").arg(summary.searched)
         : tr("%1 occorrenze in %2 file (%3 file esaminati).")
@@ -340,6 +382,12 @@ void SiteSearchPane::showFinished(const SiteSearcher::Summary &summary)
         }
         tree->addTopLevelItem(group);
     }
+    if (summary.gaveUp > 0) {
+        said += u' ' + (summary.gaveUp == 1 ? tr("%1 in un file.").arg(stoppedSearch)
+                                            : tr("%1 in %2 file.").arg(stoppedSearch).arg(summary.gaveUp));
+        if (replacing)
+            said += u' ' + (summary.gaveUp == 1 ? tr("Quel file non sarà cambiato.") : tr("Quei file non saranno cambiati."));
+    }
     if (summary.limited)
         said += u' ' + tr("La ricerca si è fermata a %1 occorrenze.").arg(SiteSearcher::matchLimit);
     statusLabel->setText(said);
@@ -361,13 +409,11 @@ void SiteSearchPane::activate(QTreeWidgetItem *item)
     Q_EMIT openMatch(file.path, match.line, match.start, match.end);
 }
 
-SiteReplace::Summary SiteSearchPane::replaceChosen()
+bool SiteSearchPane::replaceChosen()
 {
-    SiteReplace::Summary summary;
-    if (searcher->isRunning() || files.empty())
-        return summary;
+    if (searcher->isRunning() || replacer->isRunning() || files.empty())
+        return false;
     std::vector<SiteReplace::Chosen> chosen;
-    std::vector<QTreeWidgetItem *> items;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem *item = tree->topLevelItem(i);
         const int fileIndex = item->data(0, fileRole).toInt();
@@ -382,21 +428,35 @@ SiteReplace::Summary SiteSearchPane::replaceChosen()
             const SiteSearch::Match &match = one.file->matches[size_t(child->data(0, matchRole).toInt())];
             one.ranges.push_back({match.start, match.end});
         }
-        if (!one.ranges.empty()) {
+        if (!one.ranges.empty())
             chosen.push_back(std::move(one));
-            items.push_back(item);
-        }
     }
-    summary = SiteReplace::apply(query, replaceText->text(), chosen, pages);
-    // What was replaced is found no more: its file leaves the list; a file that failed stays.
-    for (size_t i = 0; i < chosen.size(); ++i) {
-        const bool failed = std::any_of(summary.failed.begin(), summary.failed.end(),
-                                        [&](const SiteReplace::Failure &f) { return f.path == chosen[i].file->path; });
-        if (!failed)
-            delete items[i];
+    if (chosen.empty())
+        return false;
+    if (!replacer->start(query, replaceText->text(), chosen, pages))
+        return false;
+    statusLabel->setText(tr("Sostituzione in corso…"));
+    progressBar->setRange(0, 0);
+    progressBar->show();
+    cancelButton->setEnabled(true);
+    searchButton->setEnabled(false);
+    replaceButton->setEnabled(false);
+    return true;
+}
+
+void SiteSearchPane::showReplaced(const SiteReplace::Summary &summary)
+{
+    // What was replaced is found no more: its file leaves the list; a file that failed, or was
+    // left when the replacing was called off, stays.
+    const QSet<QString> changed(summary.changed.begin(), summary.changed.end());
+    for (int i = tree->topLevelItemCount(); i-- > 0;) {
+        QTreeWidgetItem *item = tree->topLevelItem(i);
+        const int fileIndex = item->data(0, fileRole).toInt();
+        if (fileIndex >= 0 && changed.contains(files[size_t(fileIndex)].path))
+            delete item;
     }
+    showIdle();
     replaceButton->setEnabled(false);
     statusLabel->setText(summary.text(query.folder));
     Q_EMIT replaced(summary);
-    return summary;
 }

@@ -4,6 +4,8 @@
 #include "sitesearch.h"
 #include "sitesearcher.h"
 
+class SiteReplacer;
+
 #include <QWidget>
 
 #include <deque>
@@ -20,7 +22,8 @@ class QTreeWidgetItem;
 // "Trova nei file" and "Sostituisci nei file": the query (what, in which folder, in which
 // files, how), and the results under it by file, each match with its line. A double click on
 // a match asks for its file to be opened with the match selected. With the replacement row
-// shown, every match has a check box: "Sostituisci" replaces the ones ticked.
+// shown, every match has a check box: "Sostituisci" replaces the ones ticked, the files not
+// open in the program away from the user interface, with its progress and "Annulla".
 class SiteSearchPane : public QWidget
 {
     Q_OBJECT
@@ -34,7 +37,7 @@ public:
     // Shows the pane for finding, or for finding and replacing, in folder (when not empty).
     void showFind(const QString &folder = QString());
     void showReplace(const QString &folder = QString());
-    bool isReplacing() const { return replacing; }
+    bool showsReplace() const { return replacing; }
 
     QString folder() const;
     void setFolder(const QString &folder);
@@ -43,10 +46,14 @@ public:
     // Starts the search the pane's fields describe; false when it cannot start (the reason is
     // shown in the pane).
     bool search();
+    // Cancels the search or the replacing going on.
     void cancel();
     bool isSearching() const;
-    // Replaces the matches ticked; what was done is shown in the pane and returned.
-    SiteReplace::Summary replaceChosen();
+    // Starts replacing the matches ticked; false when there is nothing to replace or a search
+    // or another replacing is going on. What was done is shown in the pane at the end, and
+    // replaced() sent.
+    bool replaceChosen();
+    bool isReplacing() const;
 
     QString status() const;
     // The files with matches found so far, in the order they were found.
@@ -66,14 +73,19 @@ private:
     void addFile(const SiteSearch::FileResult &file);
     void showProgress(int searched, int skipped);
     void showFinished(const SiteSearcher::Summary &summary);
+    void showReplaced(const SiteReplace::Summary &summary);
+    // The buttons as they are when neither a search nor a replacing goes on.
+    void showIdle();
     void activate(QTreeWidgetItem *item);
     QString shownPath(const QString &path) const;
 
     SiteSearcher *searcher;
+    SiteReplacer *replacer;
     OpenPages *pages = nullptr;
     bool replacing = false;
     SiteSearch::Query query;         // of the results shown
     QString replacement;
+    QString stoppedSearch;           // why the engine gave up, in the first file it did
     std::deque<SiteSearch::FileResult> files;   // stable addresses: items point at them
 
     QLineEdit *findText;

@@ -133,12 +133,15 @@ void AccessibleNamesTest::mainWindow()
     // The find bar with its replacement row, and the findings of the HTML check, are up.
     trigger("replace");
     trigger("checkhtml");
+    // The replacing in files and the outline of the page too.
+    trigger("replaceinfiles");
+    trigger("outline");
     auto *findings = window->findChild<QTreeView *>(QStringLiteral("checkFindings"));
     QVERIFY(findings);
     QTRY_VERIFY(findings->model()->rowCount() > 0);
     QVERIFY(findings->isVisible());
     for (const char *name : {"Drive1", "Dir1", "File1", "File2", "checkFindings", "findText", "replaceText",
-                             "closeFindBar"}) {
+                             "closeFindBar", "siteFindText", "siteReplaceText", "siteSearchResults", "outlineTree"}) {
         auto *control = window->findChild<QWidget *>(QLatin1StringView(name));
         QVERIFY2(control && control->isVisible(), name);
     }

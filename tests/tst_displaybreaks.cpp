@@ -525,7 +525,9 @@ void DisplayBreaksTest::editsMatchThePlainComponent()
     DocumentEditor editor;
     QCOMPARE(editor.loadFile(path), std::nullopt);
     QVERIFY(editor.hasDisplayBreaks());
+    // The plain component neither completes nor indents what is typed.
     editor.setCompletion(false);
+    editor.setAutoIndent(false);
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     editor.giveFocus();

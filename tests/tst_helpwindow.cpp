@@ -2,6 +2,7 @@
 // virtual display, with its links, its history and its keys; links to the web go to the
 // desktop's web browser, never to the program that opens HTML files.
 
+#include "documenteditor.h"
 #include "fakedesktop.h"
 #include "helppage.h"
 #include "helpwindow.h"
@@ -64,6 +65,7 @@ private Q_SLOTS:
     void linksBetweenPagesAndToTheWeb();
     void missingPageSaysSo();
     void pageProcessKilledClosesTheWindow();
+    void keysTypedInTheDocumentStayThere();
 
 private:
     std::unique_ptr<QTemporaryDir> config;
@@ -261,6 +263,40 @@ void HelpWindowTest::pageProcessKilledClosesTheWindow()
     QTRY_COMPARE(shownWindows(QStringLiteral("HelpWindow")).size(), 1);
     view = shownWindows(QStringLiteral("HelpWindow")).constFirst()->findChild<QWebEngineView *>();
     QTRY_VERIFY_WITH_TIMEOUT(shownText(view).contains(QStringLiteral("Sommario")), engineTimeout);
+}
+
+void HelpWindowTest::keysTypedInTheDocumentStayThere()
+{
+    openWindow();
+    trigger("help");
+    QTRY_COMPARE(shownWindows(QStringLiteral("HelpWindow")).size(), 1);
+    QPointer<QWidget> help = shownWindows(QStringLiteral("HelpWindow")).constFirst();
+    auto *view = help->findChild<QWebEngineView *>();
+    QTRY_VERIFY_WITH_TIMEOUT(shownText(view).contains(QStringLiteral("Sommario")), engineTimeout);
+    const QUrl page = view->url();
+
+    // Back to the main window, the help window open beside it: the keys the help window answers
+    // when it is the active one are the main window's, on the tab strip as in the document.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QWindow *typing = window->windowHandle();
+    workspace()->tabStrip()->setFocus();
+    QTest::keyClick(typing, Qt::Key_Left, Qt::AltModifier);
+    QTest::keyClick(typing, Qt::Key_Escape);
+    QVERIFY(help && help->isVisible());
+    DocumentEditor *editor = workspace()->activeEditor();
+    editor->giveFocus();
+    QTest::keyClick(typing, 'a');
+    QTest::keyClick(typing, Qt::Key_Escape);
+    QTest::keyClick(typing, Qt::Key_Left, Qt::AltModifier);
+    QTest::keyClick(typing, Qt::Key_Right, Qt::AltModifier);
+    QTest::keyClick(typing, Qt::Key_End);
+    QTest::keyClick(typing, Qt::Key_Tab);
+    QTest::keyClick(typing, 'b');
+    QCOMPARE(editor->text(), QStringLiteral("a\tb"));
+    QVERIFY(editor->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(help && help->isVisible());
+    QCOMPARE(view->url(), page);
 }
 
 QTEST_MAIN(HelpWindowTest)

@@ -32,6 +32,7 @@ private Q_SLOTS:
 
     void findingsListedMarkedAndJumpedTo();
     void marksFollowDisplayCuts();
+    void doubleClickJumpsOnce();
     void marksAllGoEvenTwoOnALine();
     void cancelDropsTheCheck();
     void cancelStopsTheWork();
@@ -98,6 +99,45 @@ void HtmlCheckPaneTest::findingsListedMarkedAndJumpedTo()
     window->findChild<QPushButton *>(QStringLiteral("closeCheck"))->click();
     QVERIFY(pane->isHidden());
     QVERIFY(!(view->SendScintilla(QsciScintillaBase::SCI_MARKERGET, 3) & (1 << 1)));
+}
+
+// A double click starts as a click, which jumps; the double click that ends it is no second
+// jump: the caret moved in between stays where it went.
+void HtmlCheckPaneTest::doubleClickJumpsOnce()
+{
+    DocumentEditor *editor = window->workspace()->codice(1);
+    const QString page = QStringLiteral("<!DOCTYPE html>\r\n<html><head><title>Prova</title></head>\r\n<body>\r\n"
+                                        "<p>uno <zork>due</zork></p>\r\n</body></html>\r\n");
+    editor->setText(page);
+    trigger("checkhtml");
+    QTRY_VERIFY(status().contains(QStringLiteral("segnalazion")));
+    QTreeWidget *list = findings();
+    QTreeWidgetItem *zork = nullptr;
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        if (list->topLevelItem(row)->text(2).contains(QStringLiteral("<zork>")))
+            zork = list->topLevelItem(row);
+    QVERIFY(zork);
+    const int at = int(page.indexOf(QStringLiteral("<zork>")));
+    editor->setSelStart(0);
+    list->scrollToItem(zork);
+    const QPoint where = list->visualItemRect(zork).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, where);
+    QCOMPARE(editor->selStart(), at);
+    QTest::keyClick(editor->focusProxy() ? editor->focusProxy() : editor, Qt::Key_Right);
+    QCOMPARE(editor->selStart(), at + 1);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, where);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, where);
+    QCOMPARE(editor->selStart(), at + 1);
+    // A whole double click, as the window system sends it, ends with the caret at the finding
+    // and the keyboard in the editor.
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, list->viewport()->mapTo(window.get(), where));
+    QCOMPARE(editor->selStart(), at);
+    QVERIFY(editor->hasFocus() || QApplication::focusWidget() == editor->focusProxy());
+    // Return on a finding jumps, as a click does.
+    list->setCurrentItem(zork);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(editor->selStart(), at);
 }
 
 void HtmlCheckPaneTest::marksAllGoEvenTwoOnALine()
@@ -213,7 +253,9 @@ void HtmlCheckPaneTest::cancelStopsTheWork()
         tag += " a" + QByteArray::number(i) + "=1";
     DocumentEditor *editor = window->workspace()->codice(1);
     editor->setUtf8(QByteArray("<html><head><title>t</title></head><body>" + tag + ">x</p></body></html>"));
-    QTRY_VERIFY(workersIdle());
+    // Before the check, whatever else starts with a window (the file pane's folder reader, the
+    // journal's first write) must have finished; on a busy machine that can take a while.
+    QTRY_VERIFY_WITH_TIMEOUT(workersIdle(), 60000);
     const qint64 idleTicks = workers().ticks;
     trigger("checkhtml");
     QVERIFY(window->htmlCheckPane()->isChecking());

@@ -6,6 +6,8 @@
 #include "documenteditor.h"
 #include "htmlcheckpane.h"
 #include "mainwindow.h"
+#include "stylesheeteditor.h"
+#include "stylesheetmarkup.h"
 #include "tablemarkup.h"
 #include "tablewizard.h"
 #include "testsupport.h"
@@ -89,6 +91,7 @@ private Q_SLOTS:
     void startUp_data();
     void startUp();
     void tableColoursInEnglish();
+    void styleSheetColoursInEnglish();
 };
 
 void LanguagesTest::translationFor_data()
@@ -190,6 +193,29 @@ void LanguagesTest::tableColoursInEnglish()
     QCOMPARE(initial, QStringLiteral("Transparent"));
     QCOMPARE(red, QStringLiteral("Red"));
     QVERIFY2(markup.startsWith(QStringLiteral("<TABLE BGCOLOR=\"FF0000\" COLOR=\"0000FF\">")), qPrintable(markup));
+}
+
+// The style sheet editor offers its colours by their English names too, starts from its English
+// defaults, and a colour picked or typed by either name gives its colour.
+void LanguagesTest::styleSheetColoursInEnglish()
+{
+    Quillora::installTranslations({QStringLiteral("en-GB")});
+    StyleSheetEditor editor({});
+    auto *text = editor.findChild<QComboBox *>(QStringLiteral("Combo3"));
+    auto *background = editor.findChild<QComboBox *>(QStringLiteral("Combo5"));
+    const QString initialText = text->currentText();
+    const QString initialBackground = background->currentText();
+    const QString red = text->itemText(4);
+    const QString defaults = styleSheetMarkup(editor.options());
+    text->setCurrentIndex(4);
+    background->setEditText(QStringLiteral("Blu"));
+    const QString markup = styleSheetMarkup(editor.options());
+    Quillora::installTranslations({QStringLiteral("C")});
+    QCOMPARE(initialText, QStringLiteral("Black"));
+    QCOMPARE(initialBackground, QStringLiteral("White"));
+    QCOMPARE(red, QStringLiteral("Red"));
+    QVERIFY2(defaults.contains(QStringLiteral("color: #000000; background: #FFFFFF")), qPrintable(defaults));
+    QVERIFY2(markup.contains(QStringLiteral("color: #FF0000; background: #0000FF")), qPrintable(markup));
 }
 
 int main(int argc, char *argv[])

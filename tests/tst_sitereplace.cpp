@@ -3,9 +3,15 @@
 #include "sitefiles.h"
 #include "sitefixture.h"
 #include "sitereplace.h"
+#include "sitereplacer.h"
 #include "sitesearch.h"
 
 #include <QDateTime>
+#include <QSignalSpy>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Replacing the matches of a search in the files of a site: files not open keep their
 // encoding and line breaks and are written whole; open pages change in their editor as one
@@ -25,7 +31,11 @@ private Q_SLOTS:
     void openPageChangedAfterTheSearchIsLeftAlone();
     void failedWriteLeavesTheFileWhole();
     void unwritableCharacterLeavesTheFileWhole();
+    void expressionGivingUpLeavesTheFileWhole_data();
+    void expressionGivingUpLeavesTheFileWhole();
     void summarySaysWhatWasDone();
+    void replacerWritesTheFilesAndChangesTheOpenPages();
+    void pipeInAFilesPlaceIsNotWaitedFor();
 
 private:
     static SiteSearch::Query query(const QString &folder, const QString &pattern, bool expression = false);
@@ -270,6 +280,44 @@ void SiteReplaceTest::unwritableCharacterLeavesTheFileWhole()
     QCOMPARE(site.bytes("pagina.html"), before);
 }
 
+void SiteReplaceTest::expressionGivingUpLeavesTheFileWhole_data()
+{
+    QTest::addColumn<bool>("open");
+    QTest::newRow("closed file") << false;
+    QTest::newRow("open page") << true;
+}
+
+// Past the long run of letters the expression backtracks without end and the engine gives up:
+// the matches before the run are no reason to write a file the search did not finish.
+void SiteReplaceTest::expressionGivingUpLeavesTheFileWhole()
+{
+    QFETCH(bool, open);
+    SiteFixture site;
+    const QByteArray bold = QByteArray("<b>x</b>").repeated(10);
+    const QByteArray before = bold + QByteArray(30000, 'a') + bold;
+    const QString path = site.write("pagina.html", before);
+    const QString fine = site.write("breve.html", bold + "aac" + bold);
+    DocumentEditor editor;
+    QVERIFY(!editor.loadFile(path).has_value());
+    EditorPages pages([&editor, open] { return open ? QList<DocumentEditor *>{&editor} : QList<DocumentEditor *>{}; });
+    const SiteSearch::Query q = query(site.root(), QStringLiteral("<b>|a*a*a*a*a*c"), true);
+    const QByteArray pageText = editor.utf8().toByteArray();
+    const std::vector<SiteSearch::FileResult> files{search(q, path, open ? &pageText : nullptr), search(q, fine)};
+    const SiteReplace::Summary summary = SiteReplace::apply(q, QStringLiteral("<i>"), everything(files), &pages);
+    QCOMPARE(site.bytes("pagina.html"), before);
+    QCOMPARE(editor.utf8(), QByteArrayView(before));
+    QVERIFY(!editor.canUndo());
+    QCOMPARE(summary.failed.size(), size_t(1));
+    QCOMPARE(summary.failed.front().path, path);
+    QVERIFY2(summary.failed.front().reason.startsWith(
+                 QStringLiteral("L’espressione regolare è troppo complessa per questo testo: ricerca interrotta")),
+             qPrintable(summary.failed.front().reason));
+    // A file the expression can finish is replaced all the same.
+    QCOMPARE(summary.files, 1);
+    QCOMPARE(summary.matches, 21);
+    QCOMPARE(site.bytes("breve.html"), QByteArray("<i>x</b>").repeated(10) + "<i>" + QByteArray("<i>x</b>").repeated(10));
+}
+
 void SiteReplaceTest::summarySaysWhatWasDone()
 {
     SiteReplace::Summary summary;
@@ -285,6 +333,74 @@ void SiteReplaceTest::summarySaysWhatWasDone()
              QStringLiteral("3 occorrenze sostituite in 2 file.\nUn file non è stato cambiato:\nsub/a.html: è cambiato"));
     summary.failed.push_back({QStringLiteral("/sito/b.html"), QStringLiteral("non si può scrivere")});
     QVERIFY(summary.text(QStringLiteral("/sito")).contains(QStringLiteral("2 file non sono stati cambiati:\nsub/a.html: è cambiato\nb.html: non si può scrivere")));
+}
+
+// The replacing run away from the user interface: the open page changes at once, as one step
+// to undo; the file not open is written on the thread, and the summary comes at the end.
+void SiteReplaceTest::replacerWritesTheFilesAndChangesTheOpenPages()
+{
+    SiteFixture site;
+    const QString openPath = site.write("aperta.html", "<P>città</P>\r\n");
+    const QString closedPath = site.write("chiusa.html", "<P>citt\xE0</P>\n");   // Windows-1252
+    DocumentEditor editor;
+    QVERIFY(!editor.loadFile(openPath).has_value());
+    EditorPages pages([&editor] { return QList<DocumentEditor *>{&editor}; });
+    const SiteSearch::Query q = query(site.root(), QStringLiteral("città"));
+    const QByteArray pageText = editor.utf8().toByteArray();
+    const std::vector<SiteSearch::FileResult> files{search(q, openPath, &pageText), search(q, closedPath)};
+    SiteReplacer replacer;
+    QSignalSpy finished(&replacer, &SiteReplacer::finished);
+    QSignalSpy progress(&replacer, &SiteReplacer::progress);
+    const std::vector<SiteReplace::Chosen> chosen = everything(files);
+    QVERIFY(replacer.start(q, QStringLiteral("perché"), chosen, &pages));
+    QVERIFY(replacer.isRunning());
+    QCOMPARE(editor.text(), QStringLiteral("<P>perché</P>\r\n"));
+    // One run at a time.
+    QVERIFY(!replacer.start(q, QStringLiteral("no"), chosen, &pages));
+    QVERIFY(finished.wait(10000));
+    QVERIFY(!replacer.isRunning());
+    const auto summary = finished.first().first().value<SiteReplace::Summary>();
+    QCOMPARE(summary.files, 2);
+    QCOMPARE(summary.matches, 2);
+    QCOMPARE(summary.changed, (QStringList{openPath, closedPath}));
+    QCOMPARE(summary.notDone, 0);
+    QCOMPARE(site.bytes("chiusa.html"), QByteArray("<P>perch\xE9</P>\n"));
+    QCOMPARE(site.bytes("aperta.html"), QByteArray("<P>città</P>\r\n"));
+    QCOMPARE(progress.last(), (QList<QVariant>{1, 1}));
+    editor.undo();
+    QCOMPARE(editor.text(), QStringLiteral("<P>città</P>\r\n"));
+}
+
+// A named pipe put in a file's place after the search is no file to replace in: it is refused
+// at once, not opened to wait for a writer that never comes.
+void SiteReplaceTest::pipeInAFilesPlaceIsNotWaitedFor()
+{
+    SiteFixture site;
+    const QString path = site.write("pagina.html", "<P>città</P>\n");
+    const QString other = site.write("altra.html", "<P>città</P>\n");
+    const SiteSearch::Query q = query(site.root(), QStringLiteral("città"));
+    const std::vector<SiteSearch::FileResult> files{search(q, path), search(q, other)};
+    QVERIFY(QFile::remove(path));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    SiteReplacer replacer;
+    QSignalSpy finished(&replacer, &SiteReplacer::finished);
+    // Should the pipe be opened, a writer lets it go before the replacer waits for its thread.
+    const auto release = qScopeGuard([&path] {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    });
+    QVERIFY(replacer.start(q, QStringLiteral("paese"), everything(files), nullptr));
+    QVERIFY(finished.wait(5000));
+    const auto summary = finished.first().first().value<SiteReplace::Summary>();
+    QCOMPARE(summary.failed.size(), size_t(1));
+    QCOMPARE(summary.failed.front().path, path);
+    QVERIFY2(!summary.failed.front().reason.isEmpty(), "no reason");
+    QCOMPARE(summary.files, 1);
+    QCOMPARE(site.bytes("altra.html"), QByteArray("<P>paese</P>\n"));
+    struct stat status {};
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
 }
 
 QTEST_MAIN(SiteReplaceTest)

@@ -28,6 +28,9 @@ private Q_SLOTS:
     void nothingArrivesAfterACancel();
     void badQueryDoesNotStart_data();
     void badQueryDoesNotStart();
+    void expressionGivingUpIsReported();
+    void fileInsideFolder_data();
+    void fileInsideFolder();
 
 private:
     // Runs a search to its end; the files with matches by path relative to the site, and
@@ -338,6 +341,54 @@ void SiteSearchTest::badQueryDoesNotStart()
     QVERIFY(!searcher.start(q));
     QVERIFY(!searcher.isRunning());
     QVERIFY2(searcher.errorMessage().startsWith(message), qPrintable(searcher.errorMessage()));
+}
+
+// The engine gives up on a long run of letters: each file it gave up on is reported with why,
+// even one with no match before the run, so that no search passes for one that read it all.
+void SiteSearchTest::expressionGivingUpIsReported()
+{
+    SiteFixture runaway;
+    const QByteArray bold = QByteArray("<b>x</b>").repeated(10);
+    runaway.write("lunga.html", bold + QByteArray(30000, 'a') + bold);
+    runaway.write("sub/sola.html", QByteArray(30000, 'a') + bold);
+    runaway.write("breve.html", bold + "aac" + bold);
+    DocumentSearch::Options options;
+    options.regularExpression = true;
+    SiteSearch::Query q = query(QStringLiteral("<b>|a*a*a*a*a*c"), options);
+    q.folder = runaway.root();
+    const Outcome outcome = run(q);
+    QCOMPARE(outcome.files.size(), size_t(3));
+    const QString said = QStringLiteral("L’espressione regolare è troppo complessa per questo testo: ricerca interrotta");
+    QCOMPARE(outcome.files.at(QStringLiteral("lunga.html")).gaveUp, said);
+    QCOMPARE(outcome.files.at(QStringLiteral("lunga.html")).matches.size(), size_t(10));
+    QCOMPARE(outcome.files.at(QStringLiteral("sub/sola.html")).gaveUp, said);
+    QCOMPARE(outcome.files.at(QStringLiteral("sub/sola.html")).matches.size(), size_t(0));
+    QCOMPARE(outcome.files.at(QStringLiteral("breve.html")).gaveUp, QString());
+    QCOMPARE(outcome.files.at(QStringLiteral("breve.html")).matches.size(), size_t(21));
+    QCOMPARE(outcome.summary.gaveUp, 2);
+    QCOMPARE(outcome.summary.filesWithMatches, 2);
+    QCOMPARE(outcome.summary.matches, 31);
+}
+
+void SiteSearchTest::fileInsideFolder_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("in it") << "/sito/index.html" << "/sito" << true;
+    QTest::newRow("below it") << "/sito/sub/a.html" << "/sito" << true;
+    QTest::newRow("a folder of a longer name") << "/sito2/index.html" << "/sito" << false;
+    QTest::newRow("the folder itself") << "/sito" << "/sito" << false;
+    QTest::newRow("elsewhere") << "/altro/index.html" << "/sito" << false;
+    QTest::newRow("the root") << "/index.html" << "/" << true;
+}
+
+void SiteSearchTest::fileInsideFolder()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, folder);
+    QFETCH(bool, inside);
+    QCOMPARE(SiteFiles::isInside(file, folder), inside);
 }
 
 QTEST_MAIN(SiteSearchTest)

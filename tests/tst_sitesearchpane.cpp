@@ -28,6 +28,8 @@ private Q_SLOTS:
     void replacesTheTickedMatches();
     void replacesInAnOpenPage();
     void badQueryIsExplained();
+    void expressionGivingUpIsSaid();
+    void replacingCanBeCalledOff();
 
 private:
     template <typename T> T *child(const char *name) const
@@ -236,7 +238,8 @@ void SiteSearchPaneTest::replacesTheTickedMatches()
     type(child<QLineEdit>("siteReplaceText"), QStringLiteral("caffè"));
     QSignalSpy replaced(pane.get(), &SiteSearchPane::replaced);
     QTest::mouseClick(replace, Qt::LeftButton);
-    QCOMPARE(replaced.size(), 1);
+    // The files are written away from the user interface; the summary comes at the end.
+    QTRY_COMPARE(replaced.size(), 1);
     QCOMPARE(pane->status(), QStringLiteral("3 occorrenze sostituite in 3 file."));
     QCOMPARE(site->bytes("index.html"), QByteArray("<P>Benvenuti</P>\r\n<P>Il nostro caffè</P>\r\n<P>negozio aperto</P>\r\n"));
     QCOMPARE(site->bytes("sub/orari.htm"), QByteArray("<P>Orari del caffè</P>\n"));
@@ -258,7 +261,11 @@ void SiteSearchPaneTest::replacesInAnOpenPage()
     QTRY_VERIFY(!pane->isSearching());
     QCOMPARE(tree()->topLevelItem(0)->text(1), QStringLiteral("pagina aperta nel programma"));
     QTest::keyClicks(child<QLineEdit>("siteReplaceText"), QStringLiteral("bar"));
+    QSignalSpy replaced(pane.get(), &SiteSearchPane::replaced);
     QTest::mouseClick(child<QPushButton>("siteReplaceButton"), Qt::LeftButton);
+    // The open page changes at once; the files are written away from the user interface.
+    QCOMPARE(editor.text(), QStringLiteral("<P>Benvenuti</P>\r\n<P>Il nostro bar</P>\r\n<P>bar aperto</P>\r\n"));
+    QTRY_COMPARE(replaced.size(), 1);
     QCOMPARE(pane->status(), QStringLiteral("4 occorrenze sostituite in 3 file."));
     QCOMPARE(editor.text(), QStringLiteral("<P>Benvenuti</P>\r\n<P>Il nostro bar</P>\r\n<P>bar aperto</P>\r\n"));
     QCOMPARE(site->bytes("index.html"), QByteArray("<P>Benvenuti</P>\r\n<P>Il nostro negozio</P>\r\n<P>negozio aperto</P>\r\n"));
@@ -275,6 +282,82 @@ void SiteSearchPaneTest::badQueryIsExplained()
     QVERIFY(!pane->isSearching());
     QVERIFY2(pane->status().startsWith(QStringLiteral("Espressione regolare non valida")), qPrintable(pane->status()));
     QCOMPARE(tree()->topLevelItemCount(), 0);
+}
+
+// The engine gives up on the long run of letters: the file is listed with what was found before
+// it and why the rest was not searched, and replacing leaves it alone.
+void SiteSearchPaneTest::expressionGivingUpIsSaid()
+{
+    const QByteArray bold = QByteArray("<b>x</b>").repeated(10);
+    const QByteArray runaway = bold + QByteArray(30000, 'a') + bold;
+    site->write("lunga.html", runaway);
+    site->write("breve.html", bold + "aac" + bold);
+    pane->showReplace(site->root());
+    QTest::mouseClick(child<QCheckBox>("siteRegularExpression"), Qt::LeftButton);
+    QLineEdit *patterns = child<QLineEdit>("sitePatterns");
+    patterns->clear();
+    QTest::keyClicks(patterns, QStringLiteral("lunga.html breve.html"));
+    searchFor(QStringLiteral("<b>|a*a*a*a*a*c"), site->root());
+    QTRY_VERIFY(!pane->isSearching());
+    const QString said = QStringLiteral("L’espressione regolare è troppo complessa per questo testo: ricerca interrotta");
+    QVERIFY2(pane->status().contains(said), qPrintable(pane->status()));
+    QCOMPARE(topLevelTexts(), (QStringList{"breve.html (21)", "lunga.html (10)"}));
+    QTreeWidgetItem *stopped = tree()->topLevelItem(1);
+    QVERIFY2(stopped->text(1).startsWith(said), qPrintable(stopped->text(1)));
+    // Nothing of it can be ticked for replacing.
+    QVERIFY(!stopped->data(0, Qt::CheckStateRole).isValid());
+    QVERIFY(!stopped->child(0)->data(0, Qt::CheckStateRole).isValid());
+    QCOMPARE(tree()->topLevelItem(0)->checkState(0), Qt::Checked);
+    QTest::keyClicks(child<QLineEdit>("siteReplaceText"), QStringLiteral("<i>"));
+    QSignalSpy replaced(pane.get(), &SiteSearchPane::replaced);
+    QTest::mouseClick(child<QPushButton>("siteReplaceButton"), Qt::LeftButton);
+    QTRY_COMPARE(replaced.size(), 1);
+    QCOMPARE(site->bytes("lunga.html"), runaway);
+    QCOMPARE(site->bytes("breve.html"), QByteArray("<i>x</b>").repeated(10) + "<i>" + QByteArray("<i>x</b>").repeated(10));
+    QCOMPARE(pane->status(), QStringLiteral("21 occorrenze sostituite in un file."));
+    QCOMPARE(topLevelTexts(), QStringList{"lunga.html (10)"});
+}
+
+// The files are written away from the user interface, so "Annulla" reaches the replacing while
+// it goes on: the file being written is finished, the others are left as they are and stay
+// in the list.
+void SiteSearchPaneTest::replacingCanBeCalledOff()
+{
+    SiteFixture many;
+    // A large page first, which keeps the writing busy for a while.
+    QByteArray large = "<P>negozio</P>\r\n";
+    while (large.size() < 16 * 1024 * 1024)
+        large += QByteArray("<P>Una riga qualunque del pagliaio, ripetuta per fare peso</P>\r\n").repeated(1000);
+    many.write("a.html", large);
+    for (int i = 0; i < 40; ++i)
+        many.write(QStringLiteral("b%1.html").arg(i, 2, 10, QChar(u'0')), "<P>negozio</P>\n");
+    pane->showReplace(many.root());
+    searchFor(QStringLiteral("negozio"), many.root());
+    QTRY_VERIFY(!pane->isSearching());
+    QCOMPARE(tree()->topLevelItemCount(), 41);
+    QTest::keyClicks(child<QLineEdit>("siteReplaceText"), QStringLiteral("bar"));
+    QSignalSpy replaced(pane.get(), &SiteSearchPane::replaced);
+    QTest::mouseClick(child<QPushButton>("siteReplaceButton"), Qt::LeftButton);
+    QVERIFY(pane->isReplacing());
+    QVERIFY(child<QProgressBar>("siteSearchProgress")->isVisible());
+    QVERIFY(!child<QPushButton>("siteSearchButton")->isEnabled());
+    QPushButton *cancel = child<QPushButton>("siteCancelButton");
+    QVERIFY(cancel->isEnabled());
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QVERIFY(!cancel->isEnabled());
+    QTRY_COMPARE(replaced.size(), 1);
+    QVERIFY(!pane->isReplacing());
+    QVERIFY(!child<QProgressBar>("siteSearchProgress")->isVisible());
+    QVERIFY(child<QPushButton>("siteSearchButton")->isEnabled());
+    const auto summary = replaced.first().first().value<SiteReplace::Summary>();
+    QVERIFY2(summary.notDone >= 1, qPrintable(pane->status()));
+    QCOMPARE(summary.files + summary.notDone, 41);
+    QVERIFY2(pane->status().contains(QStringLiteral("Sostituzione interrotta: ")), qPrintable(pane->status()));
+    QVERIFY(many.bytes("a.html").startsWith("<P>bar</P>\r\n"));
+    QCOMPARE(many.bytes("b39.html"), QByteArray("<P>negozio</P>\n"));
+    // What was left stays to be replaced.
+    QCOMPARE(tree()->topLevelItemCount(), summary.notDone);
+    QCOMPARE(tree()->topLevelItem(summary.notDone - 1)->text(0), QStringLiteral("b39.html (1)"));
 }
 
 QTEST_MAIN(SiteSearchPaneTest)

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void switchesAreStoredAndApplied_data();
     void switchesAreStoredAndApplied();
     void annullaChangesNothing();
+    void autoIndentSwitch();
 
 private:
     std::unique_ptr<QTemporaryDir> config;
@@ -117,6 +118,37 @@ void WritingAidsOptionsTest::annullaChangesNothing()
     DocumentEditor *editor = window.workspace()->codice(1);
     QTest::keyClicks(editor->focusProxy(), QStringLiteral("<B>"));
     QCOMPARE(editor->text(), QStringLiteral("<B>"));
+}
+
+void WritingAidsOptionsTest::autoIndentSwitch()
+{
+    QFile::remove(WritingAids::path());
+    const auto enterAfterIndentedLine = [](MainWindow &window, int slot) {
+        DocumentEditor *editor = window.workspace()->codice(slot);
+        editor->setText(QStringLiteral("  <li>"));
+        editor->setSelStart(6);
+        QTest::keyClick(editor->focusProxy(), Qt::Key_Return);
+        return editor->text();
+    };
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(enterAfterIndentedLine(window, 1), QStringLiteral("  <li>\r\n  "));
+    throughOptions(window, [](QWidget *w) {
+        auto *box = w->findChild<QCheckBox *>(QStringLiteral("autoIndent"));
+        const bool onAtFirst = box && box->isChecked();
+        if (box)
+            box->setChecked(false);
+        click(w, box ? "aidsOk" : "aidsCancel");
+        QTimer::singleShot(0, [] { click(QApplication::activeModalWidget(), "Command3"); });
+        QVERIFY(box);
+        QVERIFY(onAtFirst);
+    });
+    for (int slot : {1, 7})
+        QCOMPARE(enterAfterIndentedLine(window, slot), QStringLiteral("  <li>\r\n"));
+    QVERIFY(!WritingAids::load().autoIndent);
+    MainWindow next;
+    QCOMPARE(enterAfterIndentedLine(next, 2), QStringLiteral("  <li>\r\n"));
 }
 
 QTEST_MAIN(WritingAidsOptionsTest)

@@ -77,6 +77,123 @@ To work properly, though, all it needs is:
     </message>
 </context>
 <context>
+    <name>Artwork</name>
+    <message>
+        <source>L&apos;editor per l&apos;HTML scritto a mano</source>
+        <translation>The editor for hand-written HTML</translation>
+    </message>
+    <message>
+        <source>versione 1.00</source>
+        <translation>version 1.00</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserPathsDialog</name>
+    <message>
+        <source>Browser esterno</source>
+        <translation>External browser</translation>
+    </message>
+    <message>
+        <source>Percorso di Internet Explorer</source>
+        <translation>Path of Internet Explorer</translation>
+    </message>
+    <message>
+        <source>Percorso di Netscape Navigator</source>
+        <translation>Path of Netscape Navigator</translation>
+    </message>
+    <message>
+        <source>Cerca</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cerca Explorer</source>
+        <translation>Find Explorer</translation>
+    </message>
+    <message>
+        <source>Cerca Navigator</source>
+        <translation>Find Navigator</translation>
+    </message>
+</context>
+<context>
+    <name>ColourPalette</name>
+    <message>
+        <source>Inserisce %1</source>
+        <translation>Inserts %1</translation>
+    </message>
+    <message>
+        <source>Altri colori</source>
+        <translation>More colours</translation>
+    </message>
+    <message>
+        <source>Bianco</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Nero</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Rosso</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Blu</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Giallo</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Ciano</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Argento</source>
+        <translation>Silver</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Bordeaux</source>
+        <translation>Maroon</translation>
+    </message>
+    <message>
+        <source>Blu marino</source>
+        <translation>Navy blue</translation>
+    </message>
+    <message>
+        <source>Lilla</source>
+        <translation>Lilac</translation>
+    </message>
+    <message>
+        <source>Lavanda</source>
+        <translation>Lavender</translation>
+    </message>
+    <message>
+        <source>Arancione</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Grigio</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Verde petrolio</source>
+        <translation>Teal</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Uso: %1 [opzioni] [file...]</source>
@@ -140,6 +257,245 @@ To work properly, though, all it needs is:
     </message>
 </context>
 <context>
+    <name>Commands</name>
+    <message>
+        <source>Table Wizard</source>
+        <translation>&amp;Table Wizard</translation>
+    </message>
+    <message>
+        <source>Frame Wizard</source>
+        <translation>&amp;Frame Wizard</translation>
+    </message>
+    <message>
+        <source>Editor di liste</source>
+        <translation>&amp;List Editor</translation>
+    </message>
+    <message>
+        <source>Editor di commenti</source>
+        <translation>&amp;Comment Editor</translation>
+    </message>
+    <message>
+        <source>Javascript</source>
+        <translation>&amp;Javascript</translation>
+    </message>
+    <message>
+        <source>VB Script</source>
+        <translation>&amp;VB Script</translation>
+    </message>
+    <message>
+        <source>Editor di fogli di stile (CSS)</source>
+        <translation>&amp;Style Sheet Editor (CSS)</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Help on line</source>
+        <translation>Online help</translation>
+    </message>
+    <message>
+        <source>Scorciatoie via tastiera</source>
+        <translation>&amp;Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Informazioni su...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Controlla HTML</source>
+        <translation>C&amp;heck HTML</translation>
+    </message>
+    <message>
+        <source>Immagine da file…</source>
+        <translation>I&amp;mage from file…</translation>
+    </message>
+    <message>
+        <source>Anteprima dal vivo</source>
+        <translation>&amp;Live preview</translation>
+    </message>
+    <message>
+        <source>Anteprima</source>
+        <translation>Pre&amp;view</translation>
+    </message>
+    <message>
+        <source>Anteprima nel browser esterno</source>
+        <translation>Preview in external &amp;browser</translation>
+    </message>
+    <message>
+        <source>Internet Explorer</source>
+        <translation>&amp;Internet Explorer</translation>
+    </message>
+    <message>
+        <source>Netscape Navigator</source>
+        <translation>&amp;Netscape Navigator</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Stampa codice HTML</source>
+        <translation>Print HTML code</translation>
+    </message>
+    <message>
+        <source>Anteprima di stampa</source>
+        <translation>Print previe&amp;w</translation>
+    </message>
+    <message>
+        <source>Esporta in PDF…</source>
+        <translation>&amp;Export as PDF…</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Documenti recenti</source>
+        <translation>&amp;Recent documents</translation>
+    </message>
+    <message>
+        <source>Opzioni</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>Ripeti</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Seleziona tutto</source>
+        <translation>Select &amp;all</translation>
+    </message>
+    <message>
+        <source>Taglia</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Incolla</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Trova…</source>
+        <translation>&amp;Find…</translation>
+    </message>
+    <message>
+        <source>Trova successivo</source>
+        <translation>Find &amp;next</translation>
+    </message>
+    <message>
+        <source>Trova precedente</source>
+        <translation>Find pre&amp;vious</translation>
+    </message>
+    <message>
+        <source>Sostituisci…</source>
+        <translation>R&amp;eplace…</translation>
+    </message>
+    <message>
+        <source>Vai alla riga…</source>
+        <translation>&amp;Go to line…</translation>
+    </message>
+    <message>
+        <source>Nuovo documento HTML</source>
+        <translation>&amp;New HTML document</translation>
+    </message>
+    <message>
+        <source>Apri documento HTML</source>
+        <translation>&amp;Open HTML document</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Salva documento</source>
+        <translation>Save document</translation>
+    </message>
+    <message>
+        <source>Salva con nome</source>
+        <translation>Save &amp;as</translation>
+    </message>
+    <message>
+        <source>Chiudi documento</source>
+        <translation>&amp;Close document</translation>
+    </message>
+    <message>
+        <source>Grassetto</source>
+        <translation>&amp;Bold</translation>
+    </message>
+    <message>
+        <source>Corsivo</source>
+        <translation>&amp;Italic</translation>
+    </message>
+    <message>
+        <source>Sottolineato</source>
+        <translation>&amp;Underline</translation>
+    </message>
+    <message>
+        <source>Testo centrato</source>
+        <translation>&amp;Centred text</translation>
+    </message>
+    <message>
+        <source>Paragrafo</source>
+        <translation>&amp;Paragraph</translation>
+    </message>
+    <message>
+        <source>Fine riga</source>
+        <translation>&amp;Line break</translation>
+    </message>
+    <message>
+        <source>Linea orizzontale</source>
+        <translation>&amp;Horizontal line</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>&amp;Inserisci</source>
+        <translation>&amp;Insert</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Struttura della pagina</source>
+        <translation>&amp;Outline of the page</translation>
+    </message>
+    <message>
+        <source>Trova nei file…</source>
+        <translation>Find in f&amp;iles…</translation>
+    </message>
+    <message>
+        <source>Sostituisci nei file…</source>
+        <translation>Replace in file&amp;s…</translation>
+    </message>
+    <message>
+        <source>Controlla collegamenti</source>
+        <translation>Check lin&amp;ks</translation>
+    </message>
+</context>
+<context>
     <name>CommentEditorDialog</name>
     <message>
         <source>Editor di commenti</source>
@@ -178,6 +534,83 @@ To work properly, though, all it needs is:
     </message>
 </context>
 <context>
+    <name>DocumentDialogs</name>
+    <message>
+        <source>Documenti HTML (*.htm )</source>
+        <translation>HTML documents (*.htm )</translation>
+    </message>
+    <message>
+        <source>Documenti HTML (*.html )</source>
+        <translation>HTML documents (*.html )</translation>
+    </message>
+    <message>
+        <source>Tutti i file(*.*)</source>
+        <translation>All files(*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentEditor</name>
+    <message>
+        <source>Righe molto lunghe: sono mostrate a capo dopo i tag (segno » nel margine). Questi a capo non fanno parte del testo e non vengono salvati.</source>
+        <translation>Very long lines: they are shown broken after their tags (» in the margin). These breaks are not part of the text and are not saved.</translation>
+    </message>
+    <message>
+        <source>Pagina molto grande: l&apos;a capo automatico riprende quando la pagina scende sotto i %1 MB.</source>
+        <translation>Very large page: automatic line wrapping resumes when the page is below %1 MB again.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFile</name>
+    <message>
+        <source>Il file è troppo grande: si possono aprire file fino a %1 MB.</source>
+        <translation>The file is too large: files of up to %1 MB can be opened.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentPrinter</name>
+    <message>
+        <source>Pagina %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Impossibile creare un file temporaneo: %1</source>
+        <translation>Cannot create a temporary file: %1</translation>
+    </message>
+    <message>
+        <source>Impossibile comporre le pagine del documento.</source>
+        <translation>Cannot lay out the pages of the document.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentSearch</name>
+    <message>
+        <source>Espressione regolare non valida: %1 (carattere %2)</source>
+        <translation>Invalid regular expression: %1 (character %2)</translation>
+    </message>
+    <message>
+        <source>L’espressione regolare è troppo complessa per questo testo: ricerca interrotta</source>
+        <translation>The regular expression is too complex for this text: search stopped</translation>
+    </message>
+</context>
+<context>
+    <name>EditorAccessible</name>
+    <message>
+        <source>Documento HTML</source>
+        <translation>HTML document</translation>
+    </message>
+</context>
+<context>
+    <name>EditorOptions</name>
+    <message>
+        <source>Le scelte dell&apos;editor non si possono salvare in %1: %2</source>
+        <translation>The choices of the editor cannot be saved in %1: %2</translation>
+    </message>
+    <message>
+        <source>errore di scrittura</source>
+        <translation>write error</translation>
+    </message>
+</context>
+<context>
     <name>ExternalPreview</name>
     <message>
         <source>Impossibile avviare il browser</source>
@@ -196,6 +629,35 @@ the folder for temporary files is not available.</translation>
     <message>
         <source>Impossibile scrivere il file dell&apos;anteprima</source>
         <translation>Cannot write the preview file</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>Troppi documenti già aperti, chiuderne qualcuno e riprovare</source>
+        <translation>Too many documents already open: close some and try again</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire il file</source>
+        <translation>Cannot open the file</translation>
+    </message>
+    <message>
+        <source>Il file sembra binario. Aprirlo comunque?</source>
+        <translation>The file looks binary. Open it anyway?</translation>
+    </message>
+    <message>
+        <source>Il documento contiene caratteri che la codifica del file (Windows-1252) non può rappresentare.
+Salvarlo in UTF-8?</source>
+        <translation>The document contains characters that the file&apos;s encoding (Windows-1252) cannot represent.
+Save it in UTF-8?</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare il file</source>
+        <translation>Cannot save the file</translation>
+    </message>
+    <message>
+        <source>Il documento %1 è stato modificato, si desidera salvarlo ?</source>
+        <translation>The document %1 has been changed. Do you want to save it?</translation>
     </message>
 </context>
 <context>
@@ -251,6 +713,127 @@ the folder for temporary files is not available.</translation>
     <message>
         <source>Permesso negato: non si hanno i diritti per scrivere nella cartella.</source>
         <translation>Permission denied: you may not write in the folder.</translation>
+    </message>
+</context>
+<context>
+    <name>FileListModel</name>
+    <message>
+        <source>Il nome di questo file non è scritto in UTF-8</source>
+        <translation>The name of this file is not written in UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>FilePane</name>
+    <message>
+        <source>Disco</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>Cartelle</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>Pagine HTML della cartella</source>
+        <translation>HTML pages in the folder</translation>
+    </message>
+    <message>
+        <source>Immagini della cartella</source>
+        <translation>Images in the folder</translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>Testo da cercare</source>
+        <translation>Text to find</translation>
+    </message>
+    <message>
+        <source>Sostituisci con</source>
+        <translation>Replace with</translation>
+    </message>
+    <message>
+        <source>Maiuscole/minuscole</source>
+        <translation>Match case</translation>
+    </message>
+    <message>
+        <source>Parola intera</source>
+        <translation>Whole word</translation>
+    </message>
+    <message>
+        <source>Espressione regolare</source>
+        <translation>Regular expression</translation>
+    </message>
+    <message>
+        <source>00000 di 00000 (ricominciato)</source>
+        <comment>the widest count the bar shows</comment>
+        <translation>00000 of 00000 (wrapped)</translation>
+    </message>
+    <message>
+        <source>Trova successivo</source>
+        <translation>Find next</translation>
+    </message>
+    <message>
+        <source>Trova precedente</source>
+        <translation>Find previous</translation>
+    </message>
+    <message>
+        <source>Sostituisci</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Sostituisci tutto</source>
+        <translation>Replace all</translation>
+    </message>
+    <message>
+        <source>Chiudi (Esc)</source>
+        <translation>Close (Esc)</translation>
+    </message>
+    <message>
+        <source>Chiudi la ricerca</source>
+        <translation>Close the search</translation>
+    </message>
+    <message>
+        <source>Trova:</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>Sostituisci con:</source>
+        <translation>Replace with:</translation>
+    </message>
+</context>
+<context>
+    <name>FindReplace</name>
+    <message>
+        <source>%1, nessuna sostituzione</source>
+        <translation>%1, nothing replaced</translation>
+    </message>
+    <message>
+        <source>1 sostituzione</source>
+        <translation>1 replacement</translation>
+    </message>
+    <message>
+        <source>%1 sostituzioni</source>
+        <translation>%1 replacements</translation>
+    </message>
+    <message>
+        <source>Nessuna corrispondenza</source>
+        <translation>No matches</translation>
+    </message>
+    <message>
+        <source>1 corrispondenza</source>
+        <translation>1 match</translation>
+    </message>
+    <message>
+        <source>%1 corrispondenze</source>
+        <translation>%1 matches</translation>
+    </message>
+    <message>
+        <source>%1 di %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source> (ricominciato da capo)</source>
+        <translation> (wrapped around)</translation>
     </message>
 </context>
 <context>
@@ -369,6 +952,25 @@ the folder for temporary files is not available.</translation>
     <message>
         <source>Avanti -&gt;</source>
         <translation>Next -&gt;</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>GoToLineDialog</name>
+    <message>
+        <source>Vai alla riga</source>
+        <translation>Go to line</translation>
+    </message>
+    <message>
+        <source>Numero di riga (da 1 a %1):</source>
+        <translation>Line number (1 to %1):</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Annulla</source>
@@ -823,6 +1425,53 @@ To read the help in a browser, give its path in the &quot;External browser&quot;
     </message>
 </context>
 <context>
+    <name>HtmlCheckPane</name>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Risultati del controllo HTML</source>
+        <translation>Results of the HTML check</translation>
+    </message>
+    <message>
+        <source>Riga</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Colonna</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>Messaggio</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Controllo dell’HTML in corso…</source>
+        <translation>Checking the HTML…</translation>
+    </message>
+    <message>
+        <source>Controllo annullato.</source>
+        <translation>Check cancelled.</translation>
+    </message>
+    <message>
+        <source>Nessun problema trovato.</source>
+        <translation>No problems found.</translation>
+    </message>
+    <message>
+        <source>1 segnalazione.</source>
+        <translation>1 finding.</translation>
+    </message>
+    <message>
+        <source>%1 segnalazioni.</source>
+        <translation>%1 findings.</translation>
+    </message>
+</context>
+<context>
     <name>HtmlChecker</name>
     <message>
         <source>Impossibile eseguire il controllo dell’HTML: il programma %1 non è installato (%2).</source>
@@ -835,6 +1484,63 @@ To read the help in a browser, give its path in the &quot;External browser&quot;
     <message>
         <source>Il controllo dell’HTML si è interrotto prima della fine.</source>
         <translation>The HTML check stopped before the end.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageInsertion</name>
+    <message>
+        <source>Immagine da file</source>
+        <translation>Image from file</translation>
+    </message>
+    <message>
+        <source>Il file %1 non è un’immagine che si possa leggere.</source>
+        <translation>The file %1 is not an image that can be read.</translation>
+    </message>
+</context>
+<context>
+    <name>JournalFolder</name>
+    <message>
+        <source>Un file occupa il suo posto o quello di una cartella che la contiene.</source>
+        <translation>A file stands in its place, or in the place of a folder that holds it.</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella %1: %2</source>
+        <translation>Cannot create the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella %1.</source>
+        <translation>Cannot create the folder %1.</translation>
+    </message>
+    <message>
+        <source>La cartella %1 è un collegamento simbolico: per sicurezza il programma non la usa.</source>
+        <translation>The folder %1 is a symbolic link: for safety the program does not use it.</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire la cartella %1.</source>
+        <translation>Cannot open the folder %1.</translation>
+    </message>
+    <message>
+        <source>La cartella %1 appartiene a un altro utente: per sicurezza il programma non la usa.</source>
+        <translation>The folder %1 belongs to another user: for safety the program does not use it.</translation>
+    </message>
+    <message>
+        <source>Altri utenti possono scrivere nella cartella %1: per sicurezza il programma non la usa.</source>
+        <translation>Other users can write in the folder %1: for safety the program does not use it.</translation>
+    </message>
+    <message>
+        <source>Impossibile creare il file %1.</source>
+        <translation>Cannot create the file %1.</translation>
+    </message>
+</context>
+<context>
+    <name>JournalKeeper</name>
+    <message>
+        <source>Impossibile tenere i file di recupero dei documenti non salvati. %1 Se il programma si fermasse all&apos;improvviso, le modifiche non salvate andrebbero perse: conviene salvare i documenti.</source>
+        <translation>Cannot keep the recovery files of unsaved documents. %1 If the program stopped suddenly, unsaved changes would be lost: it is best to save the documents.</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere i file di recupero dei documenti non salvati in %1. %2 Se il programma si fermasse all&apos;improvviso, le modifiche non salvate andrebbero perse: conviene salvare i documenti.</source>
+        <translation>Cannot write the recovery files of unsaved documents in %1. %2 If the program stopped suddenly, unsaved changes would be lost: it is best to save the documents.</translation>
     </message>
 </context>
 <context>
@@ -1061,6 +1767,24 @@ To read the help in a browser, give its path in the &quot;External browser&quot;
     </message>
 </context>
 <context>
+    <name>MainToolBar</name>
+    <message>
+        <source>Documento e modifica</source>
+        <translation>Document and editing</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Impossibile aprire il file</source>
+        <translation>Cannot open the file</translation>
+    </message>
+    <message>
+        <source>Il nome del file non è scritto in UTF-8: rinominarlo per aprirlo.</source>
+        <translation>The name of the file is not written in UTF-8: rename it to open it.</translation>
+    </message>
+</context>
+<context>
     <name>NavigationToolBar</name>
     <message>
         <source>Indietro</source>
@@ -1094,6 +1818,68 @@ To read the help in a browser, give its path in the &quot;External browser&quot;
         <source>Ricomincia ad editare</source>
         <translation>Resume editing</translation>
     </message>
+    <message>
+        <source>Torna a modificare il documento</source>
+        <translation>Go back to editing the document</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Opzioni</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Percorso dei Browser</source>
+        <translation>Browser Paths</translation>
+    </message>
+    <message>
+        <source>Aiuti alla scrittura</source>
+        <translation>Writing aids</translation>
+    </message>
+    <message>
+        <source>Scelta del font</source>
+        <translation>Choose the font</translation>
+    </message>
+    <message>
+        <source>Scelta della dimensione del font</source>
+        <translation>Choose the font size</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Anteprima di %1 di grandezza %2</source>
+        <translation>Preview of %1 at size %2</translation>
+    </message>
+    <message>
+        <source>La dimensione del font deve essere un numero positivo di punti, per esempio 8.</source>
+        <translation>The font size must be a positive number of points, for example 8.</translation>
+    </message>
+</context>
+<context>
+    <name>OutlineCommand</name>
+    <message>
+        <source>Struttura della pagina</source>
+        <translation>Outline of the page</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Chiudi la struttura della pagina</source>
+        <translation>Close the outline of the page</translation>
+    </message>
+    <message>
+        <source>La pagina supera %1 MB: la sua struttura non viene mostrata.</source>
+        <translation>The page is larger than %1 MB: its outline is not shown.</translation>
+    </message>
 </context>
 <context>
     <name>OutlinePane</name>
@@ -1113,6 +1899,73 @@ To read the help in a browser, give its path in the &quot;External browser&quot;
         <source>%1 (senza testo)</source>
         <translation>%1 (no text)</translation>
     </message>
+    <message>
+        <source>La pagina non ha titoli né elementi con un ID.</source>
+        <translation>The page has no headings and no elements with an ID.</translation>
+    </message>
+</context>
+<context>
+    <name>OutsideChanges</name>
+    <message>
+        <source>Il file %1 non si può leggere: non si può sapere se un altro programma lo abbia modificato dopo l&apos;apertura.
+
+%2
+
+Salvarlo comunque, sostituendolo?</source>
+        <translation>The file %1 cannot be read: there is no knowing whether another program has changed it since it was opened.
+
+%2
+
+Save it anyway, replacing it?</translation>
+    </message>
+    <message>
+        <source>Il file %1 è stato modificato da un altro programma dopo l&apos;apertura. Sovrascriverlo?</source>
+        <translation>The file %1 has been changed by another program since it was opened. Overwrite it?</translation>
+    </message>
+    <message>
+        <source>Il file %1 è stato cancellato o spostato da un altro programma. «Salva» lo scrive di nuovo.</source>
+        <translation>The file %1 has been deleted or moved by another program. “Save” writes it again.</translation>
+    </message>
+    <message>
+        <source>Il file %1 non si può più leggere.
+
+%2</source>
+        <translation>The file %1 can no longer be read.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Il file %1 è stato modificato da un altro programma. Ricaricarlo?</source>
+        <translation>The file %1 has been changed by another program. Reload it?</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire il file</source>
+        <translation>Cannot open the file</translation>
+    </message>
+</context>
+<context>
+    <name>OutsideFiles</name>
+    <message>
+        <source>Impossibile aprire il file</source>
+        <translation>Cannot open the file</translation>
+    </message>
+    <message numerus="yes">
+        <source>Impossibile aprire %n file:
+</source>
+        <translation>
+            <numerusform>Cannot open %n file:
+</numerusform>
+            <numerusform>Cannot open %n files:
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>e altri %n.</source>
+        <translation>
+            <numerusform>and %n more.</numerusform>
+            <numerusform>and %n more.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PageDialogs</name>
@@ -1127,6 +1980,13 @@ To read the help in a browser, give its path in the &quot;External browser&quot;
     <message>
         <source>Gli altri messaggi di questa pagina sono bloccati.</source>
         <translation>Further messages from this page are blocked.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewCommands</name>
+    <message>
+        <source>devi prima salvare il documento</source>
+        <translation>you must save the document first</translation>
     </message>
 </context>
 <context>
@@ -1150,6 +2010,181 @@ To read the help in a browser, give its path in the &quot;External browser&quot;
     <message>
         <source>il processo che mostra la pagina è terminato.</source>
         <translation>the process showing the page has ended.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>Anteprima di stampa - %1</source>
+        <translation>Print preview - %1</translation>
+    </message>
+    <message>
+        <source>documento</source>
+        <comment>the name of a PDF file of a page without a file</comment>
+        <translation>document</translation>
+    </message>
+    <message>
+        <source>Esporta in PDF</source>
+        <translation>Export as PDF</translation>
+    </message>
+    <message>
+        <source>Documenti PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Impossibile esportare il documento in PDF</source>
+        <translation>Cannot export the document as PDF</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Nessuna stampante disponibile</source>
+        <translation>No printer available</translation>
+    </message>
+    <message>
+        <source>Impossibile stampare il documento.</source>
+        <translation>Cannot print the document.</translation>
+    </message>
+</context>
+<context>
+    <name>Quillora</name>
+    <message>
+        <source>Nuovo documento</source>
+        <translation>New document</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFilesMenu</name>
+    <message>
+        <source>(nessun documento)</source>
+        <translation>(no documents)</translation>
+    </message>
+    <message>
+        <source>Svuota l&apos;elenco</source>
+        <translation>&amp;Clear the list</translation>
+    </message>
+    <message>
+        <source>Il file
+%1
+non esiste più ed è stato tolto dai documenti recenti.</source>
+        <translation>The file
+%1
+no longer exists and has been taken off the recent documents.</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryDialog</name>
+    <message>
+        <source>Recupero documenti</source>
+        <translation>Document recovery</translation>
+    </message>
+    <message>
+        <source>Il programma non è stato chiuso normalmente. Questi documenti non salvati possono essere recuperati:</source>
+        <translation>The program was not closed normally. These unsaved documents can be recovered:</translation>
+    </message>
+    <message>
+        <source>Documenti da recuperare</source>
+        <translation>Documents to recover</translation>
+    </message>
+    <message>
+        <source>Recupera</source>
+        <translation>Recover</translation>
+    </message>
+    <message>
+        <source>Scarta</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>%1
+ultima modifica: %2, %3</source>
+        <translation>%1
+last changed: %2, %3</translation>
+    </message>
+    <message>
+        <source>Il file di recupero è danneggiato: si recupera il testo fino all&apos;ultima modifica leggibile.</source>
+        <translation>The recovery file is damaged: the text is recovered up to the last readable change.</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>Impossibile leggere un file di recupero di un documento non salvato: non contiene un testo da recuperare. Il file si trova in:
+%1</source>
+        <translation>Cannot read a recovery file of an unsaved document: it holds no text to recover. The file is in:
+%1</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere %1 file di recupero di documenti non salvati: non contengono un testo da recuperare. I file si trovano in:
+%2</source>
+        <translation>Cannot read %1 recovery files of unsaved documents: they hold no text to recover. The files are in:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>un dispositivo a caratteri</source>
+        <translation>a character device</translation>
+    </message>
+    <message>
+        <source>un dispositivo a blocchi</source>
+        <translation>a block device</translation>
+    </message>
+    <message>
+        <source>una pipe con nome (FIFO)</source>
+        <translation>a named pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>un socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>un file speciale</source>
+        <translation>a special file</translation>
+    </message>
+    <message>
+        <source>Il percorso indica una cartella, non un file.</source>
+        <translation>The path names a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>Non è un file normale: è un collegamento simbolico a %1 (%2).</source>
+        <translation>Not a regular file: it is a symbolic link to %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Non è un file normale: è %1.</source>
+        <translation>Not a regular file: it is %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ScintillaView</name>
+    <message>
+        <source>Annulla</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>Ripeti</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Taglia</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Incolla</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Seleziona tutto</source>
+        <translation>Select a&amp;ll</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +2231,13 @@ To read the help in a browser, give its path in the &quot;External browser&quot;
     </message>
 </context>
 <context>
+    <name>SettingsFiles</name>
+    <message>
+        <source>Impossibile salvare le impostazioni</source>
+        <translation>Cannot save the settings</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>quillora: richiesta di un secondo avvio incompleta: %1 nomi annunciati, %2 letti</source>
@@ -1204,6 +2246,33 @@ To read the help in a browser, give its path in the &quot;External browser&quot;
     <message>
         <source>quillora: una richiesta di %1 byte da un secondo avvio è stata ignorata (al massimo %2)</source>
         <translation>quillora: a request of %1 bytes from a second start was ignored (at most %2)</translation>
+    </message>
+</context>
+<context>
+    <name>SiteCommands</name>
+    <message>
+        <source>Risultati sul sito</source>
+        <translation>Results for the site</translation>
+    </message>
+    <message>
+        <source>Trova nei file</source>
+        <translation>Find in files</translation>
+    </message>
+    <message>
+        <source>Controlla collegamenti</source>
+        <translation>Check links</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Chiudi i risultati sul sito</source>
+        <translation>Close the results for the site</translation>
+    </message>
+    <message>
+        <source>Sostituisci nei file</source>
+        <translation>Replace in files</translation>
     </message>
 </context>
 <context>
@@ -1247,6 +2316,18 @@ To read the help in a browser, give its path in the &quot;External browser&quot;
     <message>
         <source>UTF-8 con BOM</source>
         <translation>UTF-8 with BOM</translation>
+    </message>
+    <message>
+        <source>%1: il file non è stato toccato.</source>
+        <translation>%1: the file was left untouched.</translation>
+    </message>
+    <message>
+        <source>Sostituzione interrotta: un file non è stato toccato.</source>
+        <translation>Replacing stopped: one file was left untouched.</translation>
+    </message>
+    <message>
+        <source>Sostituzione interrotta: %1 file non sono stati toccati.</source>
+        <translation>Replacing stopped: %1 files were left untouched.</translation>
     </message>
 </context>
 <context>
@@ -1422,6 +2503,30 @@ To read the help in a browser, give its path in the &quot;External browser&quot;
         <source>La ricerca si è fermata a %1 occorrenze.</source>
         <translation>The search stopped at %1 occurrences.</translation>
     </message>
+    <message>
+        <source>Sostituzione in corso… %1 file scritti su %2.</source>
+        <translation>Replacing… %1 of %2 files written.</translation>
+    </message>
+    <message>
+        <source>%1 in un file.</source>
+        <translation>%1 in one file.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 file.</source>
+        <translation>%1 in %2 files.</translation>
+    </message>
+    <message>
+        <source>Quel file non sarà cambiato.</source>
+        <translation>That file will not be changed.</translation>
+    </message>
+    <message>
+        <source>Quei file non saranno cambiati.</source>
+        <translation>Those files will not be changed.</translation>
+    </message>
+    <message>
+        <source>Sostituzione in corso…</source>
+        <translation>Replacing…</translation>
+    </message>
 </context>
 <context>
     <name>SiteSearcher</name>
@@ -1435,10 +2540,140 @@ To read the help in a browser, give its path in the &quot;External browser&quot;
     </message>
 </context>
 <context>
+    <name>SpellUnderline</name>
+    <message>
+        <source>(nessun suggerimento)</source>
+        <translation>(no suggestions)</translation>
+    </message>
+    <message>
+        <source>Aggiungi al dizionario</source>
+        <translation>&amp;Add to dictionary</translation>
+    </message>
+</context>
+<context>
     <name>Speller</name>
     <message>
         <source>Il dizionario personale %1 non si può scrivere: %2</source>
         <translation>The personal dictionary %1 cannot be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>StyleSheetEditor</name>
+    <message>
+        <source>Editor di fogli di stile</source>
+        <translation>Style Sheet Editor</translation>
+    </message>
+    <message>
+        <source>Generale</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Scelta del font</source>
+        <translation>Choose the font</translation>
+    </message>
+    <message>
+        <source>Scelta della dimensione del font</source>
+        <translation>Choose the font size</translation>
+    </message>
+    <message>
+        <source>Peso del font</source>
+        <translation>Font weight</translation>
+    </message>
+    <message>
+        <source>Normale</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Grassetto</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Corsivo</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Colore</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Allineamento</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Centrato</source>
+        <translation>Centred</translation>
+    </message>
+    <message>
+        <source>A sinistra</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>A destra</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Spaziatura dei caratteri</source>
+        <translation>Character spacing</translation>
+    </message>
+    <message>
+        <source>Sfondo</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bianco</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Nero</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Ciano</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Rosso</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Giallo</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Blu</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Viola</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Marrone</source>
+        <translation>Brown</translation>
+    </message>
+    <message>
+        <source>Arancione</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Grigio</source>
+        <translation>Grey</translation>
     </message>
 </context>
 <context>
@@ -1561,6 +2796,217 @@ To read the help in a browser, give its path in the &quot;External browser&quot;
     </message>
 </context>
 <context>
+    <name>TagToolBar</name>
+    <message>
+        <source>Editor di Java Script</source>
+        <translation>Java Script &amp;Editor</translation>
+    </message>
+    <message>
+        <source>Solo tag</source>
+        <translation>&amp;Tag only</translation>
+    </message>
+    <message>
+        <source>Editor di VBscript</source>
+        <translation>VBscript &amp;Editor</translation>
+    </message>
+    <message>
+        <source>Immagine di sfondo</source>
+        <translation>Background image</translation>
+    </message>
+    <message>
+        <source>Colore di sfondo</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>Inserisci Suono</source>
+        <translation>Insert sound</translation>
+    </message>
+    <message>
+        <source>Nuovo paragrafo</source>
+        <translation>New paragraph</translation>
+    </message>
+    <message>
+        <source>Inserisci collegamento ipertestuale</source>
+        <translation>Insert hyperlink</translation>
+    </message>
+    <message>
+        <source>Inserisci immagine</source>
+        <translation>Insert image</translation>
+    </message>
+    <message>
+        <source>Torna a capo</source>
+        <translation>Line break</translation>
+    </message>
+    <message>
+        <source>Linea orizzontale</source>
+        <translation>Horizontal line</translation>
+    </message>
+    <message>
+        <source>Testo scorrevole</source>
+        <translation>Scrolling text</translation>
+    </message>
+    <message>
+        <source>Centra</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Paragrafo allineato a sinistra</source>
+        <translation>Left-aligned paragraph</translation>
+    </message>
+    <message>
+        <source>Paragrafo allineato a destra</source>
+        <translation>Right-aligned paragraph</translation>
+    </message>
+    <message>
+        <source>Lista numerata</source>
+        <translation>Numbered list</translation>
+    </message>
+    <message>
+        <source>Lista puntata</source>
+        <translation>Bulleted list</translation>
+    </message>
+    <message>
+        <source>Inserisci voce di lista</source>
+        <translation>Insert list item</translation>
+    </message>
+    <message>
+        <source>Header 1</source>
+        <translation>Heading 1</translation>
+    </message>
+    <message>
+        <source>Header 2</source>
+        <translation>Heading 2</translation>
+    </message>
+    <message>
+        <source>Header 3</source>
+        <translation>Heading 3</translation>
+    </message>
+    <message>
+        <source>Header 4</source>
+        <translation>Heading 4</translation>
+    </message>
+    <message>
+        <source>Header 5</source>
+        <translation>Heading 5</translation>
+    </message>
+    <message>
+        <source>Header 6</source>
+        <translation>Heading 6</translation>
+    </message>
+    <message>
+        <source>Carattere corsivo</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Carattere grassetto</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Carattere monospaziato</source>
+        <translation>Monospaced</translation>
+    </message>
+    <message>
+        <source>Carattere sottolineato</source>
+        <translation>Underlined</translation>
+    </message>
+    <message>
+        <source>Paragrafo preformattato</source>
+        <translation>Preformatted paragraph</translation>
+    </message>
+    <message>
+        <source>Colore del testo</source>
+        <translation>Text colour</translation>
+    </message>
+    <message>
+        <source>Inserisci tabella</source>
+        <translation>Insert table</translation>
+    </message>
+    <message>
+        <source>Colore di sfondo della tabella</source>
+        <translation>Table background colour</translation>
+    </message>
+    <message>
+        <source>Nuova fila</source>
+        <translation>New row</translation>
+    </message>
+    <message>
+        <source>Nuova cella</source>
+        <translation>New cell</translation>
+    </message>
+    <message>
+        <source>Ampiezza della cella</source>
+        <translation>Cell spacing</translation>
+    </message>
+    <message>
+        <source>Ampiezza degli spazi tra le celle</source>
+        <translation>Cell padding</translation>
+    </message>
+    <message>
+        <source>Documento con frame</source>
+        <translation>Frameset document</translation>
+    </message>
+    <message>
+        <source>Percorso del frame</source>
+        <translation>Frame source</translation>
+    </message>
+    <message>
+        <source>Inserisci JavaScript</source>
+        <translation>Insert JavaScript</translation>
+    </message>
+    <message>
+        <source>Inserisci script Visual Basic</source>
+        <translation>Insert Visual Basic script</translation>
+    </message>
+    <message>
+        <source>Inserisci stringa di testo</source>
+        <translation>Insert text field</translation>
+    </message>
+    <message>
+        <source>Inserisci lista</source>
+        <translation>Insert list box</translation>
+    </message>
+    <message>
+        <source>Inserisci pulsante di opzione</source>
+        <translation>Insert radio button</translation>
+    </message>
+    <message>
+        <source>Inserisci bottone reset</source>
+        <translation>Insert reset button</translation>
+    </message>
+    <message>
+        <source>Inserisci bottone invia</source>
+        <translation>Insert submit button</translation>
+    </message>
+    <message>
+        <source>Inserisci modulo</source>
+        <translation>Insert form</translation>
+    </message>
+    <message>
+        <source>Inserisci menu a tendina</source>
+        <translation>Insert drop-down list</translation>
+    </message>
+    <message>
+        <source>Inserisci riquadro di testo</source>
+        <translation>Insert text area</translation>
+    </message>
+    <message>
+        <source>Inserisci casella con segno di spunta</source>
+        <translation>Insert check box</translation>
+    </message>
+    <message>
+        <source>Pagina e paragrafo</source>
+        <translation>Page and paragraph</translation>
+    </message>
+    <message>
+        <source>Testo, tabelle, frame e script</source>
+        <translation>Text, tables, frames and scripts</translation>
+    </message>
+    <message>
+        <source>Moduli</source>
+        <translation>Forms</translation>
+    </message>
+</context>
+<context>
     <name>WebEngineModule</name>
     <message>
         <source>il modulo del motore web non si carica (%1).</source>
@@ -1579,6 +3025,52 @@ To read the help in a browser, give its path in the &quot;External browser&quot;
 %1</source>
         <translation>Preview not available:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>WritingAids</name>
+    <message>
+        <source>Le scelte degli aiuti alla scrittura non si possono salvare in %1: %2</source>
+        <translation>The choices of the writing aids cannot be saved in %1: %2</translation>
+    </message>
+    <message>
+        <source>errore di scrittura</source>
+        <translation>write error</translation>
+    </message>
+</context>
+<context>
+    <name>WritingAidsDialog</name>
+    <message>
+        <source>Chiudi i tag automaticamente</source>
+        <translation>Close tags automatically</translation>
+    </message>
+    <message>
+        <source>Suggerisci tag, attributi ed entità</source>
+        <translation>Suggest tags, attributes and entities</translation>
+    </message>
+    <message>
+        <source>Evidenzia i tag corrispondenti</source>
+        <translation>Highlight matching tags</translation>
+    </message>
+    <message>
+        <source>Controllo ortografico (italiano)</source>
+        <translation>Spelling check (Italian)</translation>
+    </message>
+    <message>
+        <source>Aiuti alla scrittura</source>
+        <translation>Writing aids</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Mantieni il rientro andando a capo</source>
+        <translation>Keep the indentation on a new line</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "artwork.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -86,10 +87,10 @@ QPixmap splashPicture(QSize size)
     p.setFont(subtitle);
     p.setPen(QColor(0xe0, 0xa8, 0x3a));
     p.drawText(textArea.adjusted(0, size.height() / 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-               QStringLiteral("L'editor per l'HTML scritto a mano"));
+               QCoreApplication::translate("Artwork", "L'editor per l'HTML scritto a mano"));
     p.setPen(QColor(0xc8, 0xd4, 0xe8));
     p.drawText(textArea.adjusted(0, 0, 0, -size.height() / 10), Qt::AlignLeft | Qt::AlignBottom,
-               QStringLiteral("versione 1.00"));
+               QCoreApplication::translate("Artwork", "versione 1.00"));
     p.setPen(QColor(0xe0, 0xa8, 0x3a));
     p.setBrush(Qt::NoBrush);
     p.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));

@@ -42,8 +42,8 @@ ColourPalette::ColourPalette(SnippetTargetLookup activeEditor, QWidget *parent)
         swatch->setObjectName(QString::fromLatin1(entry.name));
         swatch->setToolTip(QString::fromLatin1(entry.text));
         // A screen reader says the colour by its name, and what a click writes.
-        swatch->setAccessibleName(QString::fromLatin1(entry.colourName));
-        swatch->setAccessibleDescription(QStringLiteral("Inserisce ") + QString::fromLatin1(entry.text));
+        swatch->setAccessibleName(tr(entry.colourName));
+        swatch->setAccessibleDescription(tr("Inserisce %1").arg(QLatin1StringView(entry.text)));
         const char *text = entry.text;
         connect(swatch, &QAbstractButton::clicked, this, [this, text] { swatchClick(text); });
         row->addWidget(swatch);
@@ -51,8 +51,8 @@ ColourPalette::ColourPalette(SnippetTargetLookup activeEditor, QWidget *parent)
     Command1 = new QToolButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setText(QStringLiteral("C"));
-    Command1->setToolTip(QStringLiteral("Altri colori"));
-    Command1->setAccessibleName(QStringLiteral("Altri colori"));
+    Command1->setToolTip(tr("Altri colori"));
+    Command1->setAccessibleName(tr("Altri colori"));
     Command1->setFixedSize(swatchSide + 2, swatchSide + 2);
     connect(Command1, &QToolButton::clicked, this, &ColourPalette::colourCommand);
     row->addWidget(Command1);

@@ -118,7 +118,7 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
     }
     case Qt::ToolTipRole:
         if (!nameIsUsable(index))
-            return QStringLiteral("Il nome di questo file non è scritto in UTF-8");
+            return tr("Il nome di questo file non è scritto in UTF-8");
         return {};
     }
     return {};

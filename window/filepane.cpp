@@ -137,7 +137,7 @@ FilePane::FilePane(QWidget *parent)
     AccessibleNames::install();
     Drive1 = new QComboBox(this);
     Drive1->setObjectName(QStringLiteral("Drive1"));
-    Drive1->setAccessibleName(QStringLiteral("Disco"));
+    Drive1->setAccessibleName(tr("Disco"));
     // A long mount point must not widen the column.
     Drive1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     Drive1->setMinimumContentsLength(4);
@@ -151,7 +151,7 @@ FilePane::FilePane(QWidget *parent)
 
     Dir1 = new QTreeView(this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
-    Dir1->setAccessibleName(QStringLiteral("Cartelle"));
+    Dir1->setAccessibleName(tr("Cartelle"));
     Dir1->setModel(volumeTree);
     Dir1->setHeaderHidden(true);
     Dir1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -168,8 +168,8 @@ FilePane::FilePane(QWidget *parent)
     images = new FileListModel(imagePatterns, this);
     File1 = fileListView(QStringLiteral("File1"), pages, this);
     File2 = fileListView(QStringLiteral("File2"), images, this);
-    File1->setAccessibleName(QStringLiteral("Pagine HTML della cartella"));
-    File2->setAccessibleName(QStringLiteral("Immagini della cartella"));
+    File1->setAccessibleName(tr("Pagine HTML della cartella"));
+    File2->setAccessibleName(tr("Immagini della cartella"));
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -136,15 +136,16 @@ QString FindReplace::describe(const Result &result)
     if (!result.error.isEmpty())
         return result.error;
     if (result.replaced >= 0)
-        return result.replaced == 1 ? QStringLiteral("1 sostituzione")
-                                    : QStringLiteral("%1 sostituzioni").arg(result.replaced);
+        return result.replaced == 1
+                   ? QCoreApplication::translate("FindReplace", "1 sostituzione")
+                   : QCoreApplication::translate("FindReplace", "%1 sostituzioni").arg(result.replaced);
     if (result.total == 0)
-        return QStringLiteral("Nessuna corrispondenza");
+        return QCoreApplication::translate("FindReplace", "Nessuna corrispondenza");
     if (result.current == 0)
-        return result.total == 1 ? QStringLiteral("1 corrispondenza")
-                                 : QStringLiteral("%1 corrispondenze").arg(result.total);
-    QString text = QStringLiteral("%1 di %2").arg(result.current).arg(result.total);
+        return result.total == 1 ? QCoreApplication::translate("FindReplace", "1 corrispondenza")
+                                 : QCoreApplication::translate("FindReplace", "%1 corrispondenze").arg(result.total);
+    QString text = QCoreApplication::translate("FindReplace", "%1 di %2").arg(result.current).arg(result.total);
     if (result.wrapped)
-        text += QStringLiteral(" (ricominciato da capo)");
+        text += QCoreApplication::translate("FindReplace", " (ricominciato da capo)");
     return text;
 }

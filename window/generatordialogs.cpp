@@ -23,31 +23,31 @@ template <typename Dialog> Dialog *GeneratorDialogs::dialog(Dialog *&slot)
 void GeneratorDialogs::declareCommands(CommandSet &commands)
 {
     commands.declare("twizard")
-        .caption("Table Wizard")
+        .caption(QT_TRANSLATE_NOOP("Commands", "Table Wizard"))
         .shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_F1)
         .runs(this, &GeneratorDialogs::showTableWizard);
     commands.declare("fwizard")
-        .caption("Frame Wizard")
+        .caption(QT_TRANSLATE_NOOP("Commands", "Frame Wizard"))
         .shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_F2)
         .runs(this, &GeneratorDialogs::showFrameWizard);
     commands.declare("eliste")
-        .caption("Editor di liste")
+        .caption(QT_TRANSLATE_NOOP("Commands", "Editor di liste"))
         .shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_F3)
         .runs(this, &GeneratorDialogs::showListEditor);
     commands.declare("ecomm")
-        .caption("Editor di commenti")
+        .caption(QT_TRANSLATE_NOOP("Commands", "Editor di commenti"))
         .shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_F4)
         .runs(this, &GeneratorDialogs::showCommentEditor);
     commands.declare("js")
-        .caption("Javascript")
+        .caption(QT_TRANSLATE_NOOP("Commands", "Javascript"))
         .shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_F5)
         .runs(this, &GeneratorDialogs::showJavaScriptEditor);
     commands.declare("vb")
-        .caption("VB Script")
+        .caption(QT_TRANSLATE_NOOP("Commands", "VB Script"))
         .shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)
         .runs(this, &GeneratorDialogs::showVBScriptEditor);
     commands.declare("css")
-        .caption("Editor di fogli di stile (CSS)")
+        .caption(QT_TRANSLATE_NOOP("Commands", "Editor di fogli di stile (CSS)"))
         .shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_F7)
         .runs(this, &GeneratorDialogs::showStyleSheetEditor);
 }

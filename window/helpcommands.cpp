@@ -12,11 +12,14 @@ HelpCommands::HelpCommands(const BrowserPathsDialog &browserPaths, QWidget &wind
 
 void HelpCommands::declareCommands(CommandSet &commands)
 {
-    commands.declare("help").caption("Help").button(MainIcon::Help, "Help on line").runs(this, &HelpCommands::help);
-    commands.declare("keystrokes").caption("Scorciatoie via tastiera").doesNothing();
+    commands.declare("help")
+        .caption(QT_TRANSLATE_NOOP("Commands", "Help"))
+        .button(MainIcon::Help, QT_TRANSLATE_NOOP("Commands", "Help on line"))
+        .runs(this, &HelpCommands::help);
+    commands.declare("keystrokes").caption(QT_TRANSLATE_NOOP("Commands", "Scorciatoie via tastiera")).doesNothing();
     commands.declare("about")
-        .caption("About")
-        .button(MainIcon::About, "Informazioni su...")
+        .caption(QT_TRANSLATE_NOOP("Commands", "About"))
+        .button(MainIcon::About, QT_TRANSLATE_NOOP("Commands", "Informazioni su..."))
         .runs(this, &HelpCommands::about);
 }
 

@@ -4,6 +4,7 @@
 #include "document.h"
 #include "documenteditor.h"
 #include "htmlchecker.h"
+#include "treekeys.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,20 +19,20 @@ constexpr int offsetRole = Qt::UserRole;
 
 HtmlCheckPane::HtmlCheckPane(QWidget *parent)
     : QWidget(parent), checker(new HtmlChecker(this)), status(new QLabel(this)),
-      cancelButton(new QPushButton(QStringLiteral("Annulla"), this)), list(new QTreeWidget(this))
+      cancelButton(new QPushButton(tr("Annulla"), this)), list(new QTreeWidget(this))
 {
     setObjectName(QStringLiteral("htmlCheckPane"));
     status->setObjectName(QStringLiteral("checkStatus"));
     cancelButton->setObjectName(QStringLiteral("cancelCheck"));
-    auto *closeButton = new QPushButton(QStringLiteral("Chiudi"), this);
+    auto *closeButton = new QPushButton(tr("Chiudi"), this);
     closeButton->setObjectName(QStringLiteral("closeCheck"));
     list->setObjectName(QStringLiteral("checkFindings"));
-    list->setAccessibleName(QStringLiteral("Risultati del controllo HTML"));
-    list->setHeaderLabels({QStringLiteral("Riga"), QStringLiteral("Colonna"), QStringLiteral("Messaggio")});
+    list->setAccessibleName(tr("Risultati del controllo HTML"));
+    list->setHeaderLabels({tr("Riga"), tr("Colonna"), tr("Messaggio")});
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     // Widths set once: sizing the columns to their contents would measure every finding.
-    const int numberWidth = list->fontMetrics().horizontalAdvance(QStringLiteral("Colonna")) + 24;
+    const int numberWidth = list->fontMetrics().horizontalAdvance(tr("Colonna")) + 24;
     list->setColumnWidth(0, numberWidth);
     list->setColumnWidth(1, numberWidth);
     list->header()->setStretchLastSection(true);
@@ -51,8 +52,15 @@ HtmlCheckPane::HtmlCheckPane(QWidget *parent)
     connect(checker, &HtmlChecker::finished, this, &HtmlCheckPane::showFindings);
     connect(cancelButton, &QPushButton::clicked, this, &HtmlCheckPane::cancel);
     connect(closeButton, &QPushButton::clicked, this, &HtmlCheckPane::close);
+    // A click jumps, and so does Return; not the list's activation, which a double click sends
+    // after the click that began it. The double click's second press took the keyboard back to
+    // the list: it goes to the editor again.
     connect(list, &QTreeWidget::itemClicked, this, &HtmlCheckPane::jump);
-    connect(list, &QTreeWidget::itemActivated, this, &HtmlCheckPane::jump);
+    onReturnKey(list, [this](QTreeWidgetItem *item) { jump(item); });
+    connect(list, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (checkedEditor)
+            checkedEditor->giveFocus();
+    });
 }
 
 HtmlCheckPane::~HtmlCheckPane() = default;
@@ -60,7 +68,7 @@ HtmlCheckPane::~HtmlCheckPane() = default;
 void HtmlCheckPane::declareCommand(CommandSet &commands)
 {
     commands.declare("checkhtml")
-        .caption("Controlla HTML")
+        .caption(QT_TRANSLATE_NOOP("Commands", "Controlla HTML"))
         .shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_F12)
         .runsOnPage(this, &HtmlCheckPane::checkPage);
 }
@@ -76,7 +84,7 @@ void HtmlCheckPane::check(DocumentEditor *editor)
         checkedEditor->setCheckMarks({});
     checkedEditor = editor;
     list->clear();
-    status->setText(QStringLiteral("Controllo dell\u2019HTML in corso\u2026"));
+    status->setText(tr("Controllo dell’HTML in corso…"));
     cancelButton->setEnabled(true);
     show();
     // The check reads a copy: the user may go on typing meanwhile.
@@ -94,7 +102,7 @@ void HtmlCheckPane::cancel()
         return;
     checker->cancel();
     cancelButton->setEnabled(false);
-    status->setText(QStringLiteral("Controllo annullato."));
+    status->setText(tr("Controllo annullato."));
 }
 
 void HtmlCheckPane::close()
@@ -123,9 +131,9 @@ void HtmlCheckPane::showFindings(const std::vector<HtmlFinding> &findings)
     }
     list->addTopLevelItems(items);
     checkedEditor->setCheckMarks(findings);
-    status->setText(findings.empty() ? QStringLiteral("Nessun problema trovato.")
-                    : findings.size() == 1 ? QStringLiteral("1 segnalazione.")
-                                           : QStringLiteral("%1 segnalazioni.").arg(findings.size()));
+    status->setText(findings.empty() ? tr("Nessun problema trovato.")
+                    : findings.size() == 1 ? tr("1 segnalazione.")
+                                           : tr("%1 segnalazioni.").arg(findings.size()));
     Q_EMIT checked();
 }
 

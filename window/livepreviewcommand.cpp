@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QSplitter>
 
+#include <algorithm>
+
 LivePreviewCommand::LivePreviewCommand(Workspace &workspace, QSplitter *splitter, QWidget *window)
     : QObject(window),
       workspace(workspace),
@@ -54,7 +56,7 @@ void LivePreviewCommand::follow(FileCommands &files)
 void LivePreviewCommand::declareCommand(CommandSet &commands)
 {
     item = commands.declare("livepreview")
-               .caption("Anteprima dal vivo")
+               .caption(QT_TRANSLATE_NOOP("Commands", "Anteprima dal vivo"))
                .checkable()
                .runs(this, &LivePreviewCommand::itemTriggered)
                .action();
@@ -83,5 +85,13 @@ void LivePreviewCommand::setOn(bool on)
     }
     const int half = splitter->width() / 2;
     livePane->show();
-    splitter->setSizes({half, splitter->width() - half});
+    // Half the width; the documents have the rest, less what a pane between them keeps.
+    QList<int> sizes = splitter->sizes();
+    const int at = splitter->indexOf(livePane);
+    int between = 0;
+    for (int i = 1; i < at; ++i)
+        between += sizes[i];
+    sizes[0] = std::max(splitter->width() - half - between, 0);
+    sizes[at] = splitter->width() - half;
+    splitter->setSizes(sizes);
 }

@@ -4,7 +4,7 @@
 #include "mainbaricons.h"
 
 MainToolBar::MainToolBar(CommandSet &commands, QWidget *parent)
-    : QToolBar(QStringLiteral("Documento e modifica"), parent)
+    : QToolBar(tr("Documento e modifica"), parent)
 {
     setObjectName(QStringLiteral("Toolbar1"));
     setIconSize(QSize(MainBarIcons::iconSide, MainBarIcons::iconSide));

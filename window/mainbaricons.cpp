@@ -165,15 +165,17 @@ void drawPreview(QPainter &p)
 
 void drawScissors(QPainter &p)
 {
-    p.setPen(QPen(frameGrey, 2.2, Qt::SolidLine, Qt::RoundCap));
+    // All strokes, straight on the toolbar.
+    using IconPalette::onGround;
+    p.setPen(QPen(onGround(frameGrey), 2.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(9, 2), QPointF(15.4, 15.2));
     p.drawLine(QPointF(15, 2), QPointF(8.6, 15.2));
-    p.setPen(QPen(red, 2.2));
+    p.setPen(QPen(onGround(red), 2.2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(7.2, 18.3), 3.4, 3.4);
     p.drawEllipse(QPointF(16.8, 18.3), 3.4, 3.4);
     p.setPen(Qt::NoPen);
-    p.setBrush(ink);
+    p.setBrush(onGround(ink));
     p.drawEllipse(QPointF(12, 8.2), 1.2, 1.2);
 }
 

@@ -24,6 +24,7 @@
 #include "messages.h"
 #include "navigationtoolbar.h"
 #include "optionsdialog.h"
+#include "outlinecommand.h"
 #include "outsidefiles.h"
 #include "panesplitter.h"
 #include "previewbrowser.h"
@@ -34,6 +35,7 @@
 #include "recentfilesmenu.h"
 #include "recoveryoffer.h"
 #include "settingscommands.h"
+#include "sitecommands.h"
 #include "snippet.h"
 #include "tagtoolbar.h"
 #include "textcommands.h"
@@ -79,8 +81,11 @@ MainWindow::MainWindow(QWidget *parent)
     auto *editingLayout = new QVBoxLayout(editing);
     editingLayout->setContentsMargins(0, 0, 0, 0);
     editingLayout->setSpacing(0);
-    workspace_->setParent(editing);
-    editingLayout->addWidget(workspace_, 1);
+    // The results of the work on a whole site go under the documents, in a strip of their own.
+    auto *documentsAndSite = new QSplitter(Qt::Vertical, editing);
+    workspace_->setParent(documentsAndSite);
+    documentsAndSite->addWidget(workspace_);
+    editingLayout->addWidget(documentsAndSite, 1);
     textCommands = new TextCommands(*workspace_, editing, *this);
     editingLayout->addWidget(textCommands->findBar());
     // The findings of the HTML check go in a list under the editors.
@@ -88,6 +93,8 @@ MainWindow::MainWindow(QWidget *parent)
     editingLayout->addWidget(checkPane);
     documentsAndLive->addWidget(editing);
     live = new LivePreviewCommand(*workspace_, documentsAndLive, this);
+    // The outline of the page, when on, goes between the documents and the live preview.
+    outline = new OutlineCommand(*workspace_, documentsAndLive, 1, this);
     grid->addWidget(documentsAndLive, 0, 0);
     // The embedded browser lies over the tab strip and the editors, above them.
     WebBrowser1 = new PreviewBrowser(central);
@@ -112,13 +119,15 @@ MainWindow::MainWindow(QWidget *parent)
     printCommands = new PrintCommands(*this);
     tbToolBar = new NavigationToolBar(*WebBrowser1, this);
     tbToolBar->hide();
-    previews = new PreviewCommands(*this, *workspace_, *files, *filePane, *WebBrowser1, *tbToolBar,
+    previews = new PreviewCommands(*this, *workspace_, *files, *filePane, *WebBrowser1, *documentsAndLive, *tbToolBar,
                                    *textCommands->findBar(), *settings->browserPaths());
     recentFiles = new RecentFilesMenu(*this);
     recentFiles->setObjectName(QStringLiteral("recentFiles"));
     helpCommands = new HelpCommands(*settings->browserPaths(), *this);
     images = new ImageInsertion(*this);
     quit = new QuitCommand(*workspace_, *files, this);
+    // While the preview lies over the documents, the results under them are out of reach.
+    site = new SiteCommands(*workspace_, *files, *filePane, documentsAndSite, *this);
 
     buildCommands();
     addToolBar(Qt::TopToolBarArea, new MainToolBar(*commands_, this));
@@ -135,8 +144,8 @@ MainWindow::MainWindow(QWidget *parent)
     connect(filePane, &FilePane::unusableNameChosen, this, [this](const QString &shownPath) {
         // Opened, it could only be saved under another name: the shown one is not its own.
         Messages::error(this, Messages::fileProblem(
-                                  QStringLiteral("Impossibile aprire il file"), shownPath,
-                                  QStringLiteral("Il nome del file non è scritto in UTF-8: rinominarlo per aprirlo.")));
+                                  tr("Impossibile aprire il file"), shownPath,
+                                  tr("Il nome del file non è scritto in UTF-8: rinominarlo per aprirlo.")));
     });
     connect(filePane, &FilePane::imageChosen, this, [this](const QString &fileName) {
         images->insertChosen(workspace_->activeDocument(), fileName);
@@ -172,6 +181,8 @@ void MainWindow::buildCommands()
     settings->declareCommand(*commands_);
     generators->declareCommands(*commands_);
     checkPane->declareCommand(*commands_);
+    site->declareCommands(*commands_);
+    outline->declareCommand(*commands_);
     deferred->declareCommands(*commands_);
     images->declareCommand(*commands_);
     helpCommands->declareCommands(*commands_);

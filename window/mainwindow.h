@@ -22,6 +22,7 @@ class LivePreview;
 class LivePreviewCommand;
 class NavigationToolBar;
 class OptionsDialog;
+class OutlineCommand;
 class OutsideFiles;
 class PreviewBrowser;
 class PreviewCommands;
@@ -29,6 +30,7 @@ class PrintCommands;
 class QuitCommand;
 class RecentFilesMenu;
 class SettingsCommands;
+class SiteCommands;
 class TextCommands;
 class Workspace;
 class WritingAidsDialog;
@@ -56,6 +58,9 @@ public:
     WritingAidsDialog *writingAidsDialog() const;
     BrowserPathsDialog *browserPathsDialog() const;
     JournalKeeper *journalKeeper() const { return journals; }
+    // Finding, replacing and checking links in the files of a site; the outline of the page.
+    SiteCommands *siteCommands() const { return site; }
+    OutlineCommand *outlineCommand() const { return outline; }
 
     // After an abnormal end: offers the documents of the journals left behind.
     void offerRecovery();
@@ -116,4 +121,6 @@ private:
     HelpCommands *helpCommands;
     ImageInsertion *images;
     QuitCommand *quit;
+    SiteCommands *site;
+    OutlineCommand *outline;
 };

@@ -78,7 +78,7 @@ void OutsideFiles::open(const QStringList &paths)
 QString OutsideFiles::unreadableMessage(const QList<std::pair<QString, QString>> &unreadable)
 {
     if (unreadable.size() == 1)
-        return Messages::fileProblem(QStringLiteral("Impossibile aprire il file"), unreadable[0].first,
+        return Messages::fileProblem(tr("Impossibile aprire il file"), unreadable[0].first,
                                      unreadable[0].second);
     // The first few, each on a line of its own, a long name shortened in its middle.
     const auto shortened = [](const QString &path) -> QString {

@@ -21,10 +21,11 @@
 #include <QToolBar>
 
 PreviewCommands::PreviewCommands(QMainWindow &window, Workspace &workspace, FileCommands &files, FilePane &pane,
-                                 PreviewBrowser &browser, NavigationToolBar &navigation, FindBar &findBar,
-                                 const BrowserPathsDialog &browserPaths)
+                                 PreviewBrowser &browser, QWidget &covered, NavigationToolBar &navigation,
+                                 FindBar &findBar, const BrowserPathsDialog &browserPaths)
     : QObject(&window), window(window), workspace(workspace), files(files), pane(pane), browser(browser),
-      navigation(navigation), findBar(findBar), browserPaths(browserPaths), external(new ExternalPreview(&window))
+      covered(covered), navigation(navigation), findBar(findBar), browserPaths(browserPaths),
+      external(new ExternalPreview(&window))
 {
     connect(&navigation, &NavigationToolBar::editingResumed, this, &PreviewCommands::resumeEditing);
     // Queued: the message waits until the web engine has finished reporting.
@@ -35,15 +36,17 @@ PreviewCommands::PreviewCommands(QMainWindow &window, Workspace &workspace, File
 void PreviewCommands::declareCommands(CommandSet &commands)
 {
     commands.declare("browse")
-        .caption("Anteprima")
+        .caption(QT_TRANSLATE_NOOP("Commands", "Anteprima"))
         .shortcut(QKeyCombination(Qt::Key_F11))
-        .button(MainIcon::Preview, "Anteprima")
+        .button(MainIcon::Preview, QT_TRANSLATE_NOOP("Commands", "Anteprima"))
         .runsOnPage(this, &PreviewCommands::preview);
-    commands.declare("browser").caption("Anteprima nel browser esterno").opensLaidOutItems();
-    commands.declare("explorer").caption("Internet Explorer").runs([this] {
+    commands.declare("browser")
+        .caption(QT_TRANSLATE_NOOP("Commands", "Anteprima nel browser esterno"))
+        .opensLaidOutItems();
+    commands.declare("explorer").caption(QT_TRANSLATE_NOOP("Commands", "Internet Explorer")).runs([this] {
         previewExternally(workspace.activeDocument(), true);
     });
-    commands.declare("navigator").caption("Netscape Navigator").runs([this] {
+    commands.declare("navigator").caption(QT_TRANSLATE_NOOP("Commands", "Netscape Navigator")).runs([this] {
         previewExternally(workspace.activeDocument(), false);
     });
 }
@@ -51,7 +54,7 @@ void PreviewCommands::declareCommands(CommandSet &commands)
 void PreviewCommands::preview(Document &page)
 {
     if (!page.hasFile()) {
-        if (Messages::question(&window, QStringLiteral("devi prima salvare il documento"),
+        if (Messages::question(&window, tr("devi prima salvare il documento"),
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning)
             != QMessageBox::Yes)
             return;
@@ -79,10 +82,21 @@ void PreviewCommands::setPreviewMode(bool on)
         toolbar->setVisible(toolbar == &navigation ? on : !on);
     workspace.tabStrip()->setVisible(!on);
     pane.setControlsEnabled(!on);
-    browser.setVisible(on);
     if (on) {
+        browser.setVisible(true);
         browser.raise();
         findBar.hide();
+        // The keys go to the page shown, never to the documents nobody sees under it: they
+        // take no focus until editing resumes (the colours of the palette still go in).
+        browser.setFocus(Qt::OtherFocusReason);
+        covered.setEnabled(false);
+    } else {
+        covered.setEnabled(true);
+        // The keyboard was in the page or on the toolbar, which go: it goes back to the document.
+        QWidget *focus = window.focusWidget();
+        if (!focus || browser.isAncestorOf(focus) || navigation.isAncestorOf(focus))
+            workspace.activeEditor()->giveFocus();
+        browser.setVisible(false);
     }
     // The menus and every command in them are out of reach, shortcuts included.
     for (QAction *menu : window.menuBar()->actions())

@@ -17,14 +17,17 @@ class Workspace;
 // The previews of the active document: "Anteprima", the embedded browser over the documents
 // (the preview mode, in which only its navigation toolbar and "Ricomincia ad editare" are in
 // reach), and "Anteprima nel browser esterno", its current text in one of the configured
-// browsers or the desktop's own.
+// browsers or the desktop's own. In the preview mode the page has the keyboard: the documents
+// under it take neither keys nor the focus, Tab goes between the page and "Ricomincia ad
+// editare", and Esc goes back to editing as that button does, the keyboard back in the document.
 class PreviewCommands : public QObject
 {
     Q_OBJECT
 public:
-    // The preview mode reaches every part of window: these are the parts it changes.
+    // The preview mode reaches every part of window: these are the parts it changes. covered
+    // is what the browser lies over: the documents and the panes beside and under them.
     PreviewCommands(QMainWindow &window, Workspace &workspace, FileCommands &files, FilePane &pane,
-                    PreviewBrowser &browser, NavigationToolBar &navigation, FindBar &findBar,
+                    PreviewBrowser &browser, QWidget &covered, NavigationToolBar &navigation, FindBar &findBar,
                     const BrowserPathsDialog &browserPaths);
 
     // "Anteprima", and the submenu of the external browsers.
@@ -52,6 +55,7 @@ private:
     FileCommands &files;
     FilePane &pane;
     PreviewBrowser &browser;
+    QWidget &covered;
     NavigationToolBar &navigation;
     FindBar &findBar;
     const BrowserPathsDialog &browserPaths;

@@ -28,24 +28,28 @@ PrintCommands::PrintCommands(QWidget &window) : QObject(&window), window(window)
 void PrintCommands::declareCommands(CommandSet &commands)
 {
     commands.declare("print")
-        .caption("Stampa")
+        .caption(QT_TRANSLATE_NOOP("Commands", "Stampa"))
         .shortcut(Qt::CTRL | Qt::Key_P)
-        .button(MainIcon::Printer, "Stampa codice HTML")
+        .button(MainIcon::Printer, QT_TRANSLATE_NOOP("Commands", "Stampa codice HTML"))
         .runsOnPage(this, &PrintCommands::print);
-    commands.declare("printpreview").caption("Anteprima di stampa").runsOnPage(this, &PrintCommands::showPreview);
-    commands.declare("pdf").caption("Esporta in PDF…").runsOnPage(this, &PrintCommands::exportPdf);
+    commands.declare("printpreview")
+        .caption(QT_TRANSLATE_NOOP("Commands", "Anteprima di stampa"))
+        .runsOnPage(this, &PrintCommands::showPreview);
+    commands.declare("pdf")
+        .caption(QT_TRANSLATE_NOOP("Commands", "Esporta in PDF…"))
+        .runsOnPage(this, &PrintCommands::exportPdf);
 }
 
 void PrintCommands::print(const Document &page)
 {
     const auto printerInfo = Printing::defaultPrinter();
     if (!printerInfo) {
-        Messages::warning(&window, Printing::noPrinterMessage);
+        Messages::warning(&window, QCoreApplication::translate("Printing", Printing::noPrinterMessage.data()));
         return;
     }
     const QString name = printerInfo->printerName();
     if (!printOn(page, [&name](QPrinter &printer) { printer.setPrinterName(name); }))
-        Messages::error(&window, Printing::printFailedMessage);
+        Messages::error(&window, QCoreApplication::translate("Printing", Printing::printFailedMessage.data()));
 }
 
 bool PrintCommands::printOn(const Document &page, const std::function<void(QPrinter &)> &choosePrinter)
@@ -62,7 +66,7 @@ void PrintCommands::showPreview(const Document &page)
     DocumentPrinter pages(editor.text(), printFont(editor), caption);
     QPrintPreviewDialog dialog(&pages.printer(), &window);
     dialog.setObjectName(QStringLiteral("printPreview"));
-    dialog.setWindowTitle(QStringLiteral("Anteprima di stampa - ") + caption);
+    dialog.setWindowTitle(tr("Anteprima di stampa - %1").arg(caption));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&pages] { pages.print(); });
     dialog.exec();
 }
@@ -83,7 +87,7 @@ void PrintCommands::exportPdf(const Document &page)
     }
     QGuiApplication::restoreOverrideCursor();
     if (reason)
-        Messages::error(&window, Messages::fileProblem(exportFailedHeadline, *path, *reason));
+        Messages::error(&window, Messages::fileProblem(tr(exportFailedHeadline.data()), *path, *reason));
 }
 
 std::optional<QString> PrintCommands::askPdfPath(const Document &page)
@@ -94,15 +98,16 @@ std::optional<QString> PrintCommands::askPdfPath(const Document &page)
     const QString folder = hasFile ? document.absolutePath()
                          : !lastFolder.isEmpty() ? lastFolder
                                                  : QDir::currentPath();
-    const QString name = (hasFile ? document.completeBaseName() : QStringLiteral("documento"))
-                       + QStringLiteral(".pdf");
+    const QString name =
+        (hasFile ? document.completeBaseName() : tr("documento", "the name of a PDF file of a page without a file"))
+        + QStringLiteral(".pdf");
 
-    QFileDialog dialog(&window, QStringLiteral("Esporta in PDF"));
+    QFileDialog dialog(&window, tr("Esporta in PDF"));
     dialog.setObjectName(QStringLiteral("pdfDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Documenti PDF (*.pdf)"));
+    dialog.setNameFilter(tr("Documenti PDF (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.setDirectory(folder);
     dialog.selectFile(name);

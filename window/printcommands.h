@@ -33,7 +33,8 @@ public:
     // Asks for the file name (the document's, ending in .pdf, to begin with) and writes it.
     void exportPdf(const Document &page);
 
-    static constexpr QLatin1StringView exportFailedHeadline{"Impossibile esportare il documento in PDF"};
+    static constexpr QLatin1StringView exportFailedHeadline{
+        QT_TRANSLATE_NOOP("PrintCommands", "Impossibile esportare il documento in PDF")};
 
 private:
     std::optional<QString> askPdfPath(const Document &page);

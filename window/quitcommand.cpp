@@ -17,7 +17,10 @@ QuitCommand::QuitCommand(Workspace &workspace, FileCommands &files, QObject *par
 
 void QuitCommand::declareCommand(CommandSet &commands)
 {
-    commands.declare("exit").caption("Esci").shortcut(Qt::CTRL | Qt::Key_E).runs(this, &QuitCommand::exitProgram);
+    commands.declare("exit")
+        .caption(QT_TRANSLATE_NOOP("Commands", "Esci"))
+        .shortcut(Qt::CTRL | Qt::Key_E)
+        .runs(this, &QuitCommand::exitProgram);
 }
 
 void QuitCommand::exitProgram()

@@ -19,7 +19,11 @@ RecentFilesMenu::RecentFilesMenu(QWidget &window)
 
 void RecentFilesMenu::declareCommand(CommandSet &commands)
 {
-    setTitle(commands.declare("recent").caption("Documenti recenti").opens(this).action()->text());
+    setTitle(commands.declare("recent")
+                 .caption(QT_TRANSLATE_NOOP("Commands", "Documenti recenti"))
+                 .opens(this)
+                 .action()
+                 ->text());
 }
 
 void RecentFilesMenu::remember(const QString &path)
@@ -33,7 +37,7 @@ void RecentFilesMenu::refresh()
     clear();
     const QStringList paths = recent.paths();
     if (paths.isEmpty()) {
-        addAction(QStringLiteral("(nessun documento)"))->setEnabled(false);
+        addAction(tr("(nessun documento)"))->setEnabled(false);
         return;
     }
     for (int i = 0; i < paths.size(); ++i) {
@@ -51,7 +55,7 @@ void RecentFilesMenu::refresh()
         connect(item, &QAction::triggered, this, [this, path] { choose(path); });
     }
     addSeparator();
-    QAction *clearItem = addAction(QStringLiteral("Svuota l'elenco"));
+    QAction *clearItem = addAction(tr("Svuota l'elenco"));
     clearItem->setObjectName(QStringLiteral("recentClear"));
     connect(clearItem, &QAction::triggered, this, [this] {
         recent.clear();
@@ -61,8 +65,8 @@ void RecentFilesMenu::refresh()
 
 QString RecentFilesMenu::goneMessage(const QString &path)
 {
-    return u"Il file\n" + QDir::toNativeSeparators(path)
-         + u"\nnon esiste più ed è stato tolto dai documenti recenti.";
+    return tr("Il file\n%1\nnon esiste più ed è stato tolto dai documenti recenti.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 void RecentFilesMenu::choose(const QString &path)

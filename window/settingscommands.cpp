@@ -23,7 +23,7 @@ SettingsCommands::SettingsCommands(Workspace &workspace, QWidget &window)
 void SettingsCommands::declareCommand(CommandSet &commands)
 {
     commands.declare("option")
-        .caption("Opzioni")
+        .caption(QT_TRANSLATE_NOOP("Commands", "Opzioni"))
         .shortcut(Qt::CTRL | Qt::Key_F5)
         .runs(Form4, &OptionsDialog::showOptions);
 }
@@ -63,6 +63,7 @@ void SettingsCommands::giveWritingAids(DocumentEditor *editor, const WritingAids
     editor->setCompletion(aids.completion);
     editor->setTagMatching(aids.tagMatching);
     editor->setSpellCheck(aids.spellCheck);
+    editor->setAutoIndent(aids.autoIndent);
 }
 
 void SettingsCommands::applyFontToSelectedTab(const QString &name, double pointSize)

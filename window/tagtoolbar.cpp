@@ -8,7 +8,7 @@
 #include <QMenu>
 
 TagToolBar::TagToolBar(const ToolbarTable &table, SnippetTargetLookup activeEditor, QWidget *parent)
-    : QToolBar(QString::fromUtf8(table.title), parent),
+    : QToolBar(tr(table.title), parent),
       buttons(table.buttons),
       activeEditor(std::move(activeEditor))
 {
@@ -20,10 +20,10 @@ TagToolBar::TagToolBar(const ToolbarTable &table, SnippetTargetLookup activeEdit
             continue;
         }
         const QString key = QString::fromLatin1(row.key);
-        QAction *action = addAction(ToolbarIcons::icon(row.icon), QString::fromUtf8(row.tooltip));
+        QAction *action = addAction(ToolbarIcons::icon(row.icon), tr(row.tooltip));
         action->setObjectName(key);
         action->setData(key);
-        action->setToolTip(QString::fromUtf8(row.tooltip));
+        action->setToolTip(tr(row.tooltip));
         if (row.isPopup())
             buildPopup(*row.popup);
     }
@@ -69,7 +69,7 @@ QMenu *TagToolBar::buildPopup(const PopupMenuTable &table)
     auto *menu = new QMenu(QString::fromUtf8(table.caption), this);
     menu->setObjectName(QString::fromLatin1(table.name));
     for (const PopupItem &item : table.items) {
-        QAction *action = menu->addAction(QString::fromUtf8(item.caption));
+        QAction *action = menu->addAction(tr(item.caption));
         action->setObjectName(QString::fromLatin1(item.name));
         connect(action, &QAction::triggered, this, [this, &item] { runPopupItem(item); });
     }

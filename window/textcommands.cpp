@@ -33,50 +33,53 @@ TextCommands::TextCommands(Workspace &workspace, QWidget *barParent, QWidget &wi
 void TextCommands::declareCommands(CommandSet &commands)
 {
     undoAction = commands.declare("undo")
-                     .caption("Annulla")
+                     .caption(QT_TRANSLATE_NOOP("Commands", "Annulla"))
                      .shortcut(Qt::CTRL | Qt::Key_Z)
                      .runsOnPage(this, &TextCommands::undo)
                      .action();
     redoAction = commands.declare("redo")
-                     .caption("Ripeti")
+                     .caption(QT_TRANSLATE_NOOP("Commands", "Ripeti"))
                      .shortcut(Qt::CTRL | Qt::Key_Y)
                      .shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)
                      .runsOnPage(this, &TextCommands::redo)
                      .action();
     commands.declare("selall")
-        .caption("Seleziona tutto")
+        .caption(QT_TRANSLATE_NOOP("Commands", "Seleziona tutto"))
         .shortcut(Qt::CTRL | Qt::Key_F11)
         .runsOnPage(this, &TextCommands::selectAll);
     commands.declare("cut")
-        .caption("Taglia")
+        .caption(QT_TRANSLATE_NOOP("Commands", "Taglia"))
         .shortcut(Qt::CTRL | Qt::Key_X)
-        .button(MainIcon::Scissors, "Taglia")
+        .button(MainIcon::Scissors, QT_TRANSLATE_NOOP("Commands", "Taglia"))
         .runsOnPage(this, &TextCommands::cut);
     commands.declare("copy")
-        .caption("Copia")
+        .caption(QT_TRANSLATE_NOOP("Commands", "Copia"))
         .shortcut(Qt::CTRL | Qt::Key_C)
-        .button(MainIcon::Copy, "Copia")
+        .button(MainIcon::Copy, QT_TRANSLATE_NOOP("Commands", "Copia"))
         .runsOnPage(this, &TextCommands::copy);
     commands.declare("paste")
-        .caption("Incolla")
+        .caption(QT_TRANSLATE_NOOP("Commands", "Incolla"))
         .shortcut(Qt::CTRL | Qt::Key_L)
-        .button(MainIcon::Clipboard, "Incolla")
+        .button(MainIcon::Clipboard, QT_TRANSLATE_NOOP("Commands", "Incolla"))
         .runsOnPage(this, &TextCommands::paste);
-    commands.declare("find").caption("Trova…").shortcut(Qt::CTRL | Qt::Key_F).runs(bar, &FindBar::showFind);
+    commands.declare("find")
+        .caption(QT_TRANSLATE_NOOP("Commands", "Trova…"))
+        .shortcut(Qt::CTRL | Qt::Key_F)
+        .runs(bar, &FindBar::showFind);
     commands.declare("findnext")
-        .caption("Trova successivo")
+        .caption(QT_TRANSLATE_NOOP("Commands", "Trova successivo"))
         .shortcut(QKeyCombination(Qt::Key_F3))
         .runs(bar, &FindBar::findNext);
     commands.declare("findprevious")
-        .caption("Trova precedente")
+        .caption(QT_TRANSLATE_NOOP("Commands", "Trova precedente"))
         .shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_G)
         .runs(bar, &FindBar::findPrevious);
     commands.declare("replace")
-        .caption("Sostituisci…")
+        .caption(QT_TRANSLATE_NOOP("Commands", "Sostituisci…"))
         .shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_H)
         .runs(bar, &FindBar::showReplace);
     commands.declare("gotoline")
-        .caption("Vai alla riga…")
+        .caption(QT_TRANSLATE_NOOP("Commands", "Vai alla riga…"))
         .shortcut(Qt::CTRL | Qt::Key_G)
         .runsOnPage(this, &TextCommands::goToLine);
     updateUndoActions();

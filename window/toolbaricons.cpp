@@ -25,6 +25,7 @@ using IconPalette::fillTriangle;
 using IconPalette::frameGrey;
 using IconPalette::grid;
 using IconPalette::ink;
+using IconPalette::onGround;
 using IconPalette::paper;
 
 struct BadgeColours
@@ -186,7 +187,7 @@ void drawBackgroundColour(QPainter &p, const ButtonIcon &icon)
 
 void drawSound(QPainter &p)
 {
-    const QColor note(0x6a, 0x1b, 0x9a);
+    const QColor note = IconPalette::onGround(QColor(0x6a, 0x1b, 0x9a));
     p.setPen(Qt::NoPen);
     p.setBrush(note);
     for (const QPointF head : {QPointF(6.5, 18.5), QPointF(17, 16.5)}) {
@@ -239,7 +240,7 @@ enum class Alignment { Left, Center, Right };
 
 void drawAlignment(QPainter &p, Alignment alignment)
 {
-    p.setPen(QPen(ink, 2.2, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(onGround(ink), 2.2, Qt::SolidLine, Qt::FlatCap));
     const qreal lengths[] = {18, 11, 18, 11, 18};
     for (int i = 0; i < 5; ++i) {
         const qreal y = 3.5 + i * 4.25;
@@ -255,7 +256,7 @@ void drawAlignment(QPainter &p, Alignment alignment)
 
 void drawListLines(QPainter &p)
 {
-    p.setPen(QPen(ink, 2.2, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(onGround(ink), 2.2, Qt::SolidLine, Qt::FlatCap));
     for (const qreal y : {5.0, 12.0, 19.0})
         p.drawLine(QPointF(10, y), QPointF(22, y));
 }
@@ -266,7 +267,7 @@ void drawNumberedList(QPainter &p)
     font.setBold(true);
     font.setPixelSize(8);
     p.setFont(font);
-    p.setPen(accent);
+    p.setPen(onGround(accent));
     const char *numbers[] = {"1", "2", "3"};
     for (int i = 0; i < 3; ++i)
         p.drawText(QRectF(0.5, 1.5 + i * 7, 8, 7), Qt::AlignCenter, QString::fromLatin1(numbers[i]));
@@ -276,7 +277,7 @@ void drawNumberedList(QPainter &p)
 void drawBulletList(QPainter &p)
 {
     p.setPen(Qt::NoPen);
-    p.setBrush(accent);
+    p.setBrush(onGround(accent));
     for (const qreal y : {5.0, 12.0, 19.0})
         p.drawEllipse(QPointF(4.5, y), 2.2, 2.2);
     drawListLines(p);
@@ -288,7 +289,7 @@ void drawTextColour(QPainter &p, const ButtonIcon &icon)
     font.setBold(true);
     font.setPixelSize(17);
     p.setFont(font);
-    p.setPen(ink);
+    p.setPen(onGround(ink));
     p.drawText(QRectF(0, -1, grid, 19), Qt::AlignCenter, QString::fromUtf8(icon.label));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xd3, 0x2f, 0x2f));

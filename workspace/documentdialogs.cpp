@@ -1,5 +1,6 @@
 #include "documentdialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
 
@@ -8,8 +9,9 @@ constexpr int allFilesFilter = 2;
 }
 
 DocumentDialogs::DocumentDialogs()
-    : filterList{QStringLiteral("Documenti HTML (*.htm )"), QStringLiteral("Documenti HTML (*.html )"),
-                 QStringLiteral("Tutti i file(*.*)")}
+    : filterList{QCoreApplication::translate("DocumentDialogs", "Documenti HTML (*.htm )"),
+                 QCoreApplication::translate("DocumentDialogs", "Documenti HTML (*.html )"),
+                 QCoreApplication::translate("DocumentDialogs", "Tutti i file(*.*)")}
 {
 }
 

@@ -22,26 +22,26 @@ FileCommands::FileCommands(Workspace &workspace, QWidget &window)
 void FileCommands::declareCommands(CommandSet &commands)
 {
     commands.declare("new")
-        .caption("Nuovo documento HTML")
+        .caption(QT_TRANSLATE_NOOP("Commands", "Nuovo documento HTML"))
         .shortcut(Qt::CTRL | Qt::Key_N)
-        .button(MainIcon::NewPage, "Nuovo documento HTML")
+        .button(MainIcon::NewPage, QT_TRANSLATE_NOOP("Commands", "Nuovo documento HTML"))
         .runs(this, &FileCommands::newDocument);
     commands.declare("open")
-        .caption("Apri documento HTML")
+        .caption(QT_TRANSLATE_NOOP("Commands", "Apri documento HTML"))
         .shortcut(Qt::CTRL | Qt::Key_A)
-        .button(MainIcon::OpenFolder, "Apri documento HTML")
+        .button(MainIcon::OpenFolder, QT_TRANSLATE_NOOP("Commands", "Apri documento HTML"))
         .runs(this, &FileCommands::open);
     commands.declare("save")
-        .caption("Salva")
+        .caption(QT_TRANSLATE_NOOP("Commands", "Salva"))
         .shortcut(Qt::CTRL | Qt::Key_S)
-        .button(MainIcon::Save, "Salva documento")
+        .button(MainIcon::Save, QT_TRANSLATE_NOOP("Commands", "Salva documento"))
         .runsOnPage(this, &FileCommands::save);
     commands.declare("saveas")
-        .caption("Salva con nome")
+        .caption(QT_TRANSLATE_NOOP("Commands", "Salva con nome"))
         .shortcut(QKeyCombination(Qt::Key_F12))
         .runsOnPage(this, &FileCommands::saveAs);
     commands.declare("close")
-        .caption("Chiudi documento")
+        .caption(QT_TRANSLATE_NOOP("Commands", "Chiudi documento"))
         .shortcut(Qt::CTRL | Qt::Key_W)
         .runsOnPage(this, &FileCommands::closeDocument);
 }
@@ -50,7 +50,7 @@ bool FileCommands::refuseWhenFull()
 {
     if (!workspace.isFull())
         return false;
-    Messages::warning(&window, QStringLiteral("Troppi documenti già aperti, chiuderne qualcuno e riprovare"));
+    Messages::warning(&window, tr("Troppi documenti già aperti, chiuderne qualcuno e riprovare"));
     return true;
 }
 
@@ -76,7 +76,7 @@ bool FileCommands::openPath(const QString &path)
         return false;
     const Opening opening = openPathUntold(path);
     if (opening.opened == Opened::Unreadable)
-        Messages::error(&window, Messages::fileProblem(QStringLiteral("Impossibile aprire il file"),
+        Messages::error(&window, Messages::fileProblem(tr("Impossibile aprire il file"),
                                                        path, opening.reason));
     return opening.opened == Opened::Yes;
 }
@@ -89,7 +89,7 @@ FileCommands::Opening FileCommands::openPathUntold(const QString &path)
     if (!read.content)
         return {Opened::Unreadable, read.reason};
     if (TextCodec::looksBinary(*read.content)
-        && Messages::question(&window, QStringLiteral("Il file sembra binario. Aprirlo comunque?"),
+        && Messages::question(&window, tr("Il file sembra binario. Aprirlo comunque?"),
                               QMessageBox::Yes | QMessageBox::No)
                != QMessageBox::Yes)
         return {Opened::Declined, {}};
@@ -122,15 +122,15 @@ FileCommands::Write FileCommands::writeDocument(Document &page, const QString &p
     if (outcome.status == DocumentEditor::SaveStatus::Unencodable) {
         const auto answer = Messages::question(
             &window,
-            QStringLiteral("Il documento contiene caratteri che la codifica del file "
-                           "(Windows-1252) non può rappresentare.\nSalvarlo in UTF-8?"),
+            tr("Il documento contiene caratteri che la codifica del file "
+               "(Windows-1252) non può rappresentare.\nSalvarlo in UTF-8?"),
             QMessageBox::Yes | QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return Write::NotWritten;
         outcome = page.write(path, TextCodec::Encoding::Utf8, keep);
     }
     if (outcome.status == DocumentEditor::SaveStatus::Failed) {
-        Messages::error(&window, Messages::fileProblem(QStringLiteral("Impossibile salvare il file"),
+        Messages::error(&window, Messages::fileProblem(tr("Impossibile salvare il file"),
                                                        path, outcome.reason));
         return Write::NotWritten;
     }
@@ -168,7 +168,7 @@ void FileCommands::saveAs(Document &page)
 FileCommands::Answer FileCommands::offerToSave(Document &page)
 {
     const auto answer = Messages::question(
-        &window, u"Il documento " + page.caption() + u" è stato modificato, si desidera salvarlo ?",
+        &window, tr("Il documento %1 è stato modificato, si desidera salvarlo ?").arg(page.caption()),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::No)
         return Answer::NotSaved;

@@ -135,7 +135,7 @@ bool OutsideChanges::mayOverwrite(Document &page)
             ? tr("Il file %1 non si può leggere: non si può sapere se un altro programma lo abbia modificato "
                  "dopo l'apertura.\n\n%2\n\nSalvarlo comunque, sostituendolo?")
                   .arg(path, comparison.reason)
-            : u"Il file " + path + u" è stato modificato da un altro programma dopo l'apertura. Sovrascriverlo?";
+            : tr("Il file %1 è stato modificato da un altro programma dopo l'apertura. Sovrascriverlo?").arg(path);
     return Messages::question(&window, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning)
            == QMessageBox::Yes;
 }
@@ -167,9 +167,9 @@ void OutsideChanges::check(Document &page, Look look)
         if (stamp.missingTold)
             return;
         stamp.missingTold = true;
-        Messages::warning(&window, u"Il file " + stamp.path
-                                       + u" è stato cancellato o spostato da un altro programma. "
-                                         u"«Salva» lo scrive di nuovo.");
+        Messages::warning(&window, tr("Il file %1 è stato cancellato o spostato da un altro programma. "
+                                      "«Salva» lo scrive di nuovo.")
+                                       .arg(stamp.path));
         // Its text is now nowhere but here.
         page.fileGone();
         return;
@@ -187,7 +187,7 @@ void OutsideChanges::check(Document &page, Look look)
     if (page.isChanged())
         return;
     const auto answer = Messages::question(
-        &window, u"Il file " + stamp.path + u" è stato modificato da un altro programma. Ricaricarlo?",
+        &window, tr("Il file %1 è stato modificato da un altro programma. Ricaricarlo?").arg(stamp.path),
         QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes) {
         reload(page);
@@ -205,7 +205,7 @@ void OutsideChanges::reload(Document &page)
     const QString path = page.path();
     const DocumentFile::ReadResult read = DocumentFile::read(path);
     if (!read.content) {
-        Messages::error(&window, Messages::fileProblem(QStringLiteral("Impossibile aprire il file"), path, read.reason));
+        Messages::error(&window, Messages::fileProblem(tr("Impossibile aprire il file"), path, read.reason));
         return;
     }
     // The caret goes back to the same line.

@@ -48,7 +48,7 @@ void addChoices(QComboBox *combo, const std::array<std::string_view, N> &choices
 void addColourChoices(QComboBox *combo)
 {
     for (const StyleColour &colour : styleColours)
-        combo->addItem(latin1(colour.name));
+        combo->addItem(StyleSheetEditor::tr(colour.name.data()));
 }
 
 void setComboText(QComboBox *combo, const QString &text)
@@ -86,10 +86,10 @@ StyleSheetEditor::StyleSheetEditor(SnippetTargetLookup selectedTabEditor, QWidge
 {
     setObjectName(QStringLiteral("Form5"));
     AccessibleNames::install();
-    setWindowTitle(QStringLiteral("Editor di fogli di stile"));
+    setWindowTitle(tr("Editor di fogli di stile"));
     setModal(true);
 
-    auto *general = new QGroupBox(QStringLiteral("Generale"), this);
+    auto *general = new QGroupBox(tr("Generale"), this);
     Combo1 = makeCombo(QStringLiteral("Combo1"), 16, general);
     // Filled once, with every font the screen offers; fonts installed later do not appear.
     QStringList families = QFontDatabase::families();
@@ -99,9 +99,9 @@ StyleSheetEditor::StyleSheetEditor(SnippetTargetLookup selectedTabEditor, QWidge
     Combo1->addItems(families);
     Combo2 = makeCombo(QStringLiteral("Combo2"), 4, general);
     addChoices(Combo2, styleFontSizes);
-    auto *fontLabel = new QLabel(QStringLiteral("Scelta del font"), general);
+    auto *fontLabel = new QLabel(tr("Scelta del font"), general);
     fontLabel->setBuddy(Combo1);
-    auto *sizeLabel = new QLabel(QStringLiteral("Scelta della dimensione del font"), general);
+    auto *sizeLabel = new QLabel(tr("Scelta della dimensione del font"), general);
     sizeLabel->setBuddy(Combo2);
     auto *generalLayout = new QVBoxLayout(general);
     generalLayout->addWidget(fontLabel);
@@ -109,10 +109,10 @@ StyleSheetEditor::StyleSheetEditor(SnippetTargetLookup selectedTabEditor, QWidge
     generalLayout->addWidget(sizeLabel);
     generalLayout->addWidget(Combo2, 0, Qt::AlignLeft);
 
-    auto *weight = new QGroupBox(QStringLiteral("Peso del font"), this);
-    Option1 = makeOption(QStringLiteral("Option1"), QStringLiteral("Normale"), weight);
-    Option2 = makeOption(QStringLiteral("Option2"), QStringLiteral("Grassetto"), weight);
-    Check1 = new QCheckBox(QStringLiteral("Corsivo"), weight);
+    auto *weight = new QGroupBox(tr("Peso del font"), this);
+    Option1 = makeOption(QStringLiteral("Option1"), tr("Normale"), weight);
+    Option2 = makeOption(QStringLiteral("Option2"), tr("Grassetto"), weight);
+    Check1 = new QCheckBox(tr("Corsivo"), weight);
     Check1->setObjectName(QStringLiteral("Check1"));
     auto *weightLayout = new QHBoxLayout(weight);
     weightLayout->addWidget(Option1);
@@ -120,32 +120,32 @@ StyleSheetEditor::StyleSheetEditor(SnippetTargetLookup selectedTabEditor, QWidge
     weightLayout->addWidget(Check1);
     weightLayout->addStretch(1);
 
-    QGroupBox *colour = makeComboGroup(QStringLiteral("Colore"), Combo3, QStringLiteral("Combo3"), 10, this);
+    QGroupBox *colour = makeComboGroup(tr("Colore"), Combo3, QStringLiteral("Combo3"), 10, this);
     addColourChoices(Combo3);
 
-    auto *alignment = new QGroupBox(QStringLiteral("Allineamento"), this);
-    Option3 = makeOption(QStringLiteral("Option3"), QStringLiteral("Centrato"), alignment);
-    Option5 = makeOption(QStringLiteral("Option5"), QStringLiteral("A sinistra"), alignment);
-    Option4 = makeOption(QStringLiteral("Option4"), QStringLiteral("A destra"), alignment);
+    auto *alignment = new QGroupBox(tr("Allineamento"), this);
+    Option3 = makeOption(QStringLiteral("Option3"), tr("Centrato"), alignment);
+    Option5 = makeOption(QStringLiteral("Option5"), tr("A sinistra"), alignment);
+    Option4 = makeOption(QStringLiteral("Option4"), tr("A destra"), alignment);
     auto *alignmentLayout = new QVBoxLayout(alignment);
     alignmentLayout->addWidget(Option3);
     alignmentLayout->addWidget(Option5);
     alignmentLayout->addWidget(Option4);
 
-    QGroupBox *spacing = makeComboGroup(QStringLiteral("Spaziatura dei caratteri"), Combo4,
+    QGroupBox *spacing = makeComboGroup(tr("Spaziatura dei caratteri"), Combo4,
                                         QStringLiteral("Combo4"), 4, this);
     addChoices(Combo4, styleSpacings);
 
-    QGroupBox *background = makeComboGroup(QStringLiteral("Sfondo"), Combo5, QStringLiteral("Combo5"), 10, this);
+    QGroupBox *background = makeComboGroup(tr("Sfondo"), Combo5, QStringLiteral("Combo5"), 10, this);
     addColourChoices(Combo5);
 
-    auto *resetButton = new QPushButton(QStringLiteral("Reset"), this);
+    auto *resetButton = new QPushButton(tr("Reset"), this);
     resetButton->setObjectName(QStringLiteral("Command1"));
     resetButton->setAutoDefault(false);
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("Command2"));
     ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("Annulla"), this);
+    auto *cancel = new QPushButton(tr("Annulla"), this);
     cancel->setObjectName(QStringLiteral("Command3"));
 
     auto *leftColumn = new QVBoxLayout;

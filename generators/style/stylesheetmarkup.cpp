@@ -42,7 +42,8 @@ QLatin1StringView alignmentClause(TextAlignment alignment)
 QString styleColourValue(const QString &name)
 {
     for (const StyleColour &colour : styleColours) {
-        if (name == latin1(colour.name))
+        if (name == latin1(colour.name)
+            || name == QCoreApplication::translate("StyleSheetEditor", colour.name.data()))
             return latin1(colour.value);
     }
     return {};

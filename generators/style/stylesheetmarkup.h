@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -9,29 +10,29 @@
 // hexadecimal digits written for each. This table is the style sheet editor's own.
 struct StyleColour
 {
-    std::string_view name;
+    std::string_view name;   // Italian; the lists offer it translated in the context "StyleSheetEditor"
     std::string_view value;
 };
 
 inline constexpr std::array<StyleColour, 11> styleColours{{
-    {"Bianco", "FFFFFF"},
-    {"Nero", "000000"},
-    {"Ciano", "00FFFF"},
-    {"Verde", "00FF00"},
-    {"Rosso", "FF0000"},
-    {"Giallo", "FFFF00"},
-    {"Blu", "0000FF"},
-    {"Viola", "FF00FF"},
-    {"Marrone", "B0E0E6"},
-    {"Arancione", "FF8040"},
-    {"Grigio", "C0C0C0"},
+    {QT_TRANSLATE_NOOP("StyleSheetEditor", "Bianco"), "FFFFFF"},
+    {QT_TRANSLATE_NOOP("StyleSheetEditor", "Nero"), "000000"},
+    {QT_TRANSLATE_NOOP("StyleSheetEditor", "Ciano"), "00FFFF"},
+    {QT_TRANSLATE_NOOP("StyleSheetEditor", "Verde"), "00FF00"},
+    {QT_TRANSLATE_NOOP("StyleSheetEditor", "Rosso"), "FF0000"},
+    {QT_TRANSLATE_NOOP("StyleSheetEditor", "Giallo"), "FFFF00"},
+    {QT_TRANSLATE_NOOP("StyleSheetEditor", "Blu"), "0000FF"},
+    {QT_TRANSLATE_NOOP("StyleSheetEditor", "Viola"), "FF00FF"},
+    {QT_TRANSLATE_NOOP("StyleSheetEditor", "Marrone"), "B0E0E6"},
+    {QT_TRANSLATE_NOOP("StyleSheetEditor", "Arancione"), "FF8040"},
+    {QT_TRANSLATE_NOOP("StyleSheetEditor", "Grigio"), "C0C0C0"},
 }};
 
 inline constexpr std::array<std::string_view, 8> styleFontSizes{"2", "4", "6", "8", "10", "12", "14", "16"};
 inline constexpr std::array<std::string_view, 8> styleSpacings{"1", "2", "3", "4", "5", "6", "7", "8"};
 
-// The value written for a colour name, matched exactly (case counts); empty for any other
-// text, the empty text included.
+// The value written for a colour name, its Italian one or its translation, matched exactly
+// (case counts); empty for any other text, the empty text included.
 QString styleColourValue(const QString &name);
 
 enum class FontWeight { Normal, Bold };
@@ -47,8 +48,8 @@ struct StyleSheetOptions
     bool italic = false;
     TextAlignment alignment = TextAlignment::Left;
     QString spacing = QStringLiteral("1");   // empty: no text-indent clause
-    QString textColour = QStringLiteral("Nero");
-    QString background = QStringLiteral("Bianco");
+    QString textColour = QCoreApplication::translate("StyleSheetEditor", "Nero");
+    QString background = QCoreApplication::translate("StyleSheetEditor", "Bianco");
 };
 
 // The style block: a STYLE element holding one rule for the page's BODY, inside a comment.
