@@ -1,6 +1,7 @@
 #include "journalwriter.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <chrono>
@@ -58,6 +59,7 @@ JournalWriter::~JournalWriter()
     }
     wake.notify_all();
     copyWanted.notify_all();
+    copied.notify_all();
     thread.join();
     copier.join();
 }
@@ -78,8 +80,15 @@ void JournalWriter::startNamingFile(const QString &path, const JournalFormat::Do
     push(std::move(job));
 }
 
+void JournalWriter::touchOriginal(const QString &original)
+{
+    std::lock_guard lock(mutex);
+    ++originalTurns[original];
+}
+
 void JournalWriter::keepOriginal(const QString &file, const QString &original)
 {
+    touchOriginal(original);
     const QByteArray from = QFile::encodeName(file), to = QFile::encodeName(original);
     ::unlink(to.constData());
     // A copy that shares the file's blocks keeps its bytes whatever is done to the file later.
@@ -94,30 +103,56 @@ void JournalWriter::keepOriginal(const QString &file, const QString &original)
             return;
         ::unlink(to.constData());
     }
-    // A hard link keeps them while the file is replaced, as editors save.
-    if (::link(from.constData(), to.constData()) == 0)
-        return;
+    // A hard link keeps them at once while the file is replaced, as editors save; a file
+    // written over where it lies changes the link too, so a copy of its own takes the link's
+    // place at idle. Else that copy is the only one.
+    const bool linked = ::link(from.constData(), to.constData()) == 0;
     std::lock_guard lock(mutex);
-    copies.emplace_back(file, original);
+    copies.push_back({linked ? original : file, original, linked, originalTurns[original]});
     copyWanted.notify_all();
+}
+
+bool JournalWriter::waitForQuiet(std::unique_lock<std::mutex> &lock)
+{
+    const auto quiet = std::chrono::milliseconds(copyAfterQuiet);
+    while (!stopping && std::chrono::steady_clock::now() - lastPush < quiet)
+        copyWanted.wait_until(lock, lastPush + quiet);
+    return !stopping;
 }
 
 void JournalWriter::copyOriginals()
 {
-    // The lowest priority there is: the copy goes on while nothing else wants the machine.
-    ::setpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)), 19);
+    // The lowest priority there is, for the processor and the disk, and only once the journals
+    // have had nothing to write for a while: the copy goes on while nothing else wants the
+    // machine.
+    const auto self = id_t(::syscall(SYS_gettid));
+    ::setpriority(PRIO_PROCESS, self, 19);
+    constexpr int whoProcess = 1, idleClass = 3, classShift = 13;
+    ::syscall(SYS_ioprio_set, whoProcess, int(self), idleClass << classShift);
     std::unique_lock lock(mutex);
     for (;;) {
         copyWanted.wait(lock, [this] { return stopping || !copies.empty(); });
-        if (stopping)
+        if (!waitForQuiet(lock))
             return;
-        const auto [file, original] = copies.front();
+        const Copy copy = copies.front();
         copies.pop_front();
+        copying = true;
         lock.unlock();
-        const QByteArray to = QFile::encodeName(original);
-        const int source = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
-        const int target = source < 0 ? -1
-            : ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const QByteArray to = QFile::encodeName(copy.to);
+        const int source = ::open(QFile::encodeName(copy.from).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat status{};
+        // A link that is the file's only name left (the file was replaced or deleted) keeps
+        // its bytes by itself.
+        const bool needed = source >= 0 && (!copy.fromLink || (::fstat(source, &status) == 0 && status.st_nlink > 1));
+        // Written unnamed, then given the original's name whole: no half copy is ever seen.
+        int target = needed
+            ? ::open(QFile::encodeName(QFileInfo(copy.to).path()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600)
+            : -1;
+        bool named = false;
+        if (needed && target < 0 && !copy.fromLink) {
+            target = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            named = target >= 0;
+        }
         bool whole = target >= 0;
         char buffer[1 << 16];
         while (whole) {
@@ -125,16 +160,29 @@ void JournalWriter::copyOriginals()
             if (got == 0)
                 break;
             whole = got > 0 && writeAll(target, QByteArrayView(buffer, got)) == 0;
-            std::lock_guard check(mutex);
-            whole = whole && !stopping;
+            lock.lock();
+            whole = whole && waitForQuiet(lock);
+            lock.unlock();
         }
+        lock.lock();
+        // The journal may have gone, or kept another original, meanwhile: then the copy is
+        // not the original's any more.
+        const bool current = originalTurns.value(copy.to) == copy.turn;
+        if (whole && current && !named) {
+            ::unlink(to.constData());
+            const QByteArray handle = "/proc/self/fd/" + QByteArray::number(target);
+            ::linkat(AT_FDCWD, handle.constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW);
+        } else if (!whole && current && named) {
+            ::unlink(to.constData());
+        }
+        lock.unlock();
         if (target >= 0)
             ::close(target);
         if (source >= 0)
             ::close(source);
-        if (!whole)
-            ::unlink(to.constData());
         lock.lock();
+        copying = false;
+        copied.notify_all();
     }
 }
 
@@ -159,6 +207,7 @@ void JournalWriter::push(Job job)
     {
         std::lock_guard lock(mutex);
         jobs.push_back(std::move(job));
+        lastPush = std::chrono::steady_clock::now();
     }
     wake.notify_all();
 }
@@ -167,6 +216,13 @@ void JournalWriter::waitUntilWritten()
 {
     std::unique_lock lock(mutex);
     idle.wait(lock, [this] { return jobs.empty() && !busy; });
+}
+
+void JournalWriter::waitUntilOriginalsKept()
+{
+    waitUntilWritten();
+    std::unique_lock lock(mutex);
+    copied.wait(lock, [this] { return stopping || (copies.empty() && !copying); });
 }
 
 bool JournalWriter::hasFailed() const
@@ -224,6 +280,7 @@ void JournalWriter::perform(Job &job)
             files.erase(found);
         }
         ::unlink(QFile::encodeName(job.path).constData());
+        touchOriginal(originalOf(job.path));
         ::unlink(QFile::encodeName(originalOf(job.path)).constData());
         return;
     }
@@ -248,6 +305,7 @@ void JournalWriter::perform(Job &job)
         bytes = JournalFormat::header() + JournalFormat::documentRecord(job.document);
         if (job.kind == Job::Kind::Start) {
             bytes += JournalFormat::textRecord(job.text());
+            touchOriginal(originalOf(job.path));
             ::unlink(QFile::encodeName(originalOf(job.path)).constData());
         } else {
             if (job.hash)

@@ -74,7 +74,7 @@ int runChild(const QString &path)
     pressKey(saved, Qt::Key_End);
     pressKey(saved, Qt::Key_Return);
     typeKeys(saved, QStringLiteral("nuova"));
-    window.journalKeeper()->waitUntilWritten();
+    window.journalKeeper()->waitUntilOriginalsKept();
     QTextStream out(stdout);
     out << "ready " << window.journalKeeper()->folderPath() << ' '
         << workspace->codice(1)->utf8().toByteArray().toHex() << ' '
@@ -395,11 +395,14 @@ void CrashRecoveryTest::killedProgramIsRecovered()
 void CrashRecoveryTest::namedFileIsRecoveredWhateverBecameOfIt_data()
 {
     // What happens to the page's file after the crash, and what the row then says of it.
-    QTest::addColumn<int>("after");   // 0: nothing, 1: replaced by another program, 2: deleted
+    // 0: nothing, 1: replaced by another program, 2: deleted, 3: written over where it lies
+    QTest::addColumn<int>("after");
     QTest::addColumn<QString>("note");
     QTest::newRow("file as it was") << 0 << QString();
     QTest::newRow("file replaced") << 1 << QStringLiteral("Il file è stato cambiato dopo l'interruzione");
     QTest::newRow("file deleted") << 2 << QStringLiteral("Il file non esiste più");
+    // As cp or a shell's redirection write: the same file, its bytes changed.
+    QTest::newRow("file written over") << 3 << QStringLiteral("Il file è stato cambiato dopo l'interruzione");
 }
 
 void CrashRecoveryTest::namedFileIsRecoveredWhateverBecameOfIt()
@@ -424,6 +427,10 @@ void CrashRecoveryTest::namedFileIsRecoveredWhateverBecameOfIt()
         QVERIFY(std::rename(qPrintable(path + u".nuovo"), qPrintable(path)) == 0);
     } else if (after == 2) {
         QVERIFY(QFile::remove(path));
+    } else if (after == 3) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(other), other.size());
     }
 
     MainWindow window;
@@ -443,7 +450,7 @@ void CrashRecoveryTest::namedFileIsRecoveredWhateverBecameOfIt()
     QCOMPARE(workspace->caption(3), path);
     QCOMPARE(workspace->codice(3)->utf8().toByteArray(), child.savedText);
     QVERIFY(workspace->document(3).isChanged());
-    if (after == 1)
+    if (after == 1 || after == 3)
         QCOMPARE(readBytes(path), other);
     else if (after == 2)
         QVERIFY(!QFileInfo::exists(path));
