@@ -98,7 +98,7 @@ int runLargeChild(const QString &path)
     DocumentEditor *editor = workspace->codice(2);
     const bool loading = editor->isLoading();
     typeKeys(editor->focusProxy(), QStringLiteral("<B>"));
-    window.journalKeeper()->waitUntilWritten();
+    window.journalKeeper()->waitUntilOriginalsKept();
     QThreadPool::globalInstance()->waitForDone();
     QTextStream(stdout) << "ready " << window.journalKeeper()->folderPath() << ' '
                         << (loading ? "loading" : "loaded") << ' '
@@ -282,6 +282,7 @@ private Q_SLOTS:
     void namedFileIsRecoveredWhateverBecameOfIt();
     void twoProgramsKeepTheirOwnJournals();
     void unansweredDocumentsWaitForTheNextStart();
+    void largePageTypedIntoWhileLoadingIsRecovered_data();
     void largePageTypedIntoWhileLoadingIsRecovered();
     void quitWhileALargePageLoads();
     void documentsEditedBackAreNotOffered_data();
@@ -528,8 +529,16 @@ void CrashRecoveryTest::unansweredDocumentsWaitForTheNextStart()
     QVERIFY(!QFileInfo::exists(child.folder));
 }
 
+void CrashRecoveryTest::largePageTypedIntoWhileLoadingIsRecovered_data()
+{
+    QTest::addColumn<bool>("writtenOver");   // the file written over where it lies after the crash
+    QTest::newRow("file as it was") << false;
+    QTest::newRow("file written over") << true;
+}
+
 void CrashRecoveryTest::largePageTypedIntoWhileLoadingIsRecovered()
 {
+    QFETCH(bool, writtenOver);
     // Large enough to load in pieces, and for the editor to keep its saved text itself.
     QByteArray page;
     for (int i = 0; page.size() < 6 * 1024 * 1024; ++i)
@@ -540,6 +549,12 @@ void CrashRecoveryTest::largePageTypedIntoWhileLoadingIsRecovered()
     QCOMPARE(child.said, (QList<QByteArray>{"loading", "loading"}));
     child.kill();
     QCOMPARE(folderFiles(child.folder).size(), 1);
+    const QByteArray other = "<P>un altro programma</P>\n";
+    if (writtenOver) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(other), other.size());
+    }
 
     MainWindow window;
     window.setEndOfProgram([] {});
@@ -549,7 +564,7 @@ void CrashRecoveryTest::largePageTypedIntoWhileLoadingIsRecovered()
     Workspace *workspace = window.workspace();
     QCOMPARE(workspace->docCount(), 2);
     QVERIFY(workspace->codice(2)->utf8() == QByteArray("<B>" + page));
-    QCOMPARE(readBytes(path), page);
+    QCOMPARE(readBytes(path), writtenOver ? other : page);
 }
 
 void CrashRecoveryTest::quitWhileALargePageLoads()
