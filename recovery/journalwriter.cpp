@@ -169,9 +169,14 @@ void JournalWriter::copyOriginals()
         // not the original's any more.
         const bool current = originalTurns.value(copy.to) == copy.turn;
         if (whole && current && !named) {
-            ::unlink(to.constData());
+            // Named beside it first, then put in the link's place in one step: the link goes
+            // only once the copy has taken its name.
             const QByteArray handle = "/proc/self/fd/" + QByteArray::number(target);
-            ::linkat(AT_FDCWD, handle.constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW);
+            const QByteArray beside = to + ".copy";
+            ::unlink(beside.constData());
+            if (::linkat(AT_FDCWD, handle.constData(), AT_FDCWD, beside.constData(), AT_SYMLINK_FOLLOW) == 0
+                && ::rename(beside.constData(), to.constData()) != 0)
+                ::unlink(beside.constData());
         } else if (!whole && current && named) {
             ::unlink(to.constData());
         }
