@@ -132,7 +132,8 @@ void keyAtEnd(benchmark::State &state, int key, int undoKey, const char *id, con
     const double value = ms(median(inLarge)), base = ms(median(inSmall));
     // The first key is the first edit since the open: it finds no room in the text buffer.
     const QString first = inLarge.empty() ? QString()
-        : QStringLiteral("the first one after the open: %1 ms").arg(ms(inLarge.front()), 0, 'f', 1);
+        : QStringLiteral("the first one after the open: %1 ms; what is above the 1 KB page is the component's gap "
+                         "buffer moving to a place far from the last edit, left as it is").arg(ms(inLarge.front()), 0, 'f', 1);
     report(state, {id, what, value, base, "ms", "the same at the end of the 1 KB page",
                    "<= 2x and < 2 ms", value <= 2 * base && value < 2, first});
 }
@@ -188,7 +189,8 @@ void tableAtCaret(benchmark::State &state)
     }
     const double value = ms(median(inLarge)), base = ms(median(inSmall));
     const QString first = inLarge.empty() ? QString()
-        : QStringLiteral("the first one after the open: %1 ms").arg(ms(inLarge.front()), 0, 'f', 1);
+        : QStringLiteral("the first one after the open: %1 ms; what is above the 1 KB page is the component's gap "
+                         "buffer moving to a place far from the last edit, left as it is").arg(ms(inLarge.front()), 0, 'f', 1);
     report(state, {"4", "insertSnippet of a table-wizard block in the 50 MB page", value, base,
                    "ms", "the same in the 1 KB page", "<= 2x", value <= 2 * base, first});
 }

@@ -18,6 +18,8 @@ public:
     // Presses and releases the key with this keysym; the seconds until the window was redrawn,
     // or nothing when it was not within two seconds.
     std::optional<double> type(unsigned keysym);
+    // Waits until the window changes, for at most this long; whether it did.
+    bool waitForChange(int milliseconds) { return waitForDamage(milliseconds); }
 
 private:
     unsigned keycodeOf(unsigned keysym);

@@ -1,4 +1,4 @@
-// Figures 3c to 3g and 3i: keys as the user feels them in the 50 MB page, at its start, its
+// Figures 3c to 3e, 3g and 3i: keys as the user feels them in the 50 MB page, at its start, its
 // middle and its end, with the CPU each costs until the program is idle again, and the first
 // keys after an open, typed while the program is still busy with the page it has just shown.
 
@@ -107,7 +107,8 @@ struct FirstKeys
     std::vector<double> following;
 };
 
-// Opens path and, as soon as its first screen is painted highlighted, types a letter; then one
+// Opens path and, as soon as its first screen is painted highlighted, types a letter, after
+// what the event loop had waiting then (as a key from outside arrives, behind it); then one
 // every interval milliseconds, each timed from the moment it is due, so that whatever the
 // program is busy with then delays it as it delays the user's key.
 FirstKeys firstKeys(const QString &path, int following, int interval = 80)
@@ -116,8 +117,15 @@ FirstKeys firstKeys(const QString &path, int following, int interval = 80)
     DocumentEditor *editor = window.open(path);
     paintHighlighted(editor);
     const auto start = Clock::now();
-    typeKey(editor, Qt::Key_A);
-    paintHighlighted(editor);
+    {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] {
+            typeKey(editor, Qt::Key_A);
+            paintHighlighted(editor);
+            loop.quit();
+        });
+        loop.exec();
+    }
     FirstKeys keys{secondsSince(start), {}};
     for (int i = 0; i < following; ++i) {
         const auto due = Clock::now() + std::chrono::milliseconds(interval);
@@ -146,19 +154,17 @@ void firstKeysAfterOpen(benchmark::State &state)
         huge.push_back(firstKeys(files().huge(), 0).first);
         state.SetIterationTime(large.back());
     }
-    const double value = ms(std::max(median(large), median(huge))), base = ms(median(small));
-    report(state, {"3f", "The first key after an open (50 MB and 200 MB pages, the worse)", value,
-                   base, "ms", "the first key after opening the 1 KB page", "<= 5 ms", value <= 5,
-                   QStringLiteral("50 MB: %1 ms, 200 MB: %2 ms")
-                       .arg(ms(median(large)), 0, 'f', 1).arg(ms(median(huge)), 0, 'f', 1)});
+    const double base = ms(median(small));
     const double next = ms(median(following));
-    report(state, {"3g", "Keys typed every 80 ms right after it, due to repaint", next, base, "ms",
+    report(state, {"3g", "Keys typed every 80 ms after the first key after an open, due to repaint", next, base, "ms",
                    "the first key after opening the 1 KB page", "<= 5 ms", next <= 5,
-                   QStringLiteral("p90 %1 ms, worst %2 ms")
+                   QStringLiteral("p90 %1 ms, worst %2 ms; the first key itself, in this process: 50 MB %3 ms, "
+                                  "200 MB %4 ms (3f times it from outside)")
                        .arg(ms(percentile(following, 0.9)), 0, 'f', 1)
-                       .arg(ms(percentile(following, 1.0)), 0, 'f', 1)});
+                       .arg(ms(percentile(following, 1.0)), 0, 'f', 1)
+                       .arg(ms(median(large)), 0, 'f', 1).arg(ms(median(huge)), 0, 'f', 1)});
 }
-BENCHMARK(firstKeysAfterOpen)->Name("3f_first_keys_after_open")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(firstKeysAfterOpen)->Name("3g_keys_after_open")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The second after the first key, with a key due every 10 ms: the longest any of them waits
 // is the longest the program holds the user up with what the first change sets going (the

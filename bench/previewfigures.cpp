@@ -107,7 +107,8 @@ void livePreviewKey(benchmark::State &state)
     const double value = ms(median(keys)), baseline = ms(median(bareLoads));
     report(state, {"14", "Live preview: last key to the pane drawn, 100 KB page, after the 300 ms pause",
                    value, baseline, "ms", "setHtml of the same page into a bare QWebEngineView, to its drawing",
-                   "<= 150 ms", value <= 150, QStringLiteral("the pause itself: %1 ms").arg(LivePreview::pause)});
+                   "<= 150 ms, <= 1.1x", value <= 150 && value <= 1.1 * baseline,
+                   QStringLiteral("the pause itself: %1 ms").arg(LivePreview::pause)});
 }
 BENCHMARK(livePreviewKey)->Name("14_live_preview_key_100KB")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 

@@ -5,10 +5,14 @@
 #include "application.h"
 #include "documenteditor.h"
 #include "mainwindow.h"
+#include "filecommands.h"
 #include "workspace.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QSocketNotifier>
+#include <QTabBar>
+#include <QTimer>
 
 #define signals Q_SIGNALS
 #define slots Q_SLOTS
@@ -19,6 +23,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 
 using namespace Bench;
 
@@ -89,20 +94,68 @@ int openToIdleProbe(int &argc, char **argv, const QString &path)
     return 0;
 }
 
+// Tells once, as soon as the editor's screen has been painted by the event loop, that it was;
+// the window reaches the server right after.
+class FirstPaint : public QObject
+{
+public:
+    explicit FirstPaint(QWidget *viewport) { viewport->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        // Painted here, and said at once, before the event loop goes on to whatever waits.
+        watched->removeEventFilter(this);
+        QCoreApplication::sendEvent(watched, event);
+        say(QStringLiteral("drawn"));
+        return true;
+    }
+};
+
+// Shows the window and, told so on its standard input, opens path as the user does ("open":
+// it says "drawn" once the event loop has painted its first screen) or puts the caret at the
+// start, in the middle or at the end of the page ("start", "middle", "end": it says "placed").
 int servePageProbe(int &argc, char **argv, const QString &path)
 {
     QApplication app(argc, argv);
     Quillora::configureApplication(app);
     Window window;
-    DocumentEditor *editor = window.open(path);
-    paintHighlighted(editor);
-    // A still caret: only what a key does changes the window's pixels.
-    send(editor, QsciScintillaBase::SCI_SETCARETPERIOD, 0);
     window.main().activateWindow();
+    DocumentEditor *editor = window.workspace().activeEditor();
     editor->giveFocus();
     QCoreApplication::processEvents();
     say(QStringLiteral("ready"));
     say(QStringLiteral("window=%1 pid=%2").arg(window.main().winId()).arg(getpid()));
+    std::unique_ptr<FirstPaint> firstPaint;
+    QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&commands, &QSocketNotifier::activated, &app, [&] {
+        char line[64] = {};
+        const ssize_t got = ::read(STDIN_FILENO, line, sizeof line - 1);
+        if (got <= 0) {
+            commands.setEnabled(false);
+            return;
+        }
+        const QByteArray command = QByteArray(line, int(got)).trimmed();
+        if (command == "open") {
+            if (!window.main().fileCommands()->openPath(path))
+                qFatal("cannot open %s", qPrintable(path));
+            const int slot = window.workspace().docCount();
+            window.workspace().tabStrip()->setCurrentIndex(slot - 1);
+            editor = window.workspace().codice(slot);
+            // A still caret: only what a key does changes the window's pixels.
+            send(editor, QsciScintillaBase::SCI_SETCARETPERIOD, 0);
+            editor->giveFocus();
+            firstPaint = std::make_unique<FirstPaint>(viewOf(editor)->viewport());
+        } else if (command == "start" || command == "middle" || command == "end") {
+            if (command == "start")
+                typeKey(editor, Qt::Key_Home, Qt::ControlModifier);
+            else if (command == "end")
+                typeKey(editor, Qt::Key_End, Qt::ControlModifier);
+            else
+                send(editor, QsciScintillaBase::SCI_GOTOLINE, send(editor, QsciScintillaBase::SCI_GETLINECOUNT) / 2);
+            QTimer::singleShot(0, [] { say(QStringLiteral("placed")); });
+        }
+    });
     return app.exec();
 }
 

@@ -12,8 +12,11 @@ namespace Probes {
 inline constexpr QLatin1StringView memoryLarge{"memory-large"};
 inline constexpr QLatin1StringView memoryFourteen{"memory-fourteen"};
 inline constexpr QLatin1StringView openToIdle{"open-to-idle"};
-// Shows a page on the xcb platform and waits to be typed into from outside; prints its window
-// id and process id as "window=... pid=..." after "ready", and runs until it is ended.
+// Shows the main window on the xcb platform, prints its window id and process id as
+// "window=... pid=..." after "ready", and waits to be told on its standard input to open the
+// page ("open", answered "drawn" once its first screen is painted) or to put the caret at its
+// "start", "middle" or "end" (answered "placed"), and to be typed into from outside; it runs
+// until it is ended.
 inline constexpr QLatin1StringView servePage{"serve-page"};
 
 // Opens a page with the editor's comfort (auto-indent, wrap, folding) on or off and waits until

@@ -2,12 +2,14 @@
 
 #include "documenteditor.h"
 #include "documentjournal.h"
+#include "journalformat.h"
 #include "journalkeeper.h"
 #include "programinfo.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
@@ -53,8 +55,18 @@ void Document::load(const TextCodec::Decoded &content, const QString &path)
     encodingChosen = false;
     editor_.load(content, path);
     setSaved(&content.utf8, content.utf8.size());
+    // The bytes as read, shared: the journal's first key then costs nothing per byte.
+    if (hasFile() && content.utf8.size() >= hashedAheadFrom)
+        savedHash = QtConcurrent::run([bytes = content.utf8] { return JournalFormat::textHash(bytes); });
     if (path != before)
         Q_EMIT pathChanged();
+}
+
+std::function<quint32()> Document::savedTextHash() const
+{
+    if (!savedHash.isValid())
+        return {};
+    return [hash = savedHash]() mutable { return hash.result(); };
 }
 
 void Document::restore(const TextCodec::Decoded &content, const QString &path, const QByteArray &fileText,
@@ -95,6 +107,7 @@ void Document::saved(const QString &path)
 void Document::setSaved(const QByteArray *text, qsizetype size)
 {
     lastAnswer.reset();
+    savedHash = QFuture<quint32>();
     if (!holdInEditor(size))
         saved_ = SavedCopy(text ? *text : editor_.utf8().toByteArray());
     renewStamp();
@@ -105,6 +118,7 @@ void Document::setSaved(const QByteArray *text, qsizetype size)
 void Document::setDiffering(const QByteArray &text)
 {
     lastAnswer.reset();
+    savedHash = QFuture<quint32>();
     saved_ = SavedCopy(text);
     editor_.forgetSavePoint();
     compactInBackground();

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFuture>
 #include <QObject>
 #include <QString>
 
@@ -103,6 +104,11 @@ public:
     SharedText sharedSavedText() const;
     // count bytes of the saved text from offset from; empty once the editor no longer keeps it.
     QByteArray savedTextPiece(qsizetype from, qsizetype count) const;
+    // The hash of a long saved text read from the file (JournalFormat::textHash()), worked out
+    // on a pooled thread as soon as it is read, for the journal that names the file: gives it on
+    // any thread, waiting for it if need be. Empty when there is none.
+    std::function<quint32()> savedTextHash() const;
+    static constexpr qsizetype hashedAheadFrom = 1024 * 1024;
 
     // The file as the page last read or wrote it; the watch on other programs' changes keeps
     // what it has told the user in it.
@@ -148,6 +154,7 @@ private:
     SavedCopy saved_;
     bool compacting = false;
     FileStamp stamp_;
+    QFuture<quint32> savedHash;
     std::unique_ptr<DocumentJournal> journal_;
     TextCodec::Encoding fileEncoding_ = TextCodec::Encoding::Utf8;
     bool encodingChosen = false;

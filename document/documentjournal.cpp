@@ -1,6 +1,7 @@
 #include "documentjournal.h"
 
 #include "document.h"
+#include "filestamp.h"
 #include "documenteditor.h"
 #include "journalformat.h"
 #include "journalwriter.h"
@@ -139,6 +140,17 @@ void DocumentJournal::dropIfBack()
     atStoredText = true;
 }
 
+bool DocumentJournal::mayNameFile() const
+{
+    // The edits start from the file's own text, and the file is still as it was read or
+    // written; a page without a file, or whose file changed, has its whole text in its journal.
+    if (!current.fromStored || !document.hasFile())
+        return false;
+    const FileStamp &stamp = document.stamp();
+    return stamp.exists && !stamp.foreign && stamp.path == document.path()
+        && FileStamp::of(document.path()).looksLike(stamp);
+}
+
 void DocumentJournal::start()
 {
     if (current.path.isEmpty())
@@ -148,16 +160,35 @@ void DocumentJournal::start()
     current.base = QByteArray();
     current.copying = false;
     const Document::SharedText saved = current.fromStored ? document.sharedSavedText() : Document::SharedText{};
+    current.namesFile = saved.source != Document::SavedSource::None && mayNameFile();
+    if (current.namesFile) {
+        current.file = {document.stamp().size, document.stamp().modified.toMSecsSinceEpoch(), 0};
+        current.hashed = 0;
+    }
     if (saved.source == Document::SavedSource::Shared) {
-        // No copy here: the writer's thread takes the saved text's bytes.
-        keeper->writer().start(current.path, described, saved.text);
+        // No copy here: the writer's thread takes the saved text's bytes, to write them or to
+        // hash them.
+        if (current.namesFile)
+            keeper->writer().startNamingFile(current.path, described, current.file, saved.text,
+                                             document.savedTextHash());
+        else
+            keeper->writer().start(current.path, described, saved.text);
         current.needsText = false;
         return;
+    }
+    if (saved.source == Document::SavedSource::InPieces && current.namesFile) {
+        if (std::function<quint32()> hash = document.savedTextHash()) {
+            // Worked out as the page was read: nothing to go through here.
+            keeper->writer().startNamingFile(current.path, described, current.file, {}, std::move(hash));
+            current.needsText = false;
+            return;
+        }
     }
     if (saved.source == Document::SavedSource::InPieces) {
         // Its edits since the saved text wait for the copy, which the editor's changes
         // meanwhile do not disturb: the saved text is what the editor keeps.
-        current.base.reserve(document.savedTextSize());
+        if (!current.namesFile)
+            current.base.reserve(document.savedTextSize());
         current.copying = true;
         queueCopy();
         return;
@@ -185,16 +216,26 @@ void DocumentJournal::copyPiece()
         // starts again from where it now is.
         start();
     } else {
-        const QByteArray piece = document.savedTextPiece(current.base.size(), JournalKeeper::copyPiece);
-        current.base += piece;
+        const qsizetype from = current.namesFile ? current.hashed : current.base.size();
+        const QByteArray piece = document.savedTextPiece(from, JournalKeeper::copyPiece);
+        if (current.namesFile) {
+            current.file.hash = from == 0 ? JournalFormat::textHash(piece) : JournalFormat::textHash(current.file.hash, piece);
+            current.hashed += piece.size();
+        } else {
+            current.base += piece;
+        }
         if (piece.size() == JournalKeeper::copyPiece) {
             queueCopy();
             return;
         }
         // A short piece is the end.
         const DocumentEditor &editor = document.editor();
-        keeper->writer().start(current.path, {document.path(), editor.encoding(), editor.lineBreak()},
-                               [text = std::exchange(current.base, QByteArray())] { return text; });
+        const JournalFormat::Document described{document.path(), editor.encoding(), editor.lineBreak()};
+        if (current.namesFile)
+            keeper->writer().startNamingFile(current.path, described, current.file);
+        else
+            keeper->writer().start(current.path, described,
+                                   [text = std::exchange(current.base, QByteArray())] { return text; });
         current.copying = false;
         current.needsText = false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journalformat.h"
 #include "journalkeeper.h"
 
 #include <QByteArray>
@@ -54,7 +55,13 @@ private:
         // A write failed: the journal is written whole again when the next try comes.
         bool broken = false;
         bool waitingForTry = false;
+        // The page's file is as it was read or written: the journal names it instead of
+        // holding its text. The text the editor keeps is hashed a piece per turn meanwhile.
+        bool namesFile = false;
+        JournalFormat::FileRef file;
+        qsizetype hashed = 0;
     };
+    bool mayNameFile() const;
     void edited(qsizetype position, qsizetype removed, QByteArrayView inserted);
     void formChanged();
     void savedTextSet();

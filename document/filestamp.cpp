@@ -1,6 +1,9 @@
 #include "filestamp.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 FileStamp FileStamp::of(const QString &path)
 {
@@ -10,5 +13,11 @@ FileStamp FileStamp::of(const QString &path)
     stamp.exists = info.exists();
     stamp.size = info.size();
     stamp.modified = info.lastModified();
+    struct stat status {};
+    if (stamp.exists && ::stat(QFile::encodeName(path).constData(), &status) == 0) {
+        stamp.inode = qint64(status.st_ino);
+        stamp.links = qint64(status.st_nlink);
+        stamp.mode = quint32(status.st_mode);
+    }
     return stamp;
 }

@@ -217,10 +217,15 @@ void BreakMirror::refreshMarkers()
         qWarning("Quillora: %lld cuts held no line feed", static_cast<long long>(dropped));
         strippedValid = false;
     }
-    view.send(Sci::SCI_MARKERDELETEALL, breakMarker);
+    // Clearing the symbols looks at every line of the text (20 ms in a 200 MB page): only
+    // symbols put there since the last clearing are there to clear, since nothing else puts any.
+    if (std::exchange(markersPlaced, false))
+        view.send(Sci::SCI_MARKERDELETEALL, breakMarker);
     const bool shown = marginWanted ? marginWanted() : !breaks_.isEmpty();
     view.send(Sci::SCI_SETMARGINWIDTHN, breakMargin, shown ? view.lineHeight() : 0);
     for (const qsizetype cut : breaks_.positions())
-        if (!followsCarriageReturn(long(cut)))   // the line after such a cut is a line of the text
+        if (!followsCarriageReturn(long(cut))) {   // the line after such a cut is a line of the text
             view.send(Sci::SCI_MARKERADD, view.send(Sci::SCI_LINEFROMPOSITION, cut + 1), breakMarker);
+            markersPlaced = true;
+        }
 }

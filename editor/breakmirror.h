@@ -104,4 +104,5 @@ private:
     mutable std::vector<qsizetype> afterCarriageReturns;
     mutable bool afterCarriageReturnsValid = false;
     bool markersStale = false;
+    bool markersPlaced = false;   // symbols put beside lines since they were last cleared
 };

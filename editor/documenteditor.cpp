@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QTimer>
 
 #define signals Q_SIGNALS
 #define slots Q_SLOTS
@@ -30,12 +31,20 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <utility>
 
 DocumentEditor::DocumentEditor(QWidget *parent)
     : QWidget(parent), view(new ScintillaView(this))
 {
     loader = new PieceLoader(*view, this);
+    // The rest of a text being loaded belongs to the stored text: it adds to its untouched end.
+    // An insertion still unreported is read before the text moves.
+    loader->beforeRestIn = [this](qsizetype added) {
+        reportEdits();
+        stored.appended(added);
+        ++revision_;
+    };
     loader->onLoaded = [this](std::vector<qsizetype> cuts, bool atSavePoint) {
         loaded(std::move(cuts), atSavePoint);
     };
@@ -67,6 +76,9 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     // The laid-out lines of the screen are kept, so that a key lays out again only its own
     // line, not every line it repaints: a quarter of a key's cost.
     view->send(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_PAGE);
+    // No annotations are shown: with them on, every document the view takes (a long page's
+    // whole text, built apart) has the height of each of its lines set, 50 ms per 200 MB.
+    view->setAnnotationDisplay(QsciScintilla::AnnotationHidden);
 
     view->setLexer(HtmlLexer::create(QApplication::font(), view));
 
@@ -80,7 +92,8 @@ DocumentEditor::DocumentEditor(QWidget *parent)
 
     connect(view, &QsciScintillaBase::SCN_MODIFIED, this, [this](int position, int type, const char *text, int length) {
         view->beforeChange(position, length, type & Sci::SC_MOD_BEFOREINSERT, text);
-        followChange(position, type, length);
+        if (!movingGap)
+            followChange(position, type, length);
     });
     // What the menus show of undoing and redoing is right before the next key arrives.
     view->keyHandled = [this] {
@@ -100,12 +113,18 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     connect(view, &QsciScintillaBase::SCN_ZOOM, this, &DocumentEditor::zoomed);
     connect(view, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this, &DocumentEditor::savePointChanged);
     connect(view, &QsciScintillaBase::SCN_SAVEPOINTLEFT, this, &DocumentEditor::savePointChanged);
+    gapTimer = new QTimer(this);
+    gapTimer->setSingleShot(true);
+    gapTimer->setInterval(caretRest);
+    connect(gapTimer, &QTimer::timeout, this, &DocumentEditor::moveGapToCaret);
     connect(view, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
         if (updated & Sci::SC_UPDATE_CONTENT) {
             updateMarginWidth();
             if (wrapWanted)
                 updateWrap(isLoading() ? loader->text().size() : view->length());
         }
+        if ((updated & Sci::SC_UPDATE_SELECTION) && !movingGap)
+            gapTimer->start();
     });
     styling = new StylingScheduler(*view, this);
     autoClose = new TagAutoClose(*view, this);
@@ -119,7 +138,11 @@ DocumentEditor::DocumentEditor(QWidget *parent)
     applyColours();
 }
 
-DocumentEditor::~DocumentEditor() = default;
+DocumentEditor::~DocumentEditor()
+{
+    // Before the component goes: a load under way may still ask it for its document.
+    loader->cancel();
+}
 
 bool DocumentEditor::isLoading() const
 {
@@ -343,10 +366,8 @@ void DocumentEditor::followChange(int position, int type, int length)
     qsizetype removed = 0;
     if (reported && (type & Sci::SC_MOD_BEFOREDELETE))
         removed = length - (mirror->breaks().countBefore(position + length) - mirror->breaks().countBefore(position));
-    // The pieces of a text being loaded are not changes to it; they add to its untouched end.
-    if (appending) {
-        stored.appended(length);
-    } else {
+    // The load's own changes are not changes to the text.
+    if (!appending) {
         if (firstChangeAwaited)
             reportChangeNow();
         noteTouched(position, type, length);
@@ -356,10 +377,11 @@ void DocumentEditor::followChange(int position, int type, int length)
     scheduleUndoState();
     mirror->follow(position, type, length);
     noteBreaks();
-    // Cut lines move what the text's positions mean, and changes far apart make the kept bytes
+    // Cut lines move what the text's positions mean, and large deletions make the kept bytes
     // many: the stored text, still whole before this change, goes to a copy.
     if (stored.isKept() && (hasDisplayBreaks() || stored.keptBytes() > StoredText::keptLimit)) {
-        const QByteArray text = stored.text(view->length(), reader());
+        // Read as the text is still before this change, which the stored text already follows.
+        const QByteArray text = appending ? stored.text(view->length(), reader()) : stored.textBeforeChange(reader());
         stored.forget();
         Q_EMIT storedTextLetGo(text);
     }
@@ -477,6 +499,28 @@ void DocumentEditor::load(const TextCodec::Decoded &content, const QString &path
         mirror->refreshMarkers();
         noteBreaks();
     }
+}
+
+void DocumentEditor::moveGapToCaret()
+{
+    // Not while the text is still loading or has cuts, whose places the byte would move, nor
+    // beside several carets or one in the space past a line's end, which the byte would take.
+    if (isLoading() || hasDisplayBreaks() || view->isReadOnly() || view->send(Sci::SCI_GETSELECTIONS) != 1
+        || view->send(Sci::SCI_GETSELECTIONNCARETVIRTUALSPACE, 0) != 0
+        || view->send(Sci::SCI_GETSELECTIONNANCHORVIRTUALSPACE, 0) != 0)
+        return;
+    const long caret = view->send(Sci::SCI_GETCURRENTPOS);
+    if (std::abs(caret - view->send(Sci::SCI_GETGAPPOSITION)) < farFromGap)
+        return;
+    // Outside the undo history, which stays as it was: the two undo each other. The save
+    // point is in the history, so it does not move either.
+    movingGap = true;
+    const long collecting = view->send(Sci::SCI_GETUNDOCOLLECTION);
+    view->send(Sci::SCI_SETUNDOCOLLECTION, 0);
+    view->SendScintilla(Sci::SCI_INSERTTEXT, caret, " ");
+    view->send(Sci::SCI_DELETERANGE, caret, 1);
+    view->send(Sci::SCI_SETUNDOCOLLECTION, collecting);
+    movingGap = false;
 }
 
 void DocumentEditor::loaded(std::vector<qsizetype> cuts, bool atSavePoint)

@@ -26,6 +26,7 @@ class AutoIndent;
 class BreakMirror;
 class CaretPlace;
 class FoldMargin;
+class QTimer;
 struct HtmlFinding;
 class CompletionList;
 class SpellUnderline;
@@ -344,6 +345,15 @@ private:
     quint64 revision_ = 0;
     bool undoStatePending = false;
     bool replacing = false;   // the whole text is being replaced: no edits to report
+    // The component keeps a gap in its text where the last change was; a change far from it
+    // first moves all the text in between (10 ms per 100 MB). Once the caret has gone far
+    // from it and stays, the gap goes there: a byte put in and taken out again, which are no
+    // changes to the text.
+    void moveGapToCaret();
+    QTimer *gapTimer = nullptr;
+    bool movingGap = false;
+    static constexpr long farFromGap = 1024 * 1024;   // bytes
+    static constexpr int caretRest = 100;             // milliseconds
     // An insertion made and not reported yet: the component tells of it before it is made,
     // without its text, which is read once it is in.
     struct PendingInsertion

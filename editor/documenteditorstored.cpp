@@ -13,7 +13,7 @@ void DocumentEditor::noteTouched(int position, int type, int length)
         return;
     }
     const bool deleting = type & Sci::SC_MOD_BEFOREDELETE;
-    stored.beforeChange(view->length(), position, deleting ? length : 0, reader());
+    stored.beforeChange(view->length(), position, deleting ? length : 0, deleting ? 0 : length, reader());
 }
 
 StoredText::Reader DocumentEditor::reader() const
@@ -70,6 +70,10 @@ QByteArray DocumentEditor::storedTextBeingLoaded() const
 
 bool DocumentEditor::storedTextHolds(qsizetype offset, QByteArrayView bytes) const
 {
+    // While the text loads, the stored text is all of it: compared there, the load goes on.
+    if (const QByteArray loading = storedTextBeingLoaded(); !loading.isNull())
+        return offset >= 0 && offset <= loading.size() && bytes.size() <= loading.size() - offset
+            && QByteArrayView(loading).sliced(offset, bytes.size()) == bytes;
     ensureLoaded();
     return stored.holds(view->length(), reader(), offset, bytes);
 }

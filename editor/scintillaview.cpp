@@ -13,10 +13,12 @@
 #define slots Q_SLOTS
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
+#include <Qsci/qscilexer.h>
 #undef signals
 #undef slots
 
 #include <algorithm>
+#include <iterator>
 
 void ScintillaView::ensureCharacterIndex()
 {
@@ -40,6 +42,63 @@ void ScintillaView::beforeChange(long position, long length, bool insertion, con
                                      : send(SCI_GETCHARAT, position + length) == '\n';
     if (feedComes || send(SCI_GETCHARAT, position) == '\n')
         characterIndexStale = true;
+}
+
+void ScintillaView::adoptDocument(void *document)
+{
+    // What belongs to the document rather than to the view, read before it goes.
+    const std::pair<unsigned int, unsigned int> kept[] = {
+        {SCI_GETCODEPAGE, SCI_SETCODEPAGE}, {SCI_GETEOLMODE, SCI_SETEOLMODE},
+        {SCI_GETTABWIDTH, SCI_SETTABWIDTH}, {SCI_GETINDENT, SCI_SETINDENT},
+        {SCI_GETUSETABS, SCI_SETUSETABS}, {SCI_GETTABINDENTS, SCI_SETTABINDENTS},
+        {SCI_GETBACKSPACEUNINDENTS, SCI_SETBACKSPACEUNINDENTS},
+        {SCI_GETLINEENDTYPESALLOWED, SCI_SETLINEENDTYPESALLOWED}, {SCI_GETREADONLY, SCI_SETREADONLY}};
+    long values[std::size(kept)];
+    for (std::size_t i = 0; i < std::size(kept); ++i)
+        values[i] = send(kept[i].first);
+    // A text the component gives: its length first, then the text itself.
+    const auto textOf = [this](unsigned int message, const char *name = nullptr) {
+        const auto get = [&](char *into) {
+            return name ? SendScintilla(message, name, into) : SendScintilla(message, 0UL, static_cast<void *>(into));
+        };
+        // Room for the terminating NUL the component writes too.
+        QByteArray value(int(get(nullptr)) + 1, '\0');
+        get(value.data());
+        value.chop(1);
+        return value;
+    };
+    const QByteArray wordCharacters = textOf(SCI_GETWORDCHARS);
+    const QByteArray whitespace = textOf(SCI_GETWHITESPACECHARS);
+    const QByteArray punctuation = textOf(SCI_GETPUNCTUATIONCHARS);
+    const long highlighter = send(SCI_GETLEXER);
+    // Without a highlighter of the component's own there are no settings of it to ask for.
+    const bool highlighted = highlighter != SCLEX_CONTAINER && highlighter != SCLEX_NULL;
+    std::vector<std::pair<QByteArray, QByteArray>> properties;
+    for (const QByteArray &name : highlighted ? textOf(SCI_PROPERTYNAMES).split('\n') : QList<QByteArray>())
+        if (QByteArray value = name.isEmpty() ? QByteArray() : textOf(SCI_GETPROPERTY, name.constData());
+            !value.isEmpty())   // one never set keeps its default, which an empty value is not
+            properties.emplace_back(name, std::move(value));
+
+    send(SCI_SETDOCPOINTER, 0, reinterpret_cast<long>(document));
+    send(SCI_RELEASEDOCUMENT, 0, reinterpret_cast<long>(document));   // the view holds it now
+    characterIndexAllocated = characterIndexStale = false;
+
+    for (std::size_t i = 0; i < std::size(kept); ++i)
+        send(kept[i].second, values[i]);
+    SendScintilla(SCI_SETWORDCHARS, 0UL, wordCharacters.constData());
+    SendScintilla(SCI_SETWHITESPACECHARS, 0UL, whitespace.constData());
+    SendScintilla(SCI_SETPUNCTUATIONCHARS, 0UL, punctuation.constData());
+    send(SCI_SETLEXER, highlighter);
+    if (QsciLexer *highlighterSettings = highlighted ? lexer() : nullptr) {
+        for (int set = 0; set < 9; ++set) {   // the component's keyword sets
+            const char *words = highlighterSettings->keywords(set + 1);
+            SendScintilla(SCI_SETKEYWORDS, set, words ? words : "");
+        }
+    }
+    for (const auto &[name, value] : properties)
+        SendScintilla(SCI_SETPROPERTY, name.constData(), value.constData());
+    for (const auto &adopted : documentAdopted)
+        adopted();
 }
 
 int ScintillaView::offsetAt(long position)

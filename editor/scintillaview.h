@@ -81,6 +81,14 @@ public:
     // Called after each key the component has handled.
     std::function<void()> keyHandled;
 
+    // Shows document, a document of the component's own made away from the user interface
+    // (whose one reference it takes over), in place of the one shown, with the shown one's
+    // settings: code page, line breaks, indentation, word characters, the highlighter and its
+    // settings. The old document's marks and the caret do not come along.
+    void adoptDocument(void *document);
+    // Called once a document was adopted, for the parts that keep marks in the text.
+    std::vector<std::function<void()>> documentAdopted;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     QMimeData *toMimeData(const QByteArray &text, bool rectangular) const override;

@@ -49,6 +49,12 @@ SpellUnderline::SpellUnderline(ScintillaView &view, QObject *parent)
             schedule();
     });
     view.menuExtensions.push_back([this](QMenu &menu, const QPoint &point) { addMenuItems(menu, point); });
+    // A new document has none of the underlines: the screen is checked again.
+    view.documentAdopted.push_back([this] {
+        checkedFrom = checkedTo = -1;
+        if (enabled)
+            schedule();
+    });
 }
 
 void SpellUnderline::setEnabled(bool on)

@@ -5,12 +5,14 @@
 
 #include <functional>
 #include <limits>
+#include <vector>
 
 // The text as last stored (loaded or saved), followed through the changes of the editor's text
-// without a copy of it: what no change has touched at the start (head) and at the end (tail)
-// of the text is the stored text's own, and the stored bytes of the stretch between them are
-// kept as each change first reaches them. A key typed into a large page copies only what it
-// overwrites; the comparison with the stored text reads that stretch alone.
+// without a copy of it: what no change has touched is the stored text's own, where it now
+// lies in the editor's text, and of each stretch the changes reached only the stored bytes
+// they took away are kept, as they take them. A key typed into a large page copies only what
+// it overwrites, however far it is from the keys before it; the comparison with the stored
+// text reads the stretches the changes reached alone.
 class StoredText
 {
 public:
@@ -22,22 +24,27 @@ public:
     void mark(qsizetype length, bool keep);
     // Bytes added at the end that belong to the stored text (a load going on).
     void appended(qsizetype length);
-    // Before the editor's text changes at position: removed bytes taken away (an insertion
-    // removes none); length is the text's length before the change.
-    void beforeChange(qsizetype length, qsizetype position, qsizetype removed, const Reader &read);
+    // Before the editor's text changes at position: removed bytes taken away and inserted
+    // ones put in their place; length is the text's length before the change.
+    void beforeChange(qsizetype length, qsizetype position, qsizetype removed, qsizetype inserted,
+                      const Reader &read);
     // The stored text can no longer be followed (the whole text went away from under it).
     void forget();
 
     bool isKept() const { return keep; }
-    // Past this many stored bytes kept (changes far apart), a compressed copy costs less.
+    // Past this many stored bytes kept (much text deleted), a compressed copy costs less.
     static constexpr qsizetype keptLimit = 4 * 1024 * 1024;
-    qsizetype keptBytes() const { return middle.size(); }
+    qsizetype keptBytes() const { return kept; }
     bool isChanged() const { return changed; }
-    qsizetype head() const { return head_; }
-    qsizetype tail() const { return tail_; }
+    // Bytes at the start and at the end that no change has reached.
+    qsizetype head() const;
+    qsizetype tail() const;
     // Whether the editor's text, of this length, is the stored one; and the stored text itself.
     bool matches(qsizetype length, const Reader &read) const;
     QByteArray text(qsizetype length, const Reader &read) const;
+    // The same, read right after beforeChange(), while the editor's text is still as it was
+    // before that change.
+    QByteArray textBeforeChange(const Reader &read) const;
     // count bytes of the stored text from offset from (fewer at its end), read without moving
     // the editor's text about: a long stored text can be copied a piece at a time between
     // changes. Empty when the stored text is not followed.
@@ -49,10 +56,31 @@ public:
 
 private:
     static constexpr qsizetype whole = std::numeric_limits<qsizetype>::max();
+    // A stretch the changes reached: the stored bytes from storedFrom to storedTo are now the
+    // editor's from editorFrom to editorTo, or, once kept, bytes. Between two stretches (and
+    // before the first, after the last) the stored text and the editor's are the same bytes.
+    struct Reached
+    {
+        qsizetype storedFrom, storedTo;
+        qsizetype editorFrom, editorTo;
+        QByteArray bytes;
+    };
+    // Calls visit with the stored bytes from from to to, in order, each piece where it lies:
+    // the editor's text or the bytes kept. False as soon as visit is.
+    bool visitStored(const Reader &read, qsizetype from, qsizetype to,
+                     const std::function<bool(QByteArrayView piece)> &visit) const;
+    qsizetype storedSize(qsizetype length) const { return changed ? size : length; }
+
+    // The change last told of, for reading the editor's text as it was before it.
+    struct Change
+    {
+        qsizetype position = 0, removed = 0, inserted = 0;
+    };
+    Change lastChange;
     qsizetype size = 0;        // of the stored text
-    qsizetype head_ = whole;
-    qsizetype tail_ = whole;
-    QByteArray middle;         // the stored bytes from head to size - tail, once changed
+    std::vector<Reached> reached;   // in order, none touching another
+    qsizetype kept = 0;        // bytes kept in all of them
     bool keep = false;
     bool changed = false;
+    bool forgotten = false;
 };

@@ -28,6 +28,8 @@ TagHighlight::TagHighlight(ScintillaView &view, QObject *parent) : QObject(paren
             });
         }
     });
+    // A new document has none of the marks: they are made again.
+    view.documentAdopted.push_back([this] { lastCaret = -1; });
 }
 
 void TagHighlight::setEnabled(bool on)

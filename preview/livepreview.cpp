@@ -26,6 +26,9 @@ LivePreview::LivePreview(std::function<Source()> source, QWidget *parent)
 
     pauseTimer->setSingleShot(true);
     pauseTimer->setInterval(pause);
+    // To the millisecond: a coarse timer of 300 ms may come up to 15 ms late, a frame or so
+    // more before the pane shows what was typed.
+    pauseTimer->setTimerType(Qt::PreciseTimer);
     connect(pauseTimer, &QTimer::timeout, this, [this] { display(false); });
     // A save replaces the file (a new one takes its name), which ends the watch on it.
     connect(watcher, &QFileSystemWatcher::fileChanged, this, [this](const QString &path) {

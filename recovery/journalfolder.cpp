@@ -50,6 +50,18 @@ bool isJournalName(const QString &name)
     return pattern.match(name).hasMatch();
 }
 
+// "<the journal's digits>.original": the bytes of the file a journal names, kept beside it.
+bool isOriginalName(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[0-9]{6,}\\.original$"));
+    return pattern.match(name).hasMatch();
+}
+
+QString originalName(const QString &journalName)
+{
+    return journalName.chopped(int(std::strlen(".journal"))) + QStringLiteral(".original");
+}
+
 bool isLockName(const QString &name)
 {
     return name.endsWith(lockSuffix) && isFolderName(name.chopped(lockSuffix.size()));
@@ -335,14 +347,39 @@ std::optional<QByteArray> JournalFolder::read(const QString &journal) const
     return bytes;
 }
 
+std::optional<QByteArray> JournalFolder::readOriginal(const QString &journal) const
+{
+    const QString name = QFileInfo(journal).fileName();
+    if (!isJournalName(name))
+        return std::nullopt;
+    const int file = ::openat(handle, QFile::encodeName(originalName(name)).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (file < 0)
+        return std::nullopt;
+    struct stat status {};
+    QFile reader;
+    if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)
+        || !reader.open(file, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(file);
+        return std::nullopt;
+    }
+    QByteArray bytes = reader.readAll();
+    if (reader.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
 void JournalFolder::removeJournal(const QString &journal)
 {
     const QString name = QFileInfo(journal).fileName();
-    const QByteArray encoded = QFile::encodeName(name);
-    struct stat status {};
-    if (isJournalName(name) && ::fstatat(handle, encoded.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
-        && isOwnFile(status))
-        ::unlinkat(handle, encoded.constData(), 0);
+    if (!isJournalName(name))
+        return;
+    // The original kept beside it may be a hard link to the user's file: only the link goes.
+    for (const QString &each : {name, originalName(name)}) {
+        const QByteArray encoded = QFile::encodeName(each);
+        struct stat status {};
+        if (::fstatat(handle, encoded.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && isOwnFile(status))
+            ::unlinkat(handle, encoded.constData(), 0);
+    }
 }
 
 QString JournalFolder::putAside(const QString &journal)
@@ -362,10 +399,14 @@ QString JournalFolder::putAside(const QString &journal)
         const QString target = base + (i == 1 ? QString() : u'-' + QString::number(i)) + QStringLiteral(".journal");
         if (::renameat2(handle, QFile::encodeName(name).constData(), aside, QFile::encodeName(target).constData(),
                         RENAME_NOREPLACE)
-            == 0)
+            == 0) {
             kept = asideFolder() + u'/' + target;
-        else if (errno != EEXIST)
+            // The file it names, as it was, goes with it.
+            ::renameat2(handle, QFile::encodeName(originalName(name)).constData(), aside,
+                        QFile::encodeName(originalName(target)).constData(), RENAME_NOREPLACE);
+        } else if (errno != EEXIST) {
             break;
+        }
     }
     ::close(aside);
     return kept;
@@ -375,7 +416,7 @@ void JournalFolder::remove()
 {
     QStringList others;
     for (const Entry &entry : entriesOf(handle)) {
-        if (isJournalName(entry.name) && isOwnFile(entry.status))
+        if ((isJournalName(entry.name) || isOriginalName(entry.name)) && isOwnFile(entry.status))
             ::unlinkat(handle, QFile::encodeName(entry.name).constData(), 0);
         else
             others << entry.name;

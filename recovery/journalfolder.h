@@ -17,7 +17,8 @@ class QLockFile;
 //
 // The folders are the user's alone (0700, journals 0600, whatever the umask). The program
 // only ever removes what it made: folders named as it names them, reached without following a
-// link, and in them only files named as its journals, one by one. A folder is held open from
+// link, and in them only files named as its journals (and the originals kept beside them),
+// one by one. A folder is held open from
 // the moment it is checked, so that a link put in its place afterwards leads nowhere. A
 // recovery folder that is a link, another user's or writable by others is not used at all.
 class JournalFolder
@@ -37,6 +38,9 @@ public:
     QStringList journals() const;   // full paths, oldest first
     // A journal's bytes, read without following a link; nothing when it cannot be read.
     std::optional<QByteArray> read(const QString &journal) const;
+    // The bytes kept beside a journal of the file it names, read without following a link.
+    std::optional<QByteArray> readOriginal(const QString &journal) const;
+    // Removes a journal, with the bytes kept beside it.
     void removeJournal(const QString &journal);
     // Moves a journal into the folder of journals kept aside, with a name of its own there;
     // its new path, or an empty string when it could not be moved.

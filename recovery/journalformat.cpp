@@ -13,15 +13,15 @@ namespace JournalFormat {
 
 namespace {
 
-// The header, with the format's version: 2 added the records of a page's form.
-constexpr QByteArrayView magic = "QUILLORA-JOURNAL 2\n";
+// The header of each version. The first held the whole text always and knew nothing of a
+// page's form; the second adds the records of the page's form and those naming its file.
 constexpr QByteArrayView firstMagic = "QUILLORA-JOURNAL 1\n";
-enum class Kind : quint8 { Document = 1, Text = 2, Edit = 3, Form = 4 };
+constexpr QByteArrayView magic = "QUILLORA-JOURNAL 2\n";
+enum class Kind : quint8 { Document = 1, Text = 2, Edit = 3, Form = 4, File = 5 };
 constexpr qsizetype recordHead = 8;   // length and checksum, 32 bits each
 
-quint32 checksum(QByteArrayView bytes)
+quint32 checksum(QByteArrayView bytes, uLong crc = crc32(0L, Z_NULL, 0))
 {
-    uLong crc = crc32(0L, Z_NULL, 0);
     // zlib takes its lengths as 32-bit counts.
     for (qsizetype at = 0; at < bytes.size(); at += 1 << 30) {
         const qsizetype piece = std::min<qsizetype>(bytes.size() - at, 1 << 30);
@@ -125,6 +125,21 @@ private:
 
 } // namespace
 
+quint32 textHash(QByteArrayView text)
+{
+    return checksum(text);
+}
+
+quint32 textHash(quint32 before, QByteArrayView piece)
+{
+    return checksum(piece, before);
+}
+
+QByteArray fileRecord(const FileRef &file)
+{
+    return record(Kind::File, numbers({file.size, file.modified, qint64(file.hash)}));
+}
+
 QByteArray header()
 {
     return magic.toByteArray();
@@ -173,7 +188,7 @@ void appendEditRecord(QByteArray &out, qint64 msecsSinceEpoch, qsizetype positio
     qToLittleEndian(checksum(QByteArrayView(payload, length)), at + 4);
 }
 
-std::optional<Replayed> replay(QByteArrayView journal)
+std::optional<Replayed> replay(QByteArrayView journal, const FileText &fileText)
 {
     const bool firstVersion = journal.startsWith(firstMagic);
     if (!firstVersion && !journal.startsWith(magic))
@@ -181,7 +196,7 @@ std::optional<Replayed> replay(QByteArrayView journal)
     Replayed result;
     std::optional<GapText> text;
     bool described = false;
-    qsizetype at = (firstVersion ? firstMagic : magic).size();
+    qsizetype at = magic.size();   // both versions' headers are as long
     while (at < journal.size()) {
         if (journal.size() - at < recordHead) {
             result.complete = false;
@@ -223,6 +238,15 @@ std::optional<Replayed> replay(QByteArrayView journal)
                 result.document.lineBreak = TextCodec::LineBreak(lineBreak);
                 result.lastEdit = QDateTime::fromMSecsSinceEpoch(numberAt(fields, 0));
             }
+        } else if (kind == Kind::File && !firstVersion && described && !text && fields.size() == 24) {
+            const FileRef file{numberAt(fields, 0), numberAt(fields, 8), quint32(numberAt(fields, 16))};
+            // Without the file's text the edits mean nothing: the journal cannot be read.
+            const std::optional<QByteArray> base = fileText ? fileText(result.document, file) : std::nullopt;
+            if (!base)
+                return std::nullopt;
+            text.emplace(*base);
+            result.file = file;
+            valid = true;
         } else if (kind == Kind::Edit && text && fields.size() >= 24) {
             const qint64 position = numberAt(fields, 8);
             const qint64 removed = numberAt(fields, 16);

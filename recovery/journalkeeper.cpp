@@ -71,6 +71,13 @@ void JournalKeeper::waitUntilWritten()
     writer_->waitUntilWritten();
 }
 
+void JournalKeeper::waitUntilOriginalsKept()
+{
+    waitUntilWritten();
+    if (folder)
+        writer_->waitUntilOriginalsKept();
+}
+
 void JournalKeeper::reported(const QString &path, int error)
 {
     const auto found = std::find_if(journals.begin(), journals.end(),

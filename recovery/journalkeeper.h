@@ -46,6 +46,8 @@ public:
 
     // Hands over the edits made so far and waits until they are written to the kernel.
     void waitUntilWritten();
+    // The same, and until the bytes of the files the journals name are kept beside them.
+    void waitUntilOriginalsKept();
     QString folderPath() const;
     // Whether a journal's text is still being copied, before its edits can follow.
     bool isCopying() const;

@@ -1,12 +1,17 @@
 #include "journalwriter.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <chrono>
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 struct JournalWriter::OpenFile
@@ -42,7 +47,7 @@ int writeAll(int handle, QByteArrayView bytes)
 } // namespace
 
 JournalWriter::JournalWriter(std::function<void(const QString &, int)> reported)
-    : onReport(std::move(reported)), thread([this] { run(); })
+    : onReport(std::move(reported)), thread([this] { run(); }), copier([this] { copyOriginals(); })
 {
 }
 
@@ -53,7 +58,137 @@ JournalWriter::~JournalWriter()
         stopping = true;
     }
     wake.notify_all();
+    copyWanted.notify_all();
+    copied.notify_all();
     thread.join();
+    copier.join();
+}
+
+QString JournalWriter::originalOf(const QString &journal)
+{
+    const QLatin1StringView suffix(".journal");
+    return (journal.endsWith(suffix) ? journal.chopped(suffix.size()) : journal) + QStringLiteral(".original");
+}
+
+void JournalWriter::startNamingFile(const QString &path, const JournalFormat::Document &document,
+                                    JournalFormat::FileRef file, std::function<QByteArray()> text,
+                                    std::function<quint32()> hash)
+{
+    Job job{Job::Kind::StartNamingFile, path, document, {}, std::move(text)};
+    job.file = file;
+    job.hash = std::move(hash);
+    push(std::move(job));
+}
+
+void JournalWriter::touchOriginal(const QString &original)
+{
+    std::lock_guard lock(mutex);
+    ++originalTurns[original];
+}
+
+void JournalWriter::keepOriginal(const QString &file, const QString &original)
+{
+    touchOriginal(original);
+    const QByteArray from = QFile::encodeName(file), to = QFile::encodeName(original);
+    ::unlink(to.constData());
+    // A copy that shares the file's blocks keeps its bytes whatever is done to the file later.
+    const int source = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
+    if (source >= 0) {
+        const int target = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const bool cloned = target >= 0 && ::ioctl(target, FICLONE, source) == 0;
+        if (target >= 0)
+            ::close(target);
+        ::close(source);
+        if (cloned)
+            return;
+        ::unlink(to.constData());
+    }
+    // A hard link keeps them at once while the file is replaced, as editors save; a file
+    // written over where it lies changes the link too, so a copy of its own takes the link's
+    // place at idle. Else that copy is the only one.
+    const bool linked = ::link(from.constData(), to.constData()) == 0;
+    std::lock_guard lock(mutex);
+    copies.push_back({linked ? original : file, original, linked, originalTurns[original]});
+    copyWanted.notify_all();
+}
+
+bool JournalWriter::waitForQuiet(std::unique_lock<std::mutex> &lock)
+{
+    const auto quiet = std::chrono::milliseconds(copyAfterQuiet);
+    while (!stopping && std::chrono::steady_clock::now() - lastPush < quiet)
+        copyWanted.wait_until(lock, lastPush + quiet);
+    return !stopping;
+}
+
+void JournalWriter::copyOriginals()
+{
+    // The lowest priority there is, for the processor and the disk, and only once the journals
+    // have had nothing to write for a while: the copy goes on while nothing else wants the
+    // machine.
+    const auto self = id_t(::syscall(SYS_gettid));
+    ::setpriority(PRIO_PROCESS, self, 19);
+    constexpr int whoProcess = 1, idleClass = 3, classShift = 13;
+    ::syscall(SYS_ioprio_set, whoProcess, int(self), idleClass << classShift);
+    std::unique_lock lock(mutex);
+    for (;;) {
+        copyWanted.wait(lock, [this] { return stopping || !copies.empty(); });
+        if (!waitForQuiet(lock))
+            return;
+        const Copy copy = copies.front();
+        copies.pop_front();
+        copying = true;
+        lock.unlock();
+        const QByteArray to = QFile::encodeName(copy.to);
+        const int source = ::open(QFile::encodeName(copy.from).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat status{};
+        // A link that is the file's only name left (the file was replaced or deleted) keeps
+        // its bytes by itself.
+        const bool needed = source >= 0 && (!copy.fromLink || (::fstat(source, &status) == 0 && status.st_nlink > 1));
+        // Written unnamed, then given the original's name whole: no half copy is ever seen.
+        int target = needed
+            ? ::open(QFile::encodeName(QFileInfo(copy.to).path()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600)
+            : -1;
+        bool named = false;
+        if (needed && target < 0 && !copy.fromLink) {
+            target = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            named = target >= 0;
+        }
+        bool whole = target >= 0;
+        char buffer[1 << 16];
+        while (whole) {
+            const ssize_t got = ::read(source, buffer, sizeof buffer);
+            if (got == 0)
+                break;
+            whole = got > 0 && writeAll(target, QByteArrayView(buffer, got)) == 0;
+            lock.lock();
+            whole = whole && waitForQuiet(lock);
+            lock.unlock();
+        }
+        lock.lock();
+        // The journal may have gone, or kept another original, meanwhile: then the copy is
+        // not the original's any more.
+        const bool current = originalTurns.value(copy.to) == copy.turn;
+        if (whole && current && !named) {
+            // Named beside it first, then put in the link's place in one step: the link goes
+            // only once the copy has taken its name.
+            const QByteArray handle = "/proc/self/fd/" + QByteArray::number(target);
+            const QByteArray beside = to + ".copy";
+            ::unlink(beside.constData());
+            if (::linkat(AT_FDCWD, handle.constData(), AT_FDCWD, beside.constData(), AT_SYMLINK_FOLLOW) == 0
+                && ::rename(beside.constData(), to.constData()) != 0)
+                ::unlink(beside.constData());
+        } else if (!whole && current && named) {
+            ::unlink(to.constData());
+        }
+        lock.unlock();
+        if (target >= 0)
+            ::close(target);
+        if (source >= 0)
+            ::close(source);
+        lock.lock();
+        copying = false;
+        copied.notify_all();
+    }
 }
 
 void JournalWriter::start(const QString &path, const JournalFormat::Document &document,
@@ -77,6 +212,7 @@ void JournalWriter::push(Job job)
     {
         std::lock_guard lock(mutex);
         jobs.push_back(std::move(job));
+        lastPush = std::chrono::steady_clock::now();
     }
     wake.notify_all();
 }
@@ -85,6 +221,13 @@ void JournalWriter::waitUntilWritten()
 {
     std::unique_lock lock(mutex);
     idle.wait(lock, [this] { return jobs.empty() && !busy; });
+}
+
+void JournalWriter::waitUntilOriginalsKept()
+{
+    waitUntilWritten();
+    std::unique_lock lock(mutex);
+    copied.wait(lock, [this] { return stopping || (copies.empty() && !copying); });
 }
 
 bool JournalWriter::hasFailed() const
@@ -142,10 +285,12 @@ void JournalWriter::perform(Job &job)
             files.erase(found);
         }
         ::unlink(QFile::encodeName(job.path).constData());
+        touchOriginal(originalOf(job.path));
+        ::unlink(QFile::encodeName(originalOf(job.path)).constData());
         return;
     }
     QByteArray bytes;
-    if (job.kind == Job::Kind::Start) {
+    if (job.kind == Job::Kind::Start || job.kind == Job::Kind::StartNamingFile) {
         if (open) {
             delete open;
             files.erase(found);
@@ -162,8 +307,20 @@ void JournalWriter::perform(Job &job)
             return;
         }
         ::fchmod(open->handle, 0600);
-        bytes = JournalFormat::header() + JournalFormat::documentRecord(job.document)
-              + JournalFormat::textRecord(job.text());
+        bytes = JournalFormat::header() + JournalFormat::documentRecord(job.document);
+        if (job.kind == Job::Kind::Start) {
+            bytes += JournalFormat::textRecord(job.text());
+            touchOriginal(originalOf(job.path));
+            ::unlink(QFile::encodeName(originalOf(job.path)).constData());
+        } else {
+            if (job.hash)
+                job.file.hash = job.hash();
+            else if (job.text)
+                job.file.hash = JournalFormat::textHash(job.text());
+            job.hash = nullptr;
+            bytes += JournalFormat::fileRecord(job.file);
+            keepOriginal(job.document.path, originalOf(job.path));
+        }
         job.text = nullptr;
     } else {
         if (!open || open->handle < 0 || open->broken)
@@ -175,7 +332,7 @@ void JournalWriter::perform(Job &job)
     if (error != 0) {
         open->broken = true;
         report(job.path, error);
-    } else if (job.kind == Job::Kind::Start) {
+    } else if (job.kind != Job::Kind::Append) {
         report(job.path, 0);
     }
 }

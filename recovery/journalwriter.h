@@ -3,8 +3,10 @@
 #include "journalformat.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <deque>
@@ -27,25 +29,47 @@ public:
     // A new journal at path: the header, the document and its whole text, which text() gives
     // on the writer's thread (it may have to be unpacked).
     void start(const QString &path, const JournalFormat::Document &document, std::function<QByteArray()> text);
+    // A new journal at path that names the document's file, whose text is the one the edits
+    // start from: text(), when given, gives it on the writer's thread for its hash, which file
+    // holds otherwise. The file's bytes are kept beside the journal (originalOf()) by the
+    // cheapest means there is: a copy sharing its blocks (a reflink); else a hard link on the
+    // same file system at once, and a copy of its own in the link's place once the journals
+    // have been quiet for copyAfterQuiet; else that copy alone. The copies are made by a
+    // thread of the lowest priority.
+    // hash(), when given, gives the hash instead, on the writer's thread (it may wait for it).
+    void startNamingFile(const QString &path, const JournalFormat::Document &document, JournalFormat::FileRef file,
+                         std::function<QByteArray()> text = {}, std::function<quint32()> hash = {});
+    static QString originalOf(const QString &journal);
     void append(const QString &path, QByteArray records);
     void remove(const QString &path);
 
     // Waits until everything asked for so far has been written to the kernel.
     void waitUntilWritten();
+    // Waits until the files' bytes kept beside the journals asked for so far are all there.
+    void waitUntilOriginalsKept();
     // Whether a write has failed since the program started.
     bool hasFailed() const;
 
     static constexpr int syncInterval = 2000;   // milliseconds
+    static constexpr int copyAfterQuiet = 1000;   // milliseconds
 
 private:
     struct Job
     {
-        enum class Kind { Start, Append, Remove } kind;
+        enum class Kind { Start, Append, Remove, StartNamingFile } kind;
         QString path;
         JournalFormat::Document document;
         QByteArray bytes;
         std::function<QByteArray()> text;
+        JournalFormat::FileRef file{};
+        std::function<quint32()> hash{};
     };
+    void keepOriginal(const QString &file, const QString &original);
+    // Each original's bytes change hands: a copy begun before is not its own any more.
+    void touchOriginal(const QString &original);
+    void copyOriginals();
+    // Waits until no job has come for copyAfterQuiet; false once the writer stops.
+    bool waitForQuiet(std::unique_lock<std::mutex> &lock);
     void push(Job job);
     void run();
     void perform(Job &job);
@@ -62,5 +86,21 @@ private:
     std::function<void(const QString &, int)> onReport;
     struct OpenFile;
     std::deque<OpenFile *> files;   // owned; only the thread touches them
+    // Files to copy beside their journals, for the copying thread: from the file, or from the
+    // hard link to it that the copy is to replace.
+    struct Copy
+    {
+        QString from;
+        QString to;
+        bool fromLink;
+        quint64 turn;   // originalTurns' count for to when asked for
+    };
+    std::deque<Copy> copies;
+    QHash<QString, quint64> originalTurns;
+    std::chrono::steady_clock::time_point lastPush;
+    std::condition_variable copyWanted;
+    std::condition_variable copied;
+    bool copying = false;
     std::thread thread;
+    std::thread copier;
 };

@@ -73,6 +73,8 @@ QString RecoveryDialog::describe(const Entry &entry)
     if (!entry.complete)
         text += u'\n'
               + tr("Il file di recupero è danneggiato: si recupera il testo fino all'ultima modifica leggibile.");
+    if (!entry.note.isEmpty())
+        text += u'\n' + entry.note;
     return text;
 }
 

@@ -21,6 +21,7 @@ public:
         QDateTime lastEdit;
         qsizetype size = 0;   // bytes of the text recovered
         bool complete = true;
+        QString note;   // what else the user should know of it, if anything
     };
     explicit RecoveryDialog(const QList<Entry> &entries, QWidget *parent = nullptr);
 

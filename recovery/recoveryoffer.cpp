@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <memory>
 #include <optional>
@@ -20,7 +21,52 @@ struct Found
     JournalFolder *folder;
     QString path;
     JournalFormat::Replayed replayed;
+    QString note;   // what became of the file the journal names, when it is no longer as it was
 };
+
+// How the file a journal names stands now, and the text its edits start from: the file's, while
+// it holds that text still, else the one kept beside the journal.
+struct NamedFile
+{
+    enum class State { AsItWas, Changed, Gone } state = State::AsItWas;
+};
+
+JournalFormat::FileText fileTextFor(const JournalFolder &folder, const QString &journal, NamedFile &named)
+{
+    return [&folder, journal, &named](const JournalFormat::Document &document,
+                                      const JournalFormat::FileRef &file) -> std::optional<QByteArray> {
+        const DocumentFile::ReadResult read = DocumentFile::read(document.path);
+        if (read.content && JournalFormat::textHash(read.content->utf8) == file.hash) {
+            named.state = NamedFile::State::AsItWas;
+            return read.content->utf8;
+        }
+        const std::optional<QByteArray> kept = folder.readOriginal(journal);
+        if (!kept)
+            return std::nullopt;
+        QByteArray text = TextCodec::decode(*kept).utf8;
+        if (JournalFormat::textHash(text) != file.hash)
+            return std::nullopt;
+        named.state = QFileInfo::exists(document.path) ? NamedFile::State::Changed : NamedFile::State::Gone;
+        return text;
+    };
+}
+
+QString noteFor(NamedFile::State state)
+{
+    switch (state) {
+    case NamedFile::State::Changed:
+        return QCoreApplication::translate("RecoveryOffer",
+                                           "Il file è stato cambiato dopo l'interruzione: si recupera il documento "
+                                           "com'era, con le modifiche non salvate.");
+    case NamedFile::State::Gone:
+        return QCoreApplication::translate("RecoveryOffer",
+                                           "Il file non esiste più: si recupera il documento com'era, con le "
+                                           "modifiche non salvate.");
+    case NamedFile::State::AsItWas:
+        break;
+    }
+    return {};
+}
 
 // A whole journal whose text and encoding are its document's file's as the file stands now
 // (empty, for a document without a file) holds nothing to recover: its page was typed back to its saved text
@@ -66,11 +112,12 @@ int offer(const Restore &restore, QWidget *parent)
     for (const auto &folder : folders) {
         for (const QString &path : folder->journals()) {
             const std::optional<QByteArray> bytes = folder->read(path);
-            if (auto replayed = bytes ? JournalFormat::replay(*bytes) : std::nullopt) {
-                if (holdsNothingNew(*replayed))
+            NamedFile named;
+            if (auto replayed = bytes ? JournalFormat::replay(*bytes, fileTextFor(*folder, path, named)) : std::nullopt) {
+                if (named.state == NamedFile::State::AsItWas && holdsNothingNew(*replayed))
                     folder->removeJournal(path);
                 else
-                    found.push_back({folder.get(), path, std::move(*replayed)});
+                    found.push_back({folder.get(), path, std::move(*replayed), noteFor(named.state)});
             } else {
                 // Not even its text can be read, but it may still hold something of the
                 // user's: it goes aside, out of the way of the next starts.
@@ -87,7 +134,8 @@ int offer(const Restore &restore, QWidget *parent)
         const QString untitled = QCoreApplication::translate("Quillora", Quillora::untitledCaption.data());
         for (const Found &f : found)
             entries << RecoveryDialog::Entry{f.replayed.document.path.isEmpty() ? untitled : f.replayed.document.path,
-                                             f.replayed.lastEdit, f.replayed.text.size(), f.replayed.complete};
+                                             f.replayed.lastEdit, f.replayed.text.size(), f.replayed.complete,
+                                             f.note};
         RecoveryDialog dialog(entries, parent);
         QObject::connect(&dialog, &RecoveryDialog::recoverRequested, &dialog, [&](int index) {
             if (!restore(found[size_t(index)].replayed)) {

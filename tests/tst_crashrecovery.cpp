@@ -19,8 +19,10 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QThreadPool>
 
 #include <csignal>
+#include <cstdio>
 #include <limits>
 
 using TestSupport::ModalAnswers;
@@ -72,7 +74,7 @@ int runChild(const QString &path)
     pressKey(saved, Qt::Key_End);
     pressKey(saved, Qt::Key_Return);
     typeKeys(saved, QStringLiteral("nuova"));
-    window.journalKeeper()->waitUntilWritten();
+    window.journalKeeper()->waitUntilOriginalsKept();
     QTextStream out(stdout);
     out << "ready " << window.journalKeeper()->folderPath() << ' '
         << workspace->codice(1)->utf8().toByteArray().toHex() << ' '
@@ -82,7 +84,8 @@ int runChild(const QString &path)
 
 // The child for a large page: types at its top as soon as it is shown, while the rest of it is
 // still loading, has the journal written and waits to be killed. Prints "ready", its journal
-// folder and whether the page was still loading when typed into.
+// folder, whether the page was still loading when typed into, and whether it still was once
+// its whole text had been built apart (which the typing holds back from the screen).
 int runLargeChild(const QString &path)
 {
     Quillora::configureApplication(*qApp);
@@ -95,9 +98,25 @@ int runLargeChild(const QString &path)
     DocumentEditor *editor = workspace->codice(2);
     const bool loading = editor->isLoading();
     typeKeys(editor->focusProxy(), QStringLiteral("<B>"));
-    window.journalKeeper()->waitUntilWritten();
+    window.journalKeeper()->waitUntilOriginalsKept();
+    QThreadPool::globalInstance()->waitForDone();
     QTextStream(stdout) << "ready " << window.journalKeeper()->folderPath() << ' '
-                        << (loading ? "loading" : "loaded") << Qt::endl;
+                        << (loading ? "loading" : "loaded") << ' '
+                        << (editor->isLoading() ? "loading" : "loaded") << Qt::endl;
+    return qApp->exec();
+}
+
+// The child that quits as soon as a large page is open, while its rest is still being built:
+// prints whether it was, then ends as the program does after Esci.
+int runQuitChild(const QString &path)
+{
+    Quillora::configureApplication(*qApp);
+    MainWindow window;
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window) || !window.fileCommands()->openPath(path))
+        return 2;
+    QTextStream(stdout) << (window.workspace()->codice(2)->isLoading() ? "loading" : "loaded") << Qt::endl;
+    QTimer::singleShot(0, &window, [&window] { window.findChild<QAction *>(QStringLiteral("exit"))->trigger(); });
     return qApp->exec();
 }
 
@@ -259,9 +278,13 @@ private Q_SLOTS:
 
     void killedProgramIsRecovered_data();
     void killedProgramIsRecovered();
+    void namedFileIsRecoveredWhateverBecameOfIt_data();
+    void namedFileIsRecoveredWhateverBecameOfIt();
     void twoProgramsKeepTheirOwnJournals();
     void unansweredDocumentsWaitForTheNextStart();
+    void largePageTypedIntoWhileLoadingIsRecovered_data();
     void largePageTypedIntoWhileLoadingIsRecovered();
+    void quitWhileALargePageLoads();
     void documentsEditedBackAreNotOffered_data();
     void documentsEditedBackAreNotOffered();
     void journalAsItsFileIsNotOffered();
@@ -370,6 +393,72 @@ void CrashRecoveryTest::killedProgramIsRecovered()
     QCOMPARE(none.unexpected, QStringList());
 }
 
+void CrashRecoveryTest::namedFileIsRecoveredWhateverBecameOfIt_data()
+{
+    // What happens to the page's file after the crash, and what the row then says of it.
+    // 0: nothing, 1: replaced by another program, 2: deleted, 3: written over where it lies
+    QTest::addColumn<int>("after");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("file as it was") << 0 << QString();
+    QTest::newRow("file replaced") << 1 << QStringLiteral("Il file è stato cambiato dopo l'interruzione");
+    QTest::newRow("file deleted") << 2 << QStringLiteral("Il file non esiste più");
+    // As cp or a shell's redirection write: the same file, its bytes changed.
+    QTest::newRow("file written over") << 3 << QStringLiteral("Il file è stato cambiato dopo l'interruzione");
+}
+
+void CrashRecoveryTest::namedFileIsRecoveredWhateverBecameOfIt()
+{
+    QFETCH(int, after);
+    QFETCH(QString, note);
+    Child child;
+    QVERIFY(child.start(path));
+    child.kill();
+    const QStringList journals = folderFiles(child.folder);
+    QCOMPARE(journals.size(), 2);
+    // The page's journal names its file, unchanged on disk, instead of holding its text; the
+    // file's bytes are kept beside it.
+    const QByteArray journal = readBytes(QDir(child.folder).filePath(journals[1]));
+    QVERIFY(!journal.contains("caff"));
+    const QString original = QDir(child.folder).filePath(QString(journals[1]).replace(u".journal"_qs, u".original"_qs));
+    QCOMPARE(readBytes(original), fileBytes);
+    const QByteArray other = "<P>un altro programma</P>\n";
+    if (after == 1) {
+        // As editors save: a new file takes the old one's place.
+        TestSupport::writeBytes(path + u".nuovo", other);
+        QVERIFY(std::rename(qPrintable(path + u".nuovo"), qPrintable(path)) == 0);
+    } else if (after == 2) {
+        QVERIFY(QFile::remove(path));
+    } else if (after == 3) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(other), other.size());
+    }
+
+    MainWindow window;
+    window.setEndOfProgram([] {});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QStringList rows = answerEveryRow(window, "recover");
+    QCOMPARE(rows.size(), 2);
+    QVERIFY(rows[1].startsWith(path + QStringLiteral("\nultima modifica: ")));
+    if (note.isEmpty())
+        QCOMPARE(rows[1].count(u'\n'), 1);
+    else
+        QVERIFY2(rows[1].contains(note), qPrintable(rows[1]));
+    QVERIFY(!QFileInfo::exists(child.folder));
+    Workspace *workspace = window.workspace();
+    QCOMPARE(workspace->docCount(), 3);
+    QCOMPARE(workspace->caption(3), path);
+    QCOMPARE(workspace->codice(3)->utf8().toByteArray(), child.savedText);
+    QVERIFY(workspace->document(3).isChanged());
+    if (after == 1 || after == 3)
+        QCOMPARE(readBytes(path), other);
+    else if (after == 2)
+        QVERIFY(!QFileInfo::exists(path));
+    else
+        QCOMPARE(readBytes(path), fileBytes);
+}
+
 void CrashRecoveryTest::twoProgramsKeepTheirOwnJournals()
 {
     Child first;
@@ -440,8 +529,16 @@ void CrashRecoveryTest::unansweredDocumentsWaitForTheNextStart()
     QVERIFY(!QFileInfo::exists(child.folder));
 }
 
+void CrashRecoveryTest::largePageTypedIntoWhileLoadingIsRecovered_data()
+{
+    QTest::addColumn<bool>("writtenOver");   // the file written over where it lies after the crash
+    QTest::newRow("file as it was") << false;
+    QTest::newRow("file written over") << true;
+}
+
 void CrashRecoveryTest::largePageTypedIntoWhileLoadingIsRecovered()
 {
+    QFETCH(bool, writtenOver);
     // Large enough to load in pieces, and for the editor to keep its saved text itself.
     QByteArray page;
     for (int i = 0; page.size() < 6 * 1024 * 1024; ++i)
@@ -449,9 +546,15 @@ void CrashRecoveryTest::largePageTypedIntoWhileLoadingIsRecovered()
     TestSupport::writeBytes(path, page);
     Child child;
     QVERIFY(child.start(path, QStringLiteral("--child-large")));
-    QCOMPARE(child.said.value(0), QByteArray("loading"));
+    QCOMPARE(child.said, (QList<QByteArray>{"loading", "loading"}));
     child.kill();
     QCOMPARE(folderFiles(child.folder).size(), 1);
+    const QByteArray other = "<P>un altro programma</P>\n";
+    if (writtenOver) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(other), other.size());
+    }
 
     MainWindow window;
     window.setEndOfProgram([] {});
@@ -461,7 +564,27 @@ void CrashRecoveryTest::largePageTypedIntoWhileLoadingIsRecovered()
     Workspace *workspace = window.workspace();
     QCOMPARE(workspace->docCount(), 2);
     QVERIFY(workspace->codice(2)->utf8() == QByteArray("<B>" + page));
-    QCOMPARE(readBytes(path), page);
+    QCOMPARE(readBytes(path), writtenOver ? other : page);
+}
+
+void CrashRecoveryTest::quitWhileALargePageLoads()
+{
+    QByteArray page;
+    for (int i = 0; page.size() < 16 * 1024 * 1024; ++i)
+        page += "<TR><TD>riga " + QByteArray::number(i) + "</TD></TR>\n";
+    TestSupport::writeBytes(path, page);
+    QProcess child;
+    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setArguments({QStringLiteral("--child-quit"), path});
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start();
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("loading"));
+    // A normal end leaves no journal folder of its own behind.
+    QCOMPARE(QDir(JournalFolder::root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).filter(QStringLiteral("-")),
+             QStringList());
 }
 
 void CrashRecoveryTest::documentsEditedBackAreNotOffered_data()
@@ -674,6 +797,8 @@ int main(int argc, char *argv[])
         return runChild(app.arguments().value(2));
     if (app.arguments().value(1) == QLatin1String("--child-large"))
         return runLargeChild(app.arguments().value(2));
+    if (app.arguments().value(1) == QLatin1String("--child-quit"))
+        return runQuitChild(app.arguments().value(2));
     if (app.arguments().value(1) == QLatin1String("--child-edited-back"))
         return runEditedBackChild(app.arguments().value(2), false);
     if (app.arguments().value(1) == QLatin1String("--child-edited-back-gone"))

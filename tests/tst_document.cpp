@@ -5,6 +5,7 @@
 #include "documenteditor.h"
 #include "documentfile.h"
 #include "journalformat.h"
+#include "journalreplay.h"
 #include "journalkeeper.h"
 #include "unitsupport.h"
 
@@ -178,7 +179,7 @@ void DocumentTest::journalFollowsThePage()
     keeper.waitUntilWritten();
     const QString journal = page.document.journalPath();
     QVERIFY(journal.startsWith(keeper.folderPath()));
-    const auto replayed = JournalFormat::replay(readBytes(journal));
+    const auto replayed = replayJournal(journal);
     QVERIFY(replayed);
     QCOMPARE(replayed->text, page.editor.utf8().toByteArray());
     QCOMPARE(replayed->document.path, page.path);
@@ -191,7 +192,7 @@ void DocumentTest::journalFollowsThePage()
     page.type(QStringLiteral("y"));
     keeper.waitUntilWritten();
     QCOMPARE(page.document.journalPath(), journal);
-    QCOMPARE(JournalFormat::replay(readBytes(journal))->text, page.editor.utf8().toByteArray());
+    QCOMPARE(replayJournal(journal)->text, page.editor.utf8().toByteArray());
     // Back again and left there: nothing to recover, and it goes.
     page.press(Qt::Key_Backspace);
     QCOMPARE(page.editor.utf8().toByteArray(), fileText);
@@ -214,7 +215,7 @@ void DocumentTest::restoredPageIsJournalledAtOnce()
         keeper.waitUntilWritten();
         journal = document.journalPath();
         QVERIFY(!journal.isEmpty());
-        QCOMPARE(JournalFormat::replay(readBytes(journal))->text, recovered);
+        QCOMPARE(replayJournal(journal)->text, recovered);
     }
     // A page that goes takes its journal with it.
     keeper.waitUntilWritten();

@@ -10,8 +10,13 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <sys/resource.h>
 
 #define signals Q_SIGNALS
 #define slots Q_SLOTS
@@ -49,6 +54,15 @@ private Q_SLOTS:
     void farScreenIsStyledAtOnce();
     void columnSelectionCutAndPaste_data();
     void typingWhileLoading();
+    void typingWhileLoadingIsSaved_data();
+    void typingWhileLoadingIsSaved();
+    void restGoesInAwayFromTheUserInterface();
+    void firstPieceStaysWholeWhileTheRestIsBuilt();
+    void loadDroppedWhileTheRestIsBuilt_data();
+    void loadDroppedWhileTheRestIsBuilt();
+    void textIsReadyAtAFarCaretBeforeTheFirstKey();
+    void storedTextComparedWhileLoading();
+    void editsFarApartKeepOnlyWhatTheyRemove();
     void columnSelectionCutAndPaste();
     void offsetInsideALineBreak();
 
@@ -447,6 +461,261 @@ void DocumentEditorTest::typingWhileLoading()
     QVERIFY(editor.isAtSavePoint());
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(editor.utf8().toByteArray(), page);
+}
+
+void DocumentEditorTest::typingWhileLoadingIsSaved_data()
+{
+    // Keys typed at the caret while the rest goes in, then the text expected of the page.
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QByteArray>("before");   // what replaces the page's first bytes
+    QTest::addColumn<int>("replaced");
+    QTest::newRow("letters") << QList<int>{Qt::Key_A, Qt::Key_B} << QByteArray("ab") << 0;
+    QTest::newRow("deleted forward") << QList<int>{Qt::Key_Delete, Qt::Key_Delete, Qt::Key_Delete}
+                                     << QByteArray() << 3;
+    QTest::newRow("a letter for a letter") << QList<int>{Qt::Key_Delete, Qt::Key_X} << QByteArray("x") << 1;
+    QTest::newRow("typed and taken back") << QList<int>{Qt::Key_A, Qt::Key_Backspace} << QByteArray() << 0;
+    QTest::newRow("a line break") << QList<int>{Qt::Key_Return} << QByteArray("\r\n") << 0;
+}
+
+void DocumentEditorTest::typingWhileLoadingIsSaved()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QByteArray, before);
+    QFETCH(int, replaced);
+    const QByteArray page = longPage();
+    const QString path = files.filePath(QStringLiteral("battuta.htm"));
+    writeBytes(path, page);
+    DocumentEditor editor;
+    QVERIFY(!editor.loadFile(path));
+    editor.setSavePoint();
+    for (const int key : keys) {
+        QVERIFY(editor.isLoading());
+        QTest::keyClick(editor.focusProxy(), Qt::Key(key));
+    }
+    QTRY_VERIFY(!editor.isLoading());
+    const QByteArray expected = before + page.mid(replaced);
+    QCOMPARE(editor.utf8().toByteArray(), expected);
+    QCOMPARE(editor.isAtSavePoint(), expected == page);
+    // The caret stayed after what was typed, and typing goes on there.
+    QTest::keyClick(editor.focusProxy(), Qt::Key_Z);
+    QCOMPARE(editor.saveFile(path).status, DocumentEditor::SaveStatus::Saved);
+    QCOMPARE(readBytes(path), before + "z" + page.mid(replaced));
+}
+
+void DocumentEditorTest::restGoesInAwayFromTheUserInterface()
+{
+    // Making room for a long text and counting its lines touch as many pages of memory as the
+    // text is long: done on the user interface's thread, a key typed meanwhile would wait for
+    // all of it. The pages this thread touches while the rest goes in are counted.
+    QByteArray page;
+    while (page.size() < 32 * 1024 * 1024)
+        page += longPage();
+    const QString path = files.filePath(QStringLiteral("grande.htm"));
+    writeBytes(path, page);
+    DocumentEditor editor;
+    QVERIFY(!editor.loadFile(path));
+    QVERIFY(editor.isLoading());
+    rusage before{}, after{};
+    getrusage(RUSAGE_THREAD, &before);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor.isLoading(), 20000);
+    getrusage(RUSAGE_THREAD, &after);
+    const long touched = after.ru_minflt - before.ru_minflt;
+    QVERIFY2(touched < page.size() / 4096 / 16,
+             qPrintable(QStringLiteral("%1 pages touched for a text of %2 pages").arg(touched).arg(page.size() / 4096)));
+    QCOMPARE(editor.utf8().size(), page.size());
+    QVERIFY(editor.utf8() == QByteArrayView(page));
+}
+
+void DocumentEditorTest::editsFarApartKeepOnlyWhatTheyRemove()
+{
+    // A key at the start and then one in the middle of a long page: the stored bytes between
+    // them are still the editor's own, so nothing is copied for them, and the editor goes on
+    // keeping the stored text rather than letting it go to a copy of its own.
+    QByteArray page;
+    while (page.size() < 12 * 1024 * 1024)
+        page += longPage();
+    const QString path = files.filePath(QStringLiteral("lontane.htm"));
+    writeBytes(path, page);
+    DocumentEditor editor;
+    QVERIFY(!editor.loadFile(path));
+    QTRY_VERIFY_WITH_TIMEOUT(!editor.isLoading(), 20000);
+    editor.setSavePoint();
+    QVERIFY(editor.keepStoredText());
+    QSignalSpy letGo(&editor, &DocumentEditor::storedTextLetGo);
+    const qsizetype half = page.indexOf('\n', page.size() / 2) + 1;   // a line of plain letters
+    const int middle = int(QString::fromUtf8(page.first(half)).size());
+    // From the end to the start, so that each place is where it was stored.
+    const int characters = int(QString::fromUtf8(page).size());
+    editor.setSelStart(characters - 2);
+    editor.setSelText(QStringLiteral("c"));
+    editor.setSelStart(middle);
+    editor.setSelLength(5);
+    editor.setSelText(QStringLiteral("b"));
+    editor.setSelStart(0);
+    editor.setSelText(QStringLiteral("a"));
+    QCOMPARE(letGo.count(), 0);
+    QVERIFY(editor.keepsStoredText());
+    QVERIFY(!editor.matchesStoredText());
+    QVERIFY(editor.storedText() == page);
+    for (const qsizetype from : {qsizetype(0), half - 3, page.size() - 10})
+        QVERIFY(editor.storedTextHolds(from, QByteArrayView(page).sliced(from, 10)));
+    QByteArray expected = page;
+    expected.insert(page.size() - 2, 'c');
+    expected.replace(half, 5, "b");
+    expected.prepend('a');
+    QVERIFY(editor.utf8() == QByteArrayView(expected));
+    // Taken back by hand, each edit: the text is the stored one again.
+    editor.setSelStart(0);
+    editor.setSelLength(1);
+    editor.setSelText(QString());
+    editor.setSelStart(middle);
+    editor.setSelLength(1);
+    editor.setSelText(QString::fromUtf8(page.mid(half, 5)));
+    editor.setSelStart(characters - 2);
+    editor.setSelLength(1);
+    editor.setSelText(QString());
+    QVERIFY(editor.matchesStoredText());
+    QCOMPARE(letGo.count(), 0);
+}
+
+void DocumentEditorTest::firstPieceStaysWholeWhileTheRestIsBuilt()
+{
+    // A key holds the whole text back until the typing pauses; meanwhile the first piece is
+    // shown as before, whatever the building of the rest did: the scroll bar reaches every
+    // line of it, and a repaint styles the screen, not the whole piece.
+    using Sci = QsciScintillaBase;
+    const QByteArray page = longPage();
+    const QString path = files.filePath(QStringLiteral("costruita.htm"));
+    writeBytes(path, page);
+    DocumentEditor editor;
+    editor.resize(600, 300);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QVERIFY(!editor.loadFile(path));
+    auto *view = qobject_cast<QsciScintillaBase *>(editor.focusProxy());
+    QVERIFY(view);
+    QTest::keyClick(view, Qt::Key_A);
+    QThreadPool::globalInstance()->waitForDone();   // the rest is built, and waits for a pause
+    QVERIFY(editor.isLoading());
+    const long lines = view->SendScintilla(Sci::SCI_GETLINECOUNT);
+    QVERIFY(lines > 1000);
+    QCOMPARE(view->SendScintilla(Sci::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(lines / 2)), lines / 2);
+    view->viewport()->repaint();
+    const long screenEnd = view->SendScintilla(
+        Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(view->SendScintilla(Sci::SCI_LINESONSCREEN) + 3));
+    QVERIFY2(view->SendScintilla(Sci::SCI_GETENDSTYLED) <= screenEnd,
+             qPrintable(QStringLiteral("styled to %1, the screen ends at %2")
+                            .arg(view->SendScintilla(Sci::SCI_GETENDSTYLED)).arg(screenEnd)));
+    // The scroll bar's thumb dragged half way down.
+    view->verticalScrollBar()->setValue(int(lines / 2));
+    QCOMPARE(view->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE), lines / 2);
+    QVERIFY(editor.isLoading());
+    QTRY_VERIFY(!editor.isLoading());
+    QCOMPARE(editor.utf8().toByteArray(), "a" + page);
+}
+
+void DocumentEditorTest::loadDroppedWhileTheRestIsBuilt_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("another page loaded") << 0;
+    QTest::newRow("text set") << 1;
+    QTest::newRow("editor closed") << 2;
+}
+
+void DocumentEditorTest::loadDroppedWhileTheRestIsBuilt()
+{
+    // The text being built apart is dropped, never shown, and nothing is asked of the editor
+    // it was for once that is gone.
+    QFETCH(int, way);
+    const QByteArray page = longPage();
+    const QString path = files.filePath(QStringLiteral("prima.htm"));
+    writeBytes(path, page);
+    QByteArray other = longPage();
+    other.replace("riga", "fila");
+    const QString otherPath = files.filePath(QStringLiteral("seconda.htm"));
+    writeBytes(otherPath, other);
+    auto editor = std::make_unique<DocumentEditor>();
+    editor->show();
+    QVERIFY(!editor->loadFile(path));
+    QVERIFY(editor->isLoading());
+    QByteArray expected;
+    if (way == 0) {
+        QVERIFY(!editor->loadFile(otherPath));
+        expected = other;
+    } else if (way == 1) {
+        editor->setText(QStringLiteral("<P>breve</P>"));
+        expected = "<P>breve</P>";
+    } else {
+        editor.reset();
+    }
+    // The worker ends, with nothing left waiting on the editor, closed or not.
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+    QCoreApplication::processEvents();
+    if (!editor)
+        return;
+    QTRY_VERIFY(!editor->isLoading());
+    QCoreApplication::processEvents();
+    QCOMPARE(editor->utf8().toByteArray(), expected);
+}
+
+void DocumentEditorTest::textIsReadyAtAFarCaretBeforeTheFirstKey()
+{
+    // The component keeps a gap in its text where the last change was, and a change far from
+    // it first moves all the text in between. Once the caret has gone far and stays, the gap
+    // goes there beforehand; nothing else changes: the text, the save point, what there is to
+    // undo, and no edit is reported.
+    using Sci = QsciScintillaBase;
+    const QByteArray page = longPage();
+    const QString path = files.filePath(QStringLiteral("lontana.htm"));
+    writeBytes(path, page);
+    DocumentEditor editor;
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QVERIFY(!editor.loadFile(path));
+    QTRY_VERIFY(!editor.isLoading());
+    auto *view = qobject_cast<QsciScintillaBase *>(editor.focusProxy());
+    editor.setSavePoint();
+    QTest::keyClick(view, Qt::Key_A);   // the gap is at the start now
+    editor.reportEdits();
+    QVERIFY(!editor.isAtSavePoint());
+    QSignalSpy edits(&editor, &DocumentEditor::edited);
+    QSignalSpy savePoint(&editor, &DocumentEditor::savePointChanged);
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    const long caret = view->SendScintilla(Sci::SCI_GETCURRENTPOS);
+    QCOMPARE(caret, long(page.size() + 1));
+    QTRY_COMPARE(view->SendScintilla(Sci::SCI_GETGAPPOSITION), caret);
+    QCOMPARE(editor.utf8().toByteArray(), "a" + page);
+    QCOMPARE(view->SendScintilla(Sci::SCI_GETCURRENTPOS), caret);
+    QVERIFY(!editor.isAtSavePoint());
+    QCOMPARE(savePoint.count(), 0);
+    QCOMPARE(edits.count(), 0);
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);   // takes back the key at the start
+    QCOMPARE(editor.utf8().toByteArray(), page);
+    QVERIFY(editor.isAtSavePoint());
+    QVERIFY(!editor.canUndo());
+}
+
+void DocumentEditorTest::storedTextComparedWhileLoading()
+{
+    // A look at the file, as when another program touches it, compares it with the stored
+    // text: while a long page loads, that is the text being loaded, and the load goes on.
+    const QByteArray page = longPage();
+    const QString path = files.filePath(QStringLiteral("confrontata.htm"));
+    writeBytes(path, page);
+    DocumentEditor editor;
+    QVERIFY(!editor.loadFile(path));
+    editor.setSavePoint();
+    QVERIFY(editor.keepStoredText());   // as a page does with a long text
+    QVERIFY(editor.isLoading());
+    QTest::keyClick(editor.focusProxy(), Qt::Key_A);   // the stored text stays the file's
+    QVERIFY(editor.storedTextHolds(0, QByteArrayView(page).first(100)));
+    QVERIFY(editor.storedTextHolds(page.size() - 10, QByteArrayView(page).last(10)));
+    QVERIFY(!editor.storedTextHolds(0, QByteArray("a" + page.first(99))));
+    QVERIFY(!editor.storedTextHolds(page.size() - 5, QByteArrayView(page).last(10)));
+    QVERIFY(editor.isLoading());
+    QTRY_VERIFY(!editor.isLoading());
+    QVERIFY(editor.storedTextHolds(page.size() - 10, QByteArrayView(page).last(10)));
+    QCOMPARE(editor.utf8().toByteArray(), "a" + page);
 }
 
 void DocumentEditorTest::farScreenIsStyledAtOnce()

@@ -200,7 +200,7 @@ void EditorPartsTest::storedTextFollowsEdits()
         }
         // Inserted bytes are those that were there, so that some edits put the text back.
         const QByteArray with = original.mid((at + 1) % original.size(), inserted);
-        stored.beforeChange(current.size(), at, removed, read);
+        stored.beforeChange(current.size(), at, removed, with.size(), read);
         current.replace(at, removed, with);
         QCOMPARE(stored.text(current.size(), read), original);
         // Copied a piece at a time, pieces across the head, the kept bytes and the tail.
@@ -229,7 +229,7 @@ void EditorPartsTest::storedTextFollowsEdits()
     }
     QVERIFY(stored.isChanged());
     // Back to the stored text by hand: it matches again.
-    stored.beforeChange(current.size(), 0, current.size(), read);
+    stored.beforeChange(current.size(), 0, current.size(), original.size(), read);
     current = original;
     QVERIFY(stored.matches(current.size(), read));
 }

@@ -326,6 +326,12 @@ void FilePaneTest::folderListShowsThePlatformsFolderIcons()
     QVERIFY(icons.type(page).isEmpty());
     QVERIFY(sameIcon(icons.icon(QFileInfo(site)), platform.icon(QFileInfo(site))));
     QCOMPARE(icons.type(QFileInfo(site)), platform.type(QFileInfo(site)));
+    // Each kind of folder keeps its own icon: a link to a folder, the home folder, the root.
+    const QTemporaryDir links;
+    const QString link = links.filePath(u"collegamento"_qs);
+    QVERIFY(QFile::link(subFolder, link));
+    for (const QString &folder : {link, QDir::homePath(), QDir::rootPath(), site})
+        QVERIFY2(sameIcon(icons.icon(QFileInfo(folder)), platform.icon(QFileInfo(folder))), qPrintable(folder));
 }
 
 void FilePaneTest::doubleClickChoosesFile_data()

@@ -7,6 +7,8 @@
 #include "filecommands.h"
 #include "journalformat.h"
 #include "journalkeeper.h"
+#include "journalreplay.h"
+#include "storedtext.h"
 #include "mainwindow.h"
 #include "testsupport.h"
 #include "workspace.h"
@@ -102,7 +104,7 @@ void JournalTest::journalFollowsTheDocument()
     const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
                                     | QFile::WriteOther | QFile::ExeOther;
     QCOMPARE(QFileInfo(keeper->folderPath()).permissions() & others, QFile::Permissions());
-    const auto replayed = JournalFormat::replay(readBytes(journal));
+    const auto replayed = replayJournal(journal);
     QVERIFY(replayed);
     QCOMPARE(replayed->text, QByteArray("<B><P>uno</P>\n"));
     QCOMPARE(replayed->document.path, path);
@@ -159,7 +161,7 @@ void JournalTest::largeJournalStartsFromTheCompressedCopy()
     QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(view, QStringLiteral("fine"), Qt::NoModifier, 1);
     keeper->waitUntilWritten();
-    const auto replayed = JournalFormat::replay(readBytes(window.workspace()->document(2).journalPath()));
+    const auto replayed = replayJournal(window.workspace()->document(2).journalPath());
     QVERIFY(replayed);
     QVERIFY(replayed->complete);
     QVERIFY(replayed->text == workspace->codice(2)->utf8());
@@ -170,9 +172,13 @@ void JournalTest::largeJournalCopiedBetweenKeys_data()
 {
     QTest::addColumn<bool>("whileLoading");
     QTest::addColumn<bool>("farApart");
-    QTest::newRow("changes near each other") << false << false;
-    QTest::newRow("changes far apart, the stored text let go") << false << true;
-    QTest::newRow("keys while the page is still loading") << true << false;
+    // Saved once before the keys: the journal then names a file whose text's hash it works out
+    // itself, a piece per turn of the event loop, instead of the one worked out as it was read.
+    QTest::addColumn<bool>("savedFirst");
+    QTest::newRow("changes near each other") << false << false << false;
+    QTest::newRow("changes near each other, after a save") << false << false << true;
+    QTest::newRow("a large deletion, the stored text let go") << false << true << false;
+    QTest::newRow("keys while the page is still loading") << true << false << false;
 }
 
 void JournalTest::largeJournalCopiedBetweenKeys()
@@ -182,6 +188,7 @@ void JournalTest::largeJournalCopiedBetweenKeys()
     // part copied, must not change what it takes.
     QFETCH(bool, whileLoading);
     QFETCH(bool, farApart);
+    QFETCH(bool, savedFirst);
     // Plain ASCII, so that characters and bytes count alike.
     const QByteArray page = largePage(6 * JournalKeeper::copyPiece, {});
     QTemporaryDir files;
@@ -212,30 +219,35 @@ void JournalTest::largeJournalCopiedBetweenKeys()
         typeAt(5 * piece, Qt::Key_Z);
     } else {
         QTRY_VERIFY(!editor->isLoading());
+        if (savedFirst)
+            window.findChild<QAction *>(QStringLiteral("save"))->trigger();
         typeAt(3 * piece, Qt::Key_X);                        // the first change starts the copy
         QCoreApplication::processEvents();
         typeAt(piece / 2, Qt::Key_Y);                        // in the part copied
         typeAt(2 * piece + piece / 2, Qt::Key_Backspace);    // before the first change, not copied yet
         typeAt(4 * piece, Qt::Key_Z);                        // after it
         if (farApart) {
-            typeAt(0, Qt::Key_A);
-            QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
-            QTest::keyClick(view, Qt::Key_B);
+            // More than the editor keeps of the stored text: it lets it go to a copy.
+            editor->setSelStart(piece);
+            editor->setSelLength(int(StoredText::keptLimit) + piece / 4);
+            QTest::keyClick(view, Qt::Key_Delete);
             QCoreApplication::processEvents();
         }
-        QCOMPARE(keeper->isCopying(), !farApart);
+        // The saved text is gone through between keys only when it is the editor's and its
+        // hash is not known yet.
+        QCOMPARE(keeper->isCopying(), !farApart && savedFirst);
     }
     keeper->waitUntilWritten();
     QVERIFY(!keeper->isCopying());
-    auto replayed = JournalFormat::replay(readBytes(window.workspace()->document(2).journalPath()));
+    auto replayed = replayJournal(window.workspace()->document(2).journalPath());
     QVERIFY(replayed);
     QVERIFY(replayed->complete);
     QVERIFY(replayed->text == editor->utf8());
     QVERIFY(replayed->text != page);
     // The keys after the copy follow it.
-    typeAt(5 * piece + 7, Qt::Key_W);
+    typeAt(std::min(5 * piece + 7, int(editor->utf8().size()) - 7), Qt::Key_W);
     keeper->waitUntilWritten();
-    replayed = JournalFormat::replay(readBytes(window.workspace()->document(2).journalPath()));
+    replayed = replayJournal(window.workspace()->document(2).journalPath());
     QVERIFY(replayed && replayed->text == editor->utf8());
 }
 
@@ -303,7 +315,8 @@ void JournalTest::journalFailureLeavesTheKeysToTheEditor()
     ModalAnswers answers;
     const QString typed = QStringLiteral("x tasti e spazi, tanti tasti");
     {
-        TestSupport::WriteLimit limit(64 * 1024);
+        // Smaller than a journal's start, which names the page's file.
+        TestSupport::WriteLimit limit(100);
         QVERIFY(limit.isActive());
         QVERIFY(typeIntoFocus(typed.left(1)));
         keeper->waitUntilWritten();
@@ -325,13 +338,13 @@ void JournalTest::journalFailureLeavesTheKeysToTheEditor()
     // Writes work again: the journal is written whole again, and the warning goes.
     QTRY_VERIFY_WITH_TIMEOUT(!warning->isVisible(), 30000);
     keeper->waitUntilWritten();
-    const auto replayed = JournalFormat::replay(readBytes(window.workspace()->document(2).journalPath()));
+    const auto replayed = replayJournal(window.workspace()->document(2).journalPath());
     QVERIFY(replayed);
     QVERIFY(replayed->complete);
     QCOMPARE(replayed->text, editor->utf8().toByteArray());
     QVERIFY(typeIntoFocus(QStringLiteral("y")));
     keeper->waitUntilWritten();
-    QCOMPARE(JournalFormat::replay(readBytes(window.workspace()->document(2).journalPath()))->text, typed.toLatin1() + "y" + page);
+    QCOMPARE(replayJournal(window.workspace()->document(2).journalPath())->text, typed.toLatin1() + "y" + page);
     QVERIFY(!warning->isVisible());
 }
 

@@ -7,6 +7,10 @@
 #include "unitsupport.h"
 
 #include <QClipboard>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
 #include <QGuiApplication>
 
 using TestSupport::readBytes;
@@ -69,6 +73,10 @@ private Q_SLOTS:
     void writerAppendsAfterTheText();
     void formRecordsReplay_data();
     void formRecordsReplay();
+    void journalNamingItsFileReplaysOnItsText_data();
+    void journalNamingItsFileReplaysOnItsText();
+    void firstVersionJournalStillReplays();
+    void writerKeepsTheNamedFilesBytes();
 
 private:
     std::unique_ptr<QTemporaryDir> folders;
@@ -268,6 +276,99 @@ void JournalFormatTest::formRecordsReplay()
     QCOMPARE(int(replayed->document.lineBreak), lineBreak);
     QCOMPARE(replayed->document.path, QStringLiteral("/tmp/pagina.htm"));
     QCOMPARE(replayed->lastEdit.toMSecsSinceEpoch(), formRecorded && complete ? formed : edited);
+}
+
+void JournalFormatTest::journalNamingItsFileReplaysOnItsText_data()
+{
+    // What the recovery can give as the file's text, and whether the journal then replays.
+    QTest::addColumn<int>("given");   // 0: the file's text, 1: nothing, 2: no way of asking
+    QTest::newRow("the file's text") << 0;
+    QTest::newRow("nothing to be had") << 1;
+    QTest::newRow("never asked") << 2;
+}
+
+void JournalFormatTest::journalNamingItsFileReplaysOnItsText()
+{
+    QFETCH(int, given);
+    const QByteArray fileText = "<P>testo del file</P>\n";
+    const JournalFormat::FileRef file{qint64(fileText.size()), 1700000000000, JournalFormat::textHash(fileText)};
+    QCOMPARE(JournalFormat::textHash(JournalFormat::textHash(fileText.first(5)), fileText.sliced(5)), file.hash);
+    const JournalFormat::Document document{QStringLiteral("/cartella/pagina.htm"), TextCodec::Encoding::Utf8,
+                                           TextCodec::LineBreak::Lf};
+    const QByteArray journal = JournalFormat::header() + JournalFormat::documentRecord(document)
+                             + JournalFormat::fileRecord(file) + JournalFormat::editRecord(1700000000001, 3, 0, "nuovo ");
+    QVERIFY(!journal.contains("testo del file"));
+    JournalFormat::FileRef asked{};
+    QString askedPath;
+    const JournalFormat::FileText fileTextOf = [&](const JournalFormat::Document &d, const JournalFormat::FileRef &f)
+        -> std::optional<QByteArray> {
+        asked = f;
+        askedPath = d.path;
+        return given == 0 ? std::optional<QByteArray>(fileText) : std::nullopt;
+    };
+    const auto replayed = JournalFormat::replay(journal, given == 2 ? JournalFormat::FileText() : fileTextOf);
+    if (given != 0) {
+        QVERIFY(!replayed);
+        return;
+    }
+    QVERIFY(replayed);
+    QVERIFY(replayed->complete);
+    QCOMPARE(replayed->text, QByteArray("<P>nuovo testo del file</P>\n"));
+    QCOMPARE(askedPath, document.path);
+    QVERIFY(replayed->file);
+    QCOMPARE(replayed->file->hash, file.hash);
+    QCOMPARE(asked.size, file.size);
+    QCOMPARE(asked.modified, file.modified);
+}
+
+void JournalFormatTest::firstVersionJournalStillReplays()
+{
+    // A journal of the first version, which held the whole text, as the program wrote it then.
+    const QByteArray records = JournalFormat::documentRecord({}) + JournalFormat::textRecord("<P>vecchio</P>")
+                             + JournalFormat::editRecord(1700000000001, 3, 0, "un ");
+    const QByteArray old = "QUILLORA-JOURNAL 1\n" + records;
+    const auto replayed = JournalFormat::replay(old);
+    QVERIFY(replayed);
+    QVERIFY(replayed->complete);
+    QCOMPARE(replayed->text, QByteArray("<P>un vecchio</P>"));
+    QVERIFY(!replayed->file);
+    // It never named a file: a record that does is no record of that version.
+    const QByteArray named = QByteArray("QUILLORA-JOURNAL 1\n") + JournalFormat::documentRecord({})
+                           + JournalFormat::fileRecord({1, 1, JournalFormat::textHash("x")});
+    QVERIFY(!JournalFormat::replay(named, [](const auto &, const auto &) { return std::optional<QByteArray>("x"); }));
+}
+
+void JournalFormatTest::writerKeepsTheNamedFilesBytes()
+{
+    // The journal names the file; the file's bytes are kept beside it, and stay as they were
+    // when another program puts a new file in its place; removing the journal removes them.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("pagina.htm"));
+    const QByteArray bytes = "<P>com'era</P>\n";
+    TestSupport::writeBytes(file, bytes);
+    const QString path = dir.filePath(QStringLiteral("000001.journal"));
+    const QString original = JournalWriter::originalOf(path);
+    QCOMPARE(original, dir.filePath(QStringLiteral("000001.original")));
+    JournalWriter writer;
+    writer.startNamingFile(path, {file, TextCodec::Encoding::Utf8, TextCodec::LineBreak::Lf},
+                           {qint64(bytes.size()), 1, 0}, [bytes] { return bytes; });
+    writer.append(path, JournalFormat::editRecord(2, 3, 0, "x"));
+    writer.waitUntilWritten();
+    QCOMPARE(readBytes(original), bytes);
+    TestSupport::writeBytes(file + u".nuovo", "<P>altro</P>\n");
+    QVERIFY(std::rename(qPrintable(file + u".nuovo"), qPrintable(file)) == 0);
+    QCOMPARE(readBytes(original), bytes);
+    const auto replayed = JournalFormat::replay(readBytes(path), [&](const auto &, const JournalFormat::FileRef &f) {
+        const QByteArray kept = readBytes(original);
+        return JournalFormat::textHash(kept) == f.hash ? std::optional<QByteArray>(kept) : std::nullopt;
+    });
+    QVERIFY(replayed);
+    QCOMPARE(replayed->text, QByteArray("<P>xcom'era</P>\n"));
+    writer.remove(path);
+    writer.waitUntilWritten();
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!QFile::exists(original));
+    QCOMPARE(readBytes(file), QByteArray("<P>altro</P>\n"));
 }
 
 QTEST_MAIN(JournalFormatTest)

@@ -5,6 +5,7 @@
 #include "documenteditor.h"
 #include "documentfile.h"
 #include "savedcopy.h"
+#include "storedtext.h"
 #include "unitsupport.h"
 
 class SavedCopyTest : public QObject
@@ -370,17 +371,29 @@ void SavedCopyTest::editsFarApartGoToACompressedCopy()
     Document &document = opened.document;
     DocumentEditor *editor = opened.editor;
     const int characters = int(editor->text().size());
-    editor->setSelStart(10);
-    editor->setSelText(QStringLiteral("<I>"));
-    QVERIFY(document.savedCopy().isKeptByEditor());
     editor->setSelStart(characters - 10);
     editor->setSelText(QStringLiteral("<B>"));
-    // All that lies between the two edits would be kept: a copy of its own, compressed.
+    QVERIFY(document.savedCopy().isKeptByEditor());
+    editor->setSelStart(10);
+    editor->setSelText(QStringLiteral("<I>"));
+    // What lies between the two edits is still the editor's own: nothing is copied for it.
+    QVERIFY(document.savedCopy().isKeptByEditor());
+    QVERIFY(document.isChanged());
+    QCOMPARE(document.savedText(), page);
+    // Deleting more than the editor would keep: the saved text goes to a copy of its own,
+    // compressed.
+    const int deleted = int(StoredText::keptLimit) + 1000;
+    editor->setSelStart(100);
+    editor->setSelLength(deleted);
+    const QString gone = editor->selText();
+    editor->setSelText(QString());
     QVERIFY(!document.savedCopy().isKeptByEditor());
     QCOMPARE(document.savedText(), page);
     QTRY_VERIFY(!document.savedCopy().needsCompacting());
     QVERIFY(document.isChanged());
-    editor->setSelStart(characters - 10);
+    editor->setSelStart(100);
+    editor->setSelText(gone);
+    editor->setSelStart(characters - 7);
     editor->setSelLength(3);
     editor->setSelText(QString());
     editor->setSelStart(10);

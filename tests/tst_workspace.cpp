@@ -1,4 +1,6 @@
+#include "document.h"
 #include "documenteditor.h"
+#include "filecommands.h"
 #include "mainwindow.h"
 #include "optionsdialog.h"
 #include "browserpathsdialog.h"
@@ -10,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QTemporaryDir>
 
 using TestSupport::ModalAnswers;
 
@@ -30,6 +33,7 @@ private Q_SLOTS:
     void newKeepsTheActiveSlot();
     void limitOfFourteen_data();
     void limitOfFourteen();
+    void typingWhileLoadingIsUndoneInOneStep();
 
 private:
     void writeSetting(QLatin1StringView file, const QByteArray &bytes);
@@ -247,6 +251,56 @@ void WorkspaceTest::newKeepsTheActiveSlot()
     QVERIFY(workspace->codice(3)->isVisible());
     QVERIFY(workspace->codice(6)->isHidden());
     QVERIFY(workspace->tabStrip()->hasFocus());
+}
+
+void WorkspaceTest::typingWhileLoadingIsUndoneInOneStep()
+{
+    // What is typed while a long page loads comes into the whole text as one change: one
+    // Annulla takes all of it back to the page as stored, which counts as unchanged again, and
+    // one Ripeti brings all of it back; nothing typed is lost on the way.
+    QTemporaryDir files;
+    QByteArray page;
+    for (int i = 0; page.size() < 1024 * 1024; ++i)
+        page += "<TR><TD>riga " + QByteArray::number(i) + "</TD></TR>\r\n";
+    const QString path = files.filePath(QStringLiteral("lunga.htm"));
+    TestSupport::writeBytes(path, page);
+    MainWindow window;
+    window.setEndOfProgram([] {});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    Workspace *workspace = window.workspace();
+    QVERIFY(window.fileCommands()->openPath(path));
+    clickTab(window, 2);
+    DocumentEditor *editor = workspace->codice(2);
+    QWidget *view = editor->focusProxy();
+    QVERIFY(editor->isLoading());
+    QTest::keyClicks(view, QStringLiteral("ab"));
+    QTest::keyClick(view, Qt::Key_Return);
+    QVERIFY(editor->isLoading());
+    QVERIFY(workspace->document(2).isChanged());
+    QTRY_VERIFY(!editor->isLoading());
+    QTest::keyClicks(view, QStringLiteral("c"));
+    const auto trigger = [&](const char *name) {
+        QAction *action = window.findChild<QAction *>(QLatin1String(name));
+        QVERIFY(action && action->isEnabled());
+        action->trigger();
+    };
+    const QByteArray typed = "ab\r\n" + page;
+    trigger("undo");   // the key typed after the load
+    QCOMPARE(editor->utf8().toByteArray(), typed);
+    QVERIFY(workspace->document(2).isChanged());
+    trigger("undo");   // all that was typed during it
+    QCOMPARE(editor->utf8().toByteArray(), page);
+    QVERIFY(!workspace->document(2).isChanged());
+    QVERIFY(!editor->canUndo());
+    trigger("redo");
+    QCOMPARE(editor->utf8().toByteArray(), typed);
+    QVERIFY(workspace->document(2).isChanged());
+    trigger("redo");
+    QCOMPARE(editor->utf8().toByteArray(), "ab\r\nc" + page);
+    trigger("save");
+    QCOMPARE(TestSupport::readBytes(path), "ab\r\nc" + page);
+    QVERIFY(!workspace->document(2).isChanged());
 }
 
 void WorkspaceTest::limitOfFourteen_data()

@@ -2354,6 +2354,14 @@ last changed: %2, %3</translation>
         <translation>Cannot read %1 recovery files of unsaved documents: they hold no text to recover. The files are in:
 %2</translation>
     </message>
+    <message>
+        <source>Il file è stato cambiato dopo l&apos;interruzione: si recupera il documento com&apos;era, con le modifiche non salvate.</source>
+        <translation>The file was changed after the interruption: the document is recovered as it was, with its unsaved changes.</translation>
+    </message>
+    <message>
+        <source>Il file non esiste più: si recupera il documento com&apos;era, con le modifiche non salvate.</source>
+        <translation>The file no longer exists: the document is recovered as it was, with its unsaved changes.</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>

@@ -98,14 +98,21 @@ OutsideChanges::Comparison OutsideChanges::lookAt(Document &page, Look look)
     const FileStamp now = FileStamp::of(then.path);
     if (!now.exists || !then.exists)
         return {now.exists != then.exists ? Verdict::Different : Verdict::Saved, {}};
-    if (now.looksLike(then) && look == Look::Quick)
+    // A name more or less for the same file, with its size and time as they were, changes none
+    // of its bytes: the recovery journal's link to it, say.
+    if (now.looksLike(then) && (look == Look::Quick || now.onlyRenamedSince(then))) {
+        then.links = now.links;
         return {Verdict::Saved, {}};
+    }
     // The content decides, against the text last read or saved: a file touched or written
     // back unchanged is no change.
     const Comparison comparison = compare(page, then.path);
     if (comparison.verdict == Verdict::Saved) {
         then.size = now.size;
         then.modified = now.modified;
+        then.inode = now.inode;
+        then.links = now.links;
+        then.mode = now.mode;
         then.missingTold = false;
     }
     return comparison;
