@@ -35,19 +35,31 @@ JournalFormat::FileText fileTextFor(const JournalFolder &folder, const QString &
 {
     return [&folder, journal, &named](const JournalFormat::Document &document,
                                       const JournalFormat::FileRef &file) -> std::optional<QByteArray> {
-        const DocumentFile::ReadResult read = DocumentFile::read(document.path);
-        if (read.content && JournalFormat::textHash(read.content->utf8) == file.hash) {
-            named.state = NamedFile::State::AsItWas;
-            return read.content->utf8;
+        // The page may have read its file in an encoding chosen by the user, not the one its
+        // bytes suggest: the encoding the journal names comes first.
+        const auto matches = [&file](const std::optional<TextCodec::Decoded> &decoded) {
+            return decoded && JournalFormat::textHash(decoded->utf8) == file.hash;
+        };
+        for (const bool asNamed : {true, false}) {
+            const DocumentFile::ReadResult read =
+                asNamed ? DocumentFile::readAs(document.path, document.encoding) : DocumentFile::read(document.path);
+            if (matches(read.content)) {
+                named.state = NamedFile::State::AsItWas;
+                return read.content->utf8;
+            }
         }
         const std::optional<QByteArray> kept = folder.readOriginal(journal);
         if (!kept)
             return std::nullopt;
-        QByteArray text = TextCodec::decode(*kept).utf8;
-        if (JournalFormat::textHash(text) != file.hash)
-            return std::nullopt;
-        named.state = QFileInfo::exists(document.path) ? NamedFile::State::Changed : NamedFile::State::Gone;
-        return text;
+        for (const bool asNamed : {true, false}) {
+            const std::optional<TextCodec::Decoded> decoded =
+                asNamed ? TextCodec::decodeAs(*kept, document.encoding) : std::optional(TextCodec::decode(*kept));
+            if (matches(decoded)) {
+                named.state = QFileInfo::exists(document.path) ? NamedFile::State::Changed : NamedFile::State::Gone;
+                return decoded->utf8;
+            }
+        }
+        return std::nullopt;
     };
 }
 

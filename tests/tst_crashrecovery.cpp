@@ -181,6 +181,27 @@ int runEditedBackChild(const QString &path, bool untilGone)
     return qApp->exec();
 }
 
+// The child for a page read again in another encoding than the one its bytes suggest: typed
+// into, its journal written, then waiting to be killed. Prints "ready", its journal folder and
+// the page's text in hex.
+int runReencodedChild(const QString &path)
+{
+    Quillora::configureApplication(*qApp);
+    MainWindow window;
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window) || !window.fileCommands()->openPath(path))
+        return 2;
+    Workspace *workspace = window.workspace();
+    clickTab(workspace, 2);
+    if (!window.fileCommands()->reopen(workspace->document(2), TextCodec::Encoding::Windows1252))
+        return 3;
+    typeKeys(workspace->codice(2)->focusProxy(), QStringLiteral("<B>"));
+    window.journalKeeper()->waitUntilOriginalsKept();
+    QTextStream(stdout) << "ready " << window.journalKeeper()->folderPath() << ' ' << QByteArray().toHex() << ' '
+                        << workspace->codice(2)->utf8().toByteArray().toHex() << Qt::endl;
+    return qApp->exec();
+}
+
 // Journals left in a folder of the program's whose copy is no longer running: no lock.
 QString leaveJournals(const QString &name, const QList<QByteArray> &journals)
 {
@@ -280,6 +301,7 @@ private Q_SLOTS:
     void killedProgramIsRecovered();
     void namedFileIsRecoveredWhateverBecameOfIt_data();
     void namedFileIsRecoveredWhateverBecameOfIt();
+    void pageReadInAnotherEncodingIsRecovered();
     void twoProgramsKeepTheirOwnJournals();
     void unansweredDocumentsWaitForTheNextStart();
     void largePageTypedIntoWhileLoadingIsRecovered_data();
@@ -457,6 +479,31 @@ void CrashRecoveryTest::namedFileIsRecoveredWhateverBecameOfIt()
         QVERIFY(!QFileInfo::exists(path));
     else
         QCOMPARE(readBytes(path), fileBytes);
+}
+
+// The journal names the file, but the page's text is the file read in the encoding the user
+// chose, not the one its bytes suggest: the recovery reads the file as the page did.
+void CrashRecoveryTest::pageReadInAnotherEncodingIsRecovered()
+{
+    const QByteArray utf8Bytes = "<P>caff\xc3\xa8</P>\n";
+    TestSupport::writeBytes(path, utf8Bytes);
+    Child child;
+    QVERIFY(child.start(path, QStringLiteral("--child-reencoded")));
+    QCOMPARE(child.savedText, QByteArray("<B><P>caff\xc3\x83\xc2\xa8</P>\n"));
+    child.kill();
+
+    MainWindow window;
+    window.setEndOfProgram([] {});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QStringList rows = answerEveryRow(window, "recover");
+    QCOMPARE(rows.size(), 1);
+    QVERIFY(rows[0].startsWith(path + QStringLiteral("\nultima modifica: ")));
+    Workspace *workspace = window.workspace();
+    QCOMPARE(workspace->docCount(), 2);
+    QCOMPARE(workspace->codice(2)->utf8().toByteArray(), child.savedText);
+    QCOMPARE(workspace->codice(2)->encoding(), TextCodec::Encoding::Windows1252);
+    QCOMPARE(readBytes(path), utf8Bytes);
 }
 
 void CrashRecoveryTest::twoProgramsKeepTheirOwnJournals()
@@ -803,6 +850,8 @@ int main(int argc, char *argv[])
         return runEditedBackChild(app.arguments().value(2), false);
     if (app.arguments().value(1) == QLatin1String("--child-edited-back-gone"))
         return runEditedBackChild(app.arguments().value(2), true);
+    if (app.arguments().value(1) == QLatin1String("--child-reencoded"))
+        return runReencodedChild(app.arguments().value(2));
     if (app.arguments().value(1) == QLatin1String("--child-offer"))
         return runOfferChild();
     CrashRecoveryTest test;
