@@ -3,6 +3,7 @@
 #include "splashwindow.h"
 
 #include <QEventLoop>
+#include <QTimer>
 
 StartupWindow::StartupWindow()
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool)
@@ -23,4 +24,11 @@ void StartupWindow::run(QWidget &mainWindow)
     splash.show();
     if (splash.isVisible())
         wait.exec();
+    // The splash's own activation, asked for when it was shown, can reach the window system
+    // after the main window's, and its hiding then leaves no window active: the keys would go
+    // nowhere. Once what the splash set going has been handled, the main window is made active.
+    QTimer::singleShot(0, &mainWindow, [&mainWindow] {
+        if (mainWindow.isVisible() && !mainWindow.isActiveWindow())
+            mainWindow.activateWindow();
+    });
 }
