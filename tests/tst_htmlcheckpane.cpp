@@ -254,8 +254,13 @@ void HtmlCheckPaneTest::cancelStopsTheWork()
     DocumentEditor *editor = window->workspace()->codice(1);
     editor->setUtf8(QByteArray("<html><head><title>t</title></head><body>" + tag + ">x</p></body></html>"));
     // Before the check, whatever else starts with a window (the file pane's folder reader, the
-    // journal's first write) must have finished; on a busy machine that can take a while.
-    QTRY_VERIFY_WITH_TIMEOUT(workersIdle(), 60000);
+    // journal's first write) must have finished; on a busy machine that can take a while. Each
+    // look is a sample, so it is taken once per round and kept (QTRY_VERIFY would look again).
+    const QDeadlineTimer settled(60000);
+    bool idle = false;
+    while (!idle && !settled.hasExpired())
+        idle = workersIdle();
+    QVERIFY2(idle, "the window's own start-up work did not end within a minute");
     const qint64 idleTicks = workers().ticks;
     trigger("checkhtml");
     QVERIFY(window->htmlCheckPane()->isChecking());
