@@ -1,6 +1,7 @@
 #include "atomicfile.h"
 
 #include "fileerrors.h"
+#include "regularfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,6 +34,10 @@ std::optional<QString> failure(const QString &path, int systemError)
 
 std::optional<QString> write(const QString &path, QByteArrayView bytes)
 {
+    // The new file takes the old one's place, at the end of a link too: a named pipe, a device
+    // or a socket there is left alone, not replaced by a file.
+    if (const std::optional<QString> why = RegularFile::whyNotRegular(path))
+        return why;
     QSaveFile file(path);
     // Buffered, a write that fails at commit() can still report success and leave the file
     // empty: unbuffered, every write reaches the system while its result can be checked.

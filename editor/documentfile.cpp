@@ -66,10 +66,7 @@ ReadResult readAs(const QString &path, TextCodec::Encoding encoding)
 
 std::optional<QString> write(const QString &path, QByteArrayView bytes)
 {
-    // A save puts a new file in the old one's place: a device, a pipe or a socket there (or at
-    // the end of a link) is left alone.
-    if (const std::optional<QString> why = RegularFile::whyNotRegular(path))
-        return why;
+    // A device, a pipe or a socket in the file's place (or at the end of a link) is left alone.
     return AtomicFile::write(path, bytes);
 }
 

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 
 #include <map>
 
@@ -21,11 +20,11 @@ constexpr const char *foldingKey = "piegatura";
 std::map<QByteArray, QByteArray> readValues(const QString &path)
 {
     std::map<QByteArray, QByteArray> values;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = SettingsFiles::readRegular(path);
+    if (!bytes)
         return values;
     QByteArray section = "General";
-    for (const QByteArray &line : file.readAll().split('\n')) {
+    for (const QByteArray &line : bytes->split('\n')) {
         const QByteArray trimmed = line.trimmed();
         if (trimmed.startsWith('[') && trimmed.endsWith(']')) {
             section = trimmed.mid(1, trimmed.size() - 2).trimmed();
@@ -90,6 +89,7 @@ std::optional<QString> EditorOptions::save() const
     const QByteArray text = "[General]\n" + line(tabWidthKey, QByteArray::number(tabWidth))
         + line(indentWithTabsKey, boolText(indentWithTabs)) + line(wordWrapKey, boolText(wordWrap))
         + line(foldingKey, boolText(folding));
+    SettingsFiles::makeRoomFor(path());
     const std::optional<QString> reason = AtomicFile::write(path(), text);
     if (!reason)
         return std::nullopt;

@@ -3,7 +3,6 @@
 #include "settingsfile.h"
 
 #include <QFileInfo>
-#include <QSettings>
 
 namespace {
 const QString listKey = QStringLiteral("documenti");
@@ -18,7 +17,7 @@ QString RecentFiles::defaultStorePath()
 
 QStringList RecentFiles::paths() const
 {
-    QStringList list = QSettings(storePath, QSettings::IniFormat).value(listKey).toStringList();
+    QStringList list = SettingsFiles::iniValue(storePath, listKey).toStringList();
     list.removeAll(QString());
     list.removeDuplicates();
     return list.mid(0, maxCount);
@@ -47,7 +46,5 @@ void RecentFiles::clear()
 
 void RecentFiles::store(const QStringList &paths)
 {
-    QSettings settings(storePath, QSettings::IniFormat);
-    settings.setValue(listKey, paths);
-    settings.sync();
+    SettingsFiles::setIniValue(storePath, listKey, paths);
 }

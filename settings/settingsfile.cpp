@@ -1,5 +1,7 @@
 #include "settingsfile.h"
 
+#include "regularfile.h"
+
 #include "atomicfile.h"
 #include "messages.h"
 
@@ -7,6 +9,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -24,14 +28,54 @@ QString path(QLatin1StringView file)
     return folder() + u'/' + file;
 }
 
+std::optional<QByteArray> readRegular(const QString &path, qint64 largest)
+{
+    // Only a regular file: a named pipe would make the start wait, a device read without end.
+    RegularFile in(path);
+    if (!in.isOpen() || in.size() > largest)
+        return std::nullopt;
+    QByteArray bytes(in.size(), Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 got = in.read(bytes.data() + done, bytes.size() - done);
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        done += got;
+    }
+    bytes.truncate(done);
+    return bytes;
+}
+
+QVariant iniValue(const QString &path, QAnyStringView key, const QVariant &otherwise)
+{
+    if (RegularFile::whyNotRegular(path))
+        return otherwise;
+    return QSettings(path, QSettings::IniFormat).value(key, otherwise);
+}
+
+void makeRoomFor(const QString &path)
+{
+    if (RegularFile::whyNotRegular(path) && !QFileInfo(path).isDir())
+        QFile::remove(path);
+}
+
+bool setIniValue(const QString &path, QAnyStringView key, const QVariant &value)
+{
+    makeRoomFor(path);
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setValue(key, value);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
 std::optional<QString> read(QLatin1StringView file)
 {
-    QFile in(path(file));
-    if (!in.open(QIODevice::ReadOnly))
+    std::optional<QByteArray> read = readRegular(path(file));
+    if (!read)
         return std::nullopt;
-    QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return std::nullopt;
+    QByteArray bytes = std::move(*read);
     if (bytes.endsWith('\n'))
         bytes.chop(bytes.endsWith("\r\n") ? 2 : 1);
     // Written as UTF-8; an 8-bit file from elsewhere still reads as its Latin-1 letters.
@@ -44,6 +88,7 @@ std::optional<QString> write(QLatin1StringView file, const QString &value)
 {
     const QString target = path(file);
     QDir().mkpath(folder());
+    makeRoomFor(target);
     if (const auto reason = AtomicFile::write(target, value.toUtf8()))
         return Messages::fileProblem(
             QCoreApplication::translate("SettingsFiles", "Impossibile salvare le impostazioni"), target, *reason);
@@ -54,8 +99,7 @@ std::optional<QString> writeAll(std::span<const Value> values)
 {
     std::vector<std::optional<QByteArray>> before;   // nothing: there was no file
     for (const Value &entry : values) {
-        QFile old(path(entry.file));
-        before.push_back(old.open(QIODevice::ReadOnly) ? std::optional(old.readAll()) : std::nullopt);
+        before.push_back(readRegular(path(entry.file)));
         if (const auto problem = write(entry.file, entry.value)) {
             before.pop_back();
             // Best effort: the files written so far go back to what they held.

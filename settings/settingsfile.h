@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QLatin1StringView>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 #include <span>
@@ -24,6 +26,19 @@ QString path(QLatin1StringView file);
 // The whole file as the value; one trailing line break (left by a hand edit) is dropped.
 // Missing and unreadable files give nothing.
 std::optional<QString> read(QLatin1StringView file);
+// The bytes of a settings file at path when it is a regular file (a link followed) of at most
+// largest bytes; anything else, a named pipe or a device too, gives nothing.
+std::optional<QByteArray> readRegular(const QString &path, qint64 largest = qint64(1) << 20);
+// A value of the INI file at path as QSettings reads it; otherwise when the file is missing or
+// something else than a regular file is in its place.
+QVariant iniValue(const QString &path, QAnyStringView key, const QVariant &otherwise = {});
+// Takes away a named pipe, a device or a link to one in the place of the settings file at path
+// (the name alone: what a link leads to stays), so that a new file can take it.
+void makeRoomFor(const QString &path);
+// Sets a value of the INI file at path through QSettings, which reads the file before it
+// writes it: a named pipe or a device in the file's place is taken away first. False when the
+// file could not be written.
+bool setIniValue(const QString &path, QAnyStringView key, const QVariant &value);
 
 // Replaces the file whole with the value, atomically. On failure returns the message to show.
 std::optional<QString> write(QLatin1StringView file, const QString &value);

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSettings>
 
 namespace StartupSession {
 
@@ -22,10 +21,7 @@ struct Texts
 std::optional<QString> store(QLatin1StringView key, const QVariant &value)
 {
     QDir().mkpath(SettingsFiles::folder());
-    QSettings file(path(), QSettings::IniFormat);
-    file.setValue(key, value);
-    file.sync();
-    if (file.status() == QSettings::NoError)
+    if (SettingsFiles::setIniValue(path(), key, value))
         return std::nullopt;
     return Texts::tr("Impossibile salvare le impostazioni in %1: %2")
         .arg(QDir::toNativeSeparators(path()),
@@ -41,7 +37,7 @@ QString path()
 
 bool reopens()
 {
-    return QSettings(path(), QSettings::IniFormat).value(reopensKey, false).toBool();
+    return SettingsFiles::iniValue(path(), reopensKey, false).toBool();
 }
 
 std::optional<QString> setReopens(bool on)
@@ -51,7 +47,7 @@ std::optional<QString> setReopens(bool on)
 
 QStringList documents()
 {
-    QStringList paths = QSettings(path(), QSettings::IniFormat).value(documentsKey).toStringList();
+    QStringList paths = SettingsFiles::iniValue(path(), documentsKey).toStringList();
     paths.removeAll(QString());
     return paths;
 }

@@ -2,7 +2,6 @@
 
 #include "settingsfile.h"
 
-#include <QSettings>
 #include <QTimer>
 
 namespace {
@@ -18,7 +17,7 @@ PaneSplitter::PaneSplitter(QWidget *pane, QWidget *documents, QWidget *parent)
     setStretchFactor(0, 0);
     setStretchFactor(1, 1);
     setChildrenCollapsible(false);
-    const int width = QSettings(storePath(), QSettings::IniFormat).value(widthKey).toInt();
+    const int width = SettingsFiles::iniValue(storePath(), widthKey).toInt();
     if (width > 0)
         setSizes({width, std::max(width, documents->sizeHint().width()) * 4});
     storeLater = new QTimer(this);
@@ -46,6 +45,5 @@ int PaneSplitter::paneWidth() const
 
 void PaneSplitter::storeWidth()
 {
-    QSettings settings(storePath(), QSettings::IniFormat);
-    settings.setValue(widthKey, paneWidth());
+    SettingsFiles::setIniValue(storePath(), widthKey, paneWidth());
 }
