@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <map>
+
 #include <unistd.h>
 
 #define signals Q_SIGNALS
@@ -204,6 +206,7 @@ struct Workers
 {
     qint64 ticks = 0;       // their processor time so far, in clock ticks
     bool running = false;   // one of them is on a processor or waiting for one
+    std::map<QString, qint64> each;   // the ticks of each, by its name and number
 };
 
 Workers workers()
@@ -220,7 +223,11 @@ Workers workers()
         if (fields.size() < 13 || (!parent.isEmpty() && fields[1] != parent))
             return;
         found.running = found.running || fields[0] == "R";
-        found.ticks += fields[11].toLongLong() + fields[12].toLongLong();
+        const qint64 ticks = fields[11].toLongLong() + fields[12].toLongLong();
+        found.ticks += ticks;
+        const qsizetype open = stat.indexOf('(');
+        found.each[QString::fromUtf8(stat.mid(open, stat.lastIndexOf(')') - open + 1)) + u' ' + statPath + u' '
+                   + QString::fromLatin1(fields[0])] = ticks;
     };
     const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
     for (const QString &thread : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
@@ -234,12 +241,20 @@ Workers workers()
 
 // Nothing beside the user interface works: none of it runs, now or a tenth of a second later,
 // nor has used the processor in between.
-bool workersIdle()
+bool workersIdle(QString *busy = nullptr)
 {
     const Workers before = workers();
     QTest::qWait(100);
     const Workers after = workers();
-    return !before.running && !after.running && after.ticks == before.ticks;
+    if (busy) {
+        QStringList named;
+        for (const auto &[name, ticks] : after.each)
+            if (name.endsWith(u" R") || before.each.count(name) == 0 || before.each.at(name) != ticks)
+                named << name;
+        *busy = named.join(u", ");
+    }
+    // A worker that ended meanwhile (the check's process, gone) takes its ticks away.
+    return !before.running && !after.running && after.ticks <= before.ticks;
 }
 
 } // namespace
@@ -272,9 +287,10 @@ void HtmlCheckPaneTest::cancelStopsTheWork()
     // Within a second: each look takes a tenth of one.
     const QDeadlineTimer second(1000);
     bool stopped = false;
+    QString busy;
     while (!stopped && !second.hasExpired())
-        stopped = workersIdle();
-    QVERIFY2(stopped, "the check still works a second after Annulla");
+        stopped = workersIdle(&busy);
+    QVERIFY2(stopped, qPrintable(u"the check still works a second after Annulla: " + busy));
     // Nor does anything arrive later.
     QTest::qWait(300);
     QCOMPARE(status(), QStringLiteral("Controllo annullato."));
