@@ -28,8 +28,10 @@ struct SharedDictionary
 
 SharedDictionary &shared()
 {
-    static SharedDictionary dictionary;
-    return dictionary;
+    // Never destroyed: giving back the dictionary's words one by one when the program ends
+    // would cost tens of milliseconds for memory the end of the process gives back anyway.
+    static SharedDictionary *const dictionary = new SharedDictionary;
+    return *dictionary;
 }
 
 } // namespace
@@ -56,7 +58,8 @@ bool SpellUnderline::dictionaryReady()
 Speller &SpellUnderline::speller()
 {
     loadDictionary();
-    static const std::shared_ptr<Speller> read = shared().reading.result();
+    // The reading keeps the dictionary for as long as the program runs.
+    static Speller *const read = shared().reading.result().get();
     return *read;
 }
 
