@@ -6,17 +6,61 @@
 #include "speller.h"
 #include "textwords.h"
 
+#include <QFutureWatcher>
 #include <QMenu>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
 #include <memory>
 
+namespace {
+
+// The dictionary every editor shares. The worker thread that reads it hands it over whole, and
+// from then on only the user interface's thread uses it.
+struct SharedDictionary
+{
+    QString path = Speller::dictionaryFolder() + QStringLiteral("/it_IT");
+    bool started = false;
+    QFuture<std::shared_ptr<Speller>> reading;
+};
+
+SharedDictionary &shared()
+{
+    // Never destroyed: giving back the dictionary's words one by one when the program ends
+    // would cost tens of milliseconds for memory the end of the process gives back anyway.
+    static SharedDictionary *const dictionary = new SharedDictionary;
+    return *dictionary;
+}
+
+} // namespace
+
+void SpellUnderline::setDictionary(const QString &path) { shared().path = path; }
+
+void SpellUnderline::loadDictionary()
+{
+    SharedDictionary &dictionary = shared();
+    if (dictionary.started)
+        return;
+    dictionary.started = true;
+    // The folder of the user's words is found here, on the thread that named the application.
+    dictionary.reading = QtConcurrent::run([path = dictionary.path, personal = Speller::personalDictionaryPath()] {
+        return std::make_shared<Speller>(path, personal);
+    });
+}
+
+bool SpellUnderline::dictionaryReady()
+{
+    return shared().started && shared().reading.isFinished();
+}
+
 Speller &SpellUnderline::speller()
 {
-    static std::unique_ptr<Speller> shared = std::make_unique<Speller>();
-    return *shared;
+    loadDictionary();
+    // The reading keeps the dictionary for as long as the program runs.
+    static Speller *const read = shared().reading.result().get();
+    return *read;
 }
 
 SpellUnderline::SpellUnderline(ScintillaView &view, QObject *parent)
@@ -27,7 +71,7 @@ SpellUnderline::SpellUnderline(ScintillaView &view, QObject *parent)
     timer->setObjectName(QStringLiteral("spellCheckTimer"));
     timer->setSingleShot(true);
     timer->setInterval(delayMs);
-    connect(timer, &QTimer::timeout, this, &SpellUnderline::checkNow);
+    connect(timer, &QTimer::timeout, this, &SpellUnderline::checkWhenReady);
     // A new screen, or a change to the text, asks for a check. Not any change of content the
     // component reports: the underlines themselves are one, and would have the check run
     // again and again for as long as a misspelt word is on screen.
@@ -63,6 +107,7 @@ void SpellUnderline::setEnabled(bool on)
         return;
     enabled = on;
     if (on) {
+        loadDictionary();
         schedule();
     } else {
         timer->stop();
@@ -93,6 +138,27 @@ void SpellUnderline::scheduleLines(long first, long last)
     }
     if (enabled)
         timer->start();
+}
+
+void SpellUnderline::checkWhenReady()
+{
+    if (dictionaryReady()) {
+        checkNow();
+        return;
+    }
+    // The whole screen is checked once the dictionary is there, whatever changed meanwhile.
+    wholeScreen = true;
+    if (dictionaryWatch)
+        return;
+    auto *watch = new QFutureWatcher<std::shared_ptr<Speller>>(this);
+    dictionaryWatch = watch;
+    connect(watch, &QFutureWatcherBase::finished, this, [this] {
+        dictionaryWatch->deleteLater();
+        dictionaryWatch = nullptr;
+        if (enabled)
+            checkNow();
+    });
+    watch->setFuture(shared().reading);
 }
 
 void SpellUnderline::checkNow()
@@ -131,8 +197,7 @@ void SpellUnderline::underline(long from, long to)
 {
     std::vector<std::pair<long, long>> wrong;
     const std::vector<TextWord> words = TextWords::in(view.bytes(from, to));
-    // The dictionary is loaded only once there are words to look up: an empty page at
-    // start-up needs none.
+    // A screen without words needs no dictionary, nor waits for it.
     if (!words.empty() && speller().isAvailable()) {
         for (const TextWord &word : words) {
             const long start = from + long(word.start);

@@ -1,5 +1,6 @@
 quillora_test(tst_htmltext LIBS quillora_html Qt6::Widgets)
 quillora_test(tst_checking LIBS quillora_checking Qt6::Widgets)
 quillora_test(tst_writingaids LIBS quillora_editor)
+quillora_test(tst_spellingload LIBS quillora_app)
 quillora_test(tst_writingaidsoptions LIBS quillora_app)
 quillora_test(tst_htmlcheckpane LIBS quillora_app)
