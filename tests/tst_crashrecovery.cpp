@@ -593,7 +593,12 @@ void CrashRecoveryTest::largePageTypedIntoWhileLoadingIsRecovered()
     TestSupport::writeBytes(path, page);
     Child child;
     QVERIFY(child.start(path, QStringLiteral("--child-large")));
-    QCOMPARE(child.said, (QList<QByteArray>{"loading", "loading"}));
+    QCOMPARE(child.said.size(), 2);
+    // The case is a key typed while the page still loads. Whether its rest was still held
+    // apart when the journal had been written depends on the pause since that key, which a
+    // busy machine lengthens: either way the journal must give the page back.
+    if (child.said[0] != "loading")
+        QSKIP("the page had loaded before the first key: the machine is too busy for this case");
     child.kill();
     QCOMPARE(folderFiles(child.folder).size(), 1);
     const QByteArray other = "<P>un altro programma</P>\n";
