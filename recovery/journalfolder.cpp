@@ -326,17 +326,18 @@ QStringList JournalFolder::journals() const
     return paths;
 }
 
-std::optional<QByteArray> JournalFolder::read(const QString &journal) const
+namespace {
+
+// The whole file called name in the folder held open, never through a link, when accept
+// takes what it is.
+std::optional<QByteArray> readIn(int folder, const QString &name, bool (*accept)(const struct stat &))
 {
-    const QString name = QFileInfo(journal).fileName();
-    if (!isJournalName(name))
-        return std::nullopt;
-    const int file = ::openat(handle, QFile::encodeName(name).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int file = ::openat(folder, QFile::encodeName(name).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (file < 0)
         return std::nullopt;
     struct stat status {};
     QFile reader;
-    if (::fstat(file, &status) != 0 || !isOwnFile(status)
+    if (::fstat(file, &status) != 0 || !accept(status)
         || !reader.open(file, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(file);
         return std::nullopt;
@@ -347,25 +348,23 @@ std::optional<QByteArray> JournalFolder::read(const QString &journal) const
     return bytes;
 }
 
+} // namespace
+
+std::optional<QByteArray> JournalFolder::read(const QString &journal) const
+{
+    const QString name = QFileInfo(journal).fileName();
+    if (!isJournalName(name))
+        return std::nullopt;
+    return readIn(handle, name, isOwnFile);
+}
+
 std::optional<QByteArray> JournalFolder::readOriginal(const QString &journal) const
 {
     const QString name = QFileInfo(journal).fileName();
     if (!isJournalName(name))
         return std::nullopt;
-    const int file = ::openat(handle, QFile::encodeName(originalName(name)).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (file < 0)
-        return std::nullopt;
-    struct stat status {};
-    QFile reader;
-    if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)
-        || !reader.open(file, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(file);
-        return std::nullopt;
-    }
-    QByteArray bytes = reader.readAll();
-    if (reader.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    // The kept bytes may be a hard link to the page's file, with that file's owner and mode.
+    return readIn(handle, originalName(name), [](const struct stat &status) { return S_ISREG(status.st_mode); });
 }
 
 void JournalFolder::removeJournal(const QString &journal)
