@@ -101,6 +101,16 @@ qint64 RegularFile::read(char *buffer, qint64 count)
     return got;
 }
 
+std::optional<QByteArray> RegularFile::readAll()
+{
+    QByteArray bytes(std::max<qint64>(size_ - done, 0), Qt::Uninitialized);
+    const qint64 got = read(bytes.data(), bytes.size());
+    if (got < 0)
+        return std::nullopt;
+    bytes.truncate(got);
+    return bytes;
+}
+
 std::optional<QString> RegularFile::whyNotRegular(const QString &path)
 {
     struct stat info{};

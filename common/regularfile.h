@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -26,6 +27,9 @@ public:
     // Reads up to count bytes into buffer, from where the last read stopped: fewer at the size
     // found when opening or where the file now ends, 0 after it. -1 on a failure (see reason()).
     qint64 read(char *buffer, qint64 count);
+    // The rest of the file, up to the size found when opening; nothing on a failure (see
+    // reason()).
+    std::optional<QByteArray> readAll();
 
     // Why path cannot be opened as a regular file, naming what it is instead; nothing for a
     // regular file and for a path that does not lead to anything.

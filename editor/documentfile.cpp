@@ -26,13 +26,9 @@ std::optional<QByteArray> readBytes(const QString &path, QString &reason)
         reason = tooLarge();
         return std::nullopt;
     }
-    QByteArray bytes(file.size(), Qt::Uninitialized);
-    const qint64 got = file.read(bytes.data(), bytes.size());
-    if (got < 0) {
+    std::optional<QByteArray> bytes = file.readAll();
+    if (!bytes)
         reason = file.reason();
-        return std::nullopt;
-    }
-    bytes.truncate(got);
     return bytes;
 }
 

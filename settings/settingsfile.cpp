@@ -34,18 +34,7 @@ std::optional<QByteArray> readRegular(const QString &path, qint64 largest)
     RegularFile in(path);
     if (!in.isOpen() || in.size() > largest)
         return std::nullopt;
-    QByteArray bytes(in.size(), Qt::Uninitialized);
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 got = in.read(bytes.data() + done, bytes.size() - done);
-        if (got < 0)
-            return std::nullopt;
-        if (got == 0)
-            break;
-        done += got;
-    }
-    bytes.truncate(done);
-    return bytes;
+    return in.readAll();
 }
 
 QVariant iniValue(const QString &path, QAnyStringView key, const QVariant &otherwise)

@@ -134,11 +134,10 @@ Outcome replaceInFile(const DocumentSearch &search, const QString &replacement, 
     // tells.
     if (!file.openPage && (in.size() != file.fingerprint.size || modified != file.fingerprint.modified))
         return Outcome::failure(changedSinceSearch());
-    QByteArray bytes(in.size(), Qt::Uninitialized);
-    const qint64 got = in.read(bytes.data(), bytes.size());
-    if (got < 0)
+    const std::optional<QByteArray> read = in.readAll();
+    if (!read)
         return Outcome::failure(in.reason());
-    bytes.truncate(got);
+    const QByteArray &bytes = *read;
     if (!file.openPage && SiteSearch::hashOf(bytes) != file.fingerprint.bytesHash)
         return Outcome::failure(changedSinceSearch());
     const TextCodec::Decoded decoded = TextCodec::decode(bytes);
