@@ -5,6 +5,7 @@
 #include "messages.h"
 #include "programinfo.h"
 #include "recoverydialog.h"
+#include "regularfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,27 +38,31 @@ JournalFormat::FileText fileTextFor(const JournalFolder &folder, const QString &
                                       const JournalFormat::FileRef &file) -> std::optional<QByteArray> {
         // The page may have read its file in an encoding chosen by the user, not the one its
         // bytes suggest: the encoding the journal names comes first.
-        const auto matches = [&file](const std::optional<TextCodec::Decoded> &decoded) {
-            return decoded && JournalFormat::textHash(decoded->utf8) == file.hash;
+        const auto textOf = [&document, &file](const QByteArray &bytes) -> std::optional<QByteArray> {
+            for (const bool asNamed : {true, false}) {
+                const std::optional<TextCodec::Decoded> decoded =
+                    asNamed ? TextCodec::decodeAs(bytes, document.encoding) : std::optional(TextCodec::decode(bytes));
+                if (decoded && JournalFormat::textHash(decoded->utf8) == file.hash)
+                    return decoded->utf8;
+            }
+            return std::nullopt;
         };
-        for (const bool asNamed : {true, false}) {
-            const DocumentFile::ReadResult read =
-                asNamed ? DocumentFile::readAs(document.path, document.encoding) : DocumentFile::read(document.path);
-            if (matches(read.content)) {
-                named.state = NamedFile::State::AsItWas;
-                return read.content->utf8;
+        // A file of another size than the one named has changed: it is not even read.
+        RegularFile now(document.path);
+        if (now.isOpen() && now.size() == file.size) {
+            if (const std::optional<QByteArray> bytes = now.readAll()) {
+                if (std::optional<QByteArray> text = textOf(*bytes)) {
+                    named.state = NamedFile::State::AsItWas;
+                    return text;
+                }
             }
         }
         const std::optional<QByteArray> kept = folder.readOriginal(journal);
         if (!kept)
             return std::nullopt;
-        for (const bool asNamed : {true, false}) {
-            const std::optional<TextCodec::Decoded> decoded =
-                asNamed ? TextCodec::decodeAs(*kept, document.encoding) : std::optional(TextCodec::decode(*kept));
-            if (matches(decoded)) {
-                named.state = QFileInfo::exists(document.path) ? NamedFile::State::Changed : NamedFile::State::Gone;
-                return decoded->utf8;
-            }
+        if (std::optional<QByteArray> text = textOf(*kept)) {
+            named.state = QFileInfo::exists(document.path) ? NamedFile::State::Changed : NamedFile::State::Gone;
+            return text;
         }
         return std::nullopt;
     };
