@@ -200,8 +200,8 @@ void HtmlCheckPaneTest::cancelDropsTheCheck()
 
 namespace {
 
-// What runs beside the user interface: the threads of this process but the main one, and the
-// processes it started that still run.
+// What runs beside the user interface: the threads of this process but the main one and the
+// file pane's folder reader, and the processes it started that still run.
 struct Workers
 {
     qint64 ticks = 0;       // their processor time so far, in clock ticks
@@ -221,6 +221,10 @@ Workers workers()
         // 12th and 13th fields from there.
         const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
         if (fields.size() < 13 || (!parent.isEmpty() && fields[1] != parent))
+            return;
+        // The file pane's folder reader answers what other programs change in the folders it
+        // shows (the temporary folder, on a busy machine): that work is not the check's.
+        if (stat.contains("(QFileInfoGather)"))
             return;
         found.running = found.running || fields[0] == "R";
         const qint64 ticks = fields[11].toLongLong() + fields[12].toLongLong();
